@@ -1,0 +1,48 @@
+# The two commands of the quick start, and a few more for developers.
+#   make run   installs what is missing, builds the application and starts it
+#   make test  installs what is missing, builds with the sanitizers and runs every test
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build-release build-test format format-check bench fuzz fuzz-ci catalogue-check clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build-release
+	./build/release/src/app/projector-planner
+
+build-test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+
+test: deps format-check build-test
+	ctest --preset test
+	./build/test/tools/projector-catalogue-check/projector-catalogue-check data/xml/projector.xml
+	@if [ "$${CI:-}" = "true" ]; then $(MAKE) --no-print-directory fuzz-ci; fi
+
+format-check: deps
+	scripts/check-format.sh
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	scripts/run-benchmarks.sh
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+# A bounded fuzzing run for CI: about a minute over all targets, failing on any crash, leak or
+# sanitizer report.
+fuzz-ci: fuzz
+	scripts/run-fuzzers.sh 60
+
+clean:
+	rm -rf build

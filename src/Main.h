@@ -1,0 +1,256 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "projector/catalogue/Document.h"
+#include "projector/catalogue/Entry.h"
+#include "projector/sim/CProjector.h"
+#include "projector/sim/CScreen.h"
+
+namespace projector {
+
+// The style given to the single-line numeric inputs of the projection distance and fixed-position
+// screens.
+struct InputTextFormat {
+    QString font = QStringLiteral("ITC Avant Garde Std Bk");
+    int size = 23;
+    Qt::Alignment alignment = Qt::AlignHCenter;
+};
+
+// The application object: one for the whole run. It holds every value that more than one screen
+// needs, owns the one screen geometry and the one projector model, reads the catalogue and the
+// drawings, and decides which wizard screen is shown and whether Next is shown. It has no widgets:
+// screens read and write it through the accessors below, and the shell follows its signals.
+//
+// Each field has a getter under its own name and a setter `setName`; setters store the value and do
+// nothing else, except screenAspect, selectedUnit, fixedDirection and availableLensList.
+class Main : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Main)
+
+public:
+    // dataRoot is the folder that holds xml/projector.xml and images/.
+    explicit Main(QString dataRoot, QObject* parent = nullptr);
+    ~Main() override;
+
+    const QString& dataRoot() const { return m_dataRoot; }
+
+    // --- the user's choices ---
+    const std::string& howToUse() const { return _howToUse; }
+    void setHowToUse(const std::string& v) { _howToUse = v; }
+    const std::string& selectedModelSeries() const { return _selectedModelSeries; }
+    void setSelectedModelSeries(const std::string& v) { _selectedModelSeries = v; }
+    int selectedModelIndex() const { return _selectedModelIndex; }
+    void setSelectedModelIndex(int v) { _selectedModelIndex = v; }
+    int projectorID() const { return _projectorID; }
+    void setProjectorID(int v) { _projectorID = v; }
+    int screenID() const { return _screenID; }
+    void setScreenID(int v) { _screenID = v; }
+    const std::string& screenAspect() const { return _screenAspect; }
+    // Also sets selectedType: "1" when the value equals imageAspect exactly, otherwise "2".
+    void setScreenAspect(const std::string& v);
+    const std::string& imageAspect() const { return _imageAspect; }
+    void setImageAspect(const std::string& v) { _imageAspect = v; }
+    const std::string& panelAspect() const { return _panelAspect; }
+    void setPanelAspect(const std::string& v) { _panelAspect = v; }
+    int selectedScreenAspectIndex() const { return _selectedScreenAspectIndex; }
+    void setSelectedScreenAspectIndex(int v) { _selectedScreenAspectIndex = v; }
+    int selectedImageAspectIndex() const { return _selectedImageAspectIndex; }
+    void setSelectedImageAspectIndex(int v) { _selectedImageAspectIndex = v; }
+    double screenSize() const { return _screenSize; }
+    void setScreenSize(double v) { _screenSize = v; }
+    const std::string& selectedDirection() const { return _selectedDirection; }
+    void setSelectedDirection(const std::string& v) { _selectedDirection = v; }
+    const std::string& selectedType() const { return _selectedType; }
+    void setSelectedType(const std::string& v) { _selectedType = v; }
+    const std::string& selectedScreenSizeUnit() const { return _selectedScreenSizeUnit; }
+    void setSelectedScreenSizeUnit(const std::string& v) { _selectedScreenSizeUnit = v; }
+    double distance() const { return _distance; }
+    void setDistance(double v) { _distance = v; }
+    const std::string& selectedUnit() const { return _selectedUnit; }
+    // Also sets fixedUnit to the same code and unitString by the code (" inch", " m", " feet").
+    void setSelectedUnit(const std::string& v);
+    const std::string& unitString() const { return _unitString; }
+    void setUnitString(const std::string& v) { _unitString = v; }
+    const std::string& fixedDirection() const { return _fixedDirection; }
+    // Also re-seeds fixedDistance from the chosen model's first lens.
+    void setFixedDirection(const std::string& v);
+    double fixedDistance() const { return _fixedDistance; }
+    void setFixedDistance(double v) { _fixedDistance = v; }
+    const std::string& fixedUnit() const { return _fixedUnit; }
+    void setFixedUnit(const std::string& v) { _fixedUnit = v; }
+    int selectedLensID() const { return _selectedLensID; }
+    void setSelectedLensID(int v) { _selectedLensID = v; }
+    int selectedLensIndex() const { return _selectedLensIndex; }
+    void setSelectedLensIndex(int v) { _selectedLensIndex = v; }
+    const std::string& selectedLensName() const { return _selectedLensName; }
+    void setSelectedLensName(const std::string& v) { _selectedLensName = v; }
+
+    // --- catalogue data and flags of the chosen model ---
+    const std::shared_ptr<const catalogue::Document>& projectorXML() const { return _projectorXML; }
+    void setProjectorXML(std::shared_ptr<const catalogue::Document> v) { _projectorXML = std::move(v); }
+    const catalogue::EntryList& floorProjectorXML() const { return _floorProjectorXML; }
+    void setFloorProjectorXML(const catalogue::EntryList& v) { _floorProjectorXML = v; }
+    const catalogue::EntryList& ceilingProjectorXML() const { return _ceilingProjectorXML; }
+    void setCeilingProjectorXML(const catalogue::EntryList& v) { _ceilingProjectorXML = v; }
+    const catalogue::EntryList& aspectXML() const { return _aspectXML; }
+    void setAspectXML(const catalogue::EntryList& v) { _aspectXML = v; }
+    const catalogue::Entry& selectedModelXML() const { return _selectedModelXML; }
+    void setSelectedModelXML(const catalogue::Entry& v) { _selectedModelXML = v; }
+    const catalogue::EntryList& selectedModelLensList() const { return _selectedModelLensList; }
+    void setSelectedModelLensList(const catalogue::EntryList& v) { _selectedModelLensList = v; }
+    const std::string& selectModelType() const { return _selectModelType; }
+    void setSelectModelType(const std::string& v) { _selectModelType = v; }
+    const catalogue::EntryList& screenAspectXML() const { return _screenAspectXML; }
+    void setScreenAspectXML(const catalogue::EntryList& v) { _screenAspectXML = v; }
+    const catalogue::EntryList& imageAspectXML() const { return _imageAspectXML; }
+    void setImageAspectXML(const catalogue::EntryList& v) { _imageAspectXML = v; }
+    const catalogue::EntryList& availableLensList() const { return _availableLensList; }
+    // Also: a list with a first entry shows Next and selects that lens (selectedLensID = its id,
+    // selectedLensIndex = 0); an empty list hides Next and leaves the selection as it was.
+    void setAvailableLensList(const catalogue::EntryList& v);
+    bool shiftFlag() const { return _shiftFlag; }
+    void setShiftFlag(bool v) { _shiftFlag = v; }
+    bool enableShiftSim() const { return _enableShiftSim; }
+    void setEnableShiftSim(bool v) { _enableShiftSim = v; }
+    bool enableLensReplace() const { return _enableLensReplace; }
+    void setEnableLensReplace(bool v) { _enableLensReplace = v; }
+    bool keystone() const { return _keystone; }
+    void setKeystone(bool v) { _keystone = v; }
+    const std::string& projectorValiationFlag() const { return _projectorValiationFlag; }
+    void setProjectorValiationFlag(const std::string& v) { _projectorValiationFlag = v; }
+    const std::string& spiderFlag() const { return _spiderFlag; }
+    void setSpiderFlag(const std::string& v) { _spiderFlag = v; }
+    const std::string& whd() const { return _whd; }
+    void setWhd(const std::string& v) { _whd = v; }
+    const QImage& topImageData() const { return _topImageData; }
+    void setTopImageData(const QImage& v) { _topImageData = v; }
+    const QImage& frontImageData() const { return _frontImageData; }
+    void setFrontImageData(const QImage& v) { _frontImageData = v; }
+
+    // --- flow and owned objects ---
+    const std::string& currentProcess() const { return _currentProcess; }
+    void setCurrentProcess(const std::string& v) { _currentProcess = v; }
+    bool NextFlag() const { return _NextFlag; }
+    void setNextFlag(bool v) { _NextFlag = v; }
+    // The shared Next control: whether it is shown. Screens show and hide it only through these.
+    bool isNextShown() const { return m_nextShown; }
+    void showNext();
+    void hideNext();
+    sim::CScreen& screen() { return m_screen; }
+    const sim::CScreen& screen() const { return m_screen; }
+    sim::CProjector& projector() { return m_projector; }
+    const sim::CProjector& projector() const { return m_projector; }
+    const InputTextFormat& inputTextFormat() const { return m_inputTextFormat; }
+
+    // --- screen geometry ---
+    // Splits the three aspect texts at ":" and hands them to the screen (SetScreen and SetImage with
+    // screenID, SetPanel).
+    void initScreen();
+    // Calc on the screen with screenSize, "I", "D" and selectedType.
+    void screenSizeCalculate();
+
+    // --- catalogue operations ---
+    // Resets the series-dependent choices, then reads the catalogue; when it has been read (a queued
+    // completion), builds the model lists and shows "Input Basic Data 1". A missing or malformed
+    // catalogue leaves the lists and the screen as they were.
+    void goToInputBasicData();
+    // Sets up the model at selectedModelIndex of the installation's list in the projector, the
+    // aspect lists, the flags, and starts loading the two drawings.
+    void initProjector();
+    catalogue::EntryList getAspectXML(const std::string& kind, int projectorId = 0) const;
+    catalogue::EntryList getAspectXML4List(const std::string& kind, const std::string& idList = "") const;
+    void rebuildImageAspect(const std::string& idList = "");
+    std::string getAspectRatio(const catalogue::EntryList& list, int id) const;
+
+    // --- navigation ---
+    // Start on the start view: "Select How To Use".
+    void start();
+    // The Next table; ignored while NextFlag is false or Next is hidden.
+    void next();
+    // The Back table.
+    void back();
+    // Stores the process name in currentProcess, then asks the shell to show that screen.
+    void navigateTo(const std::string& process);
+
+    // True while a catalogue read or a drawing load is still to complete (for the driver's waits).
+    bool isBusy() const;
+
+signals:
+    // A fresh screen for this process must be shown; currentProcess already holds the name.
+    void processShown(const QString& process);
+    // The shared Next control was shown or hidden.
+    void nextShownChanged(bool shown);
+    // A drawing arrived in topImageData or frontImageData.
+    void drawingsChanged();
+    // A catalogue read finished; ok is false when the file was missing or not well-formed.
+    void catalogueRead(bool ok);
+
+private:
+    QString m_dataRoot;
+
+    std::string _howToUse;
+    std::string _selectedModelSeries;
+    int _selectedModelIndex = 0;
+    int _projectorID = 0;
+    int _screenID = 0;
+    std::string _screenAspect;
+    std::string _imageAspect;
+    std::string _panelAspect;
+    int _selectedScreenAspectIndex = 0;
+    int _selectedImageAspectIndex = 0;
+    double _screenSize = 200;
+    std::string _selectedDirection = "D";
+    std::string _selectedType = "1";
+    std::string _selectedScreenSizeUnit = "I";
+    double _distance = 1;
+    std::string _selectedUnit = "M";
+    std::string _unitString = " m";
+    std::string _fixedDirection = "Fixed Vertical";
+    double _fixedDistance = std::numeric_limits<double>::quiet_NaN();
+    std::string _fixedUnit = "M";
+    int _selectedLensID = 0;
+    int _selectedLensIndex = 0;
+    std::string _selectedLensName;
+
+    std::shared_ptr<const catalogue::Document> _projectorXML;
+    catalogue::EntryList _floorProjectorXML;
+    catalogue::EntryList _ceilingProjectorXML;
+    catalogue::EntryList _aspectXML;
+    catalogue::Entry _selectedModelXML;
+    catalogue::EntryList _selectedModelLensList;
+    std::string _selectModelType;
+    catalogue::EntryList _screenAspectXML;
+    catalogue::EntryList _imageAspectXML;
+    catalogue::EntryList _availableLensList;
+    bool _shiftFlag = false;
+    bool _enableShiftSim = false;
+    bool _enableLensReplace = false;
+    bool _keystone = false;
+    std::string _projectorValiationFlag;
+    std::string _spiderFlag;
+    std::string _whd;
+    QImage _topImageData;
+    QImage _frontImageData;
+
+    std::string _currentProcess = "Select How To Use";
+    bool _NextFlag = false;
+    bool m_nextShown = false;
+    InputTextFormat m_inputTextFormat;
+
+    sim::CScreen m_screen;
+    sim::CProjector m_projector;
+
+    // Load bookkeeping: each model set-up bumps the generation; a drawing completing for an older
+    // generation is dropped.
+    std::uint64_t m_drawingGeneration = 0;
+    int m_pendingLoads = 0;
+};
+
+}  // namespace projector

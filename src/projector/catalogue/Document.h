@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "projector/catalogue/Entry.h"
+
+namespace projector::catalogue {
+
+class Document;
+
+// The outcome of reading a catalogue: a document, or why there is none. A missing file or a text
+// that is not well-formed XML is a failure, never an empty catalogue.
+struct LoadResult {
+    std::shared_ptr<const Document> document;  // null on failure
+    std::string message;                       // the parser's or the file system's message
+    std::ptrdiff_t offset = -1;                // byte offset of a parse error, -1 when none
+    int line = 0;                              // 1-based line of a parse error, 0 when none
+    bool ok() const { return document != nullptr; }
+};
+
+// A parsed catalogue document (the root element may have any name).
+class Document {
+public:
+    static LoadResult parse(std::string_view bytes);
+    static LoadResult load(const std::string& path);
+
+    Entry root() const;
+
+    // Every `projector` element of every `projector_info` child of the root, in document order.
+    EntryList projectors() const;
+    // Every `screen` element of every `screen_info` child of the root, in document order.
+    EntryList screens() const;
+
+    // 1-based line of a byte offset of the source text.
+    int lineOf(std::ptrdiff_t offset) const;
+
+private:
+    Document() = default;
+    std::shared_ptr<pugi::xml_document> m_xml;
+    std::string m_source;
+};
+
+}  // namespace projector::catalogue

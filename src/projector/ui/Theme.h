@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+// The one look of the planner: palette, type scale, sizes, and the colour multiply that dims a
+// control. Every screen and widget takes its colours and fonts from here.
+namespace projector::ui::theme {
+
+// --- palette ---
+inline const QColor ground{0xF4, 0xF6, 0xF8};      // window background
+inline const QColor panel{0xFF, 0xFF, 0xFF};       // light panels on the ground
+inline const QColor panelEdge{0xD5, 0xDB, 0xE2};   // thin outlines of panels
+inline const QColor ink{0x1E, 0x2A, 0x38};         // text and drawing lines
+inline const QColor inkSoft{0x5A, 0x67, 0x78};     // secondary text, captions
+inline const QColor accent{0x2F, 0x6F, 0xB2};      // selected, leads on, dimension lines
+inline const QColor accentSoft{0xDC, 0xE8, 0xF5};  // light fill of selected things
+inline const QColor rowGrey{242, 242, 242};        // table rows that can be used
+inline const QColor rowOutline{153, 153, 153};     // row outlines and dividers
+inline const QColor naViolet{203, 199, 251};       // rows that cannot be used
+inline const QColor drawingFill{0xE9, 0xEE, 0xF3}; // light fill of projector and screen outlines
+inline const QColor imageFill{0xCF, 0xE0, 0xF2};   // the projected image on a drawing
+
+// --- sizes of the application area ---
+constexpr int windowWidth = 854;
+constexpr int windowHeight = 480;
+constexpr int headerHeight = 56;        // title band at the top of every wizard screen
+constexpr int footerTop = 424;          // Next and Back sit below this line
+constexpr int navButtonWidth = 120;
+constexpr int navButtonHeight = 40;
+
+// --- type scale (pixel sizes) ---
+constexpr int titleSize = 24;
+constexpr int headingSize = 18;
+constexpr int bodySize = 15;
+constexpr int smallSize = 12;
+constexpr int inputSize = 23;
+
+// The product typeface: URW Gothic, then any sans-serif.
+QString fontFamily();
+QFont font(int pixelSize, bool bold = false);
+
+// A colour transform as the planner's looks use it: each of red, green and blue multiplied by
+// `multiplier` and then `offset` added (alpha unchanged), clamped to 0..255. The dimmed looks are
+// multiply(0.5), (0.7), (0.8), (0.9); the pale disabled look is multiply 0.2 plus 204; the inactive
+// tab is multiply 0.4 plus 153.
+struct ColorTransform {
+    double multiplier = 1.0;
+    double offset = 0.0;
+
+    static constexpr ColorTransform identity() { return {1.0, 0.0}; }
+    static constexpr ColorTransform dim(double m) { return {m, 0.0}; }
+    static constexpr ColorTransform pale() { return {0.2, 204.0}; }
+    static constexpr ColorTransform inactiveTab() { return {0.4, 153.0}; }
+
+    bool isIdentity() const { return multiplier == 1.0 && offset == 0.0; }
+    QColor apply(const QColor& c) const;
+    // The same transform over every pixel of a picture (premultiplied alpha handled).
+    QImage apply(const QImage& image) const;
+    bool operator==(const ColorTransform&) const = default;
+};
+
+}  // namespace projector::ui::theme
