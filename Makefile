@@ -13,7 +13,7 @@ build-release: deps
 	cmake --build --preset release -j $(JOBS)
 
 run: build-release
-	./build/release/src/app/projector-planner
+	./build/release/bin/projector-planner
 
 build-test: deps
 	cmake --preset test
@@ -21,7 +21,7 @@ build-test: deps
 
 test: deps format-check build-test
 	ctest --preset test
-	./build/test/tools/projector-catalogue-check/projector-catalogue-check data/xml/projector.xml
+	./build/test/bin/projector-catalogue-check data/xml/projector.xml
 	@if [ "$${CI:-}" = "true" ]; then $(MAKE) --no-print-directory fuzz-ci; fi
 
 format-check: deps
