@@ -34,7 +34,7 @@ class Main : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Main)
 
-public:
+  public:
     // dataRoot is the folder that holds xml/projector.xml and images/.
     explicit Main(QString dataRoot, QObject* parent = nullptr);
     ~Main() override;
@@ -182,7 +182,7 @@ public:
     // True while a catalogue read or a drawing load is still to complete (for the driver's waits).
     bool isBusy() const;
 
-signals:
+  signals:
     // A fresh screen for this process must be shown; currentProcess already holds the name.
     void processShown(const QString& process);
     // The shared Next control was shown or hidden.
@@ -192,7 +192,12 @@ signals:
     // A catalogue read finished; ok is false when the file was missing or not well-formed.
     void catalogueRead(bool ok);
 
-private:
+  private:
+    // The queued completion of goToInputBasicData.
+    void completeCatalogueRead();
+    // Queues the two drawing loads of the model just set up, the top one first.
+    void loadDrawings(const std::string& topFile, const std::string& frontFile);
+
     QString m_dataRoot;
 
     std::string _howToUse;

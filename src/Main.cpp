@@ -1,0 +1,310 @@
+#include "Main.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <utility>
+
+#include "DrawingLoader.h"
+#include "Navigation.h"
+#include "projector/catalogue/Conversions.h"
+#include "projector/catalogue/Selection.h"
+#include "projector/sim/NumberText.h"
+
+namespace projector {
+
+namespace {
+
+// The two numbers of an aspect text: what stands before the first ":" and what stands between it and
+// a second one. A text without ":" has no height (not-a-number); an empty part reads as 0.
+std::pair<double, double> splitAspect(const std::string& aspect) {
+    const auto colon = aspect.find(':');
+    if (colon == std::string::npos) {
+        return {sim::textToNumber(aspect), std::numeric_limits<double>::quiet_NaN()};
+    }
+    const auto rest = std::string_view(aspect).substr(colon + 1);
+    return {sim::textToNumber(std::string_view(aspect).substr(0, colon)),
+            sim::textToNumber(rest.substr(0, rest.find(':')))};
+}
+
+}  // namespace
+
+Main::Main(QString dataRoot, QObject* parent) : QObject(parent), m_dataRoot(std::move(dataRoot)) {}
+
+Main::~Main() = default;
+
+// --- setters with side effects ---
+
+void Main::setScreenAspect(const std::string& v) {
+    _screenAspect = v;
+    _selectedType = _screenAspect == _imageAspect ? "1" : "2";
+}
+
+void Main::setSelectedUnit(const std::string& v) {
+    _selectedUnit = v;
+    _fixedUnit = v;
+    if (v == "I") {
+        _unitString = " inch";
+    } else if (v == "M") {
+        _unitString = " m";
+    } else if (v == "F") {
+        _unitString = " feet";
+    }
+}
+
+void Main::setFixedDirection(const std::string& v) {
+    _fixedDirection = v;
+    // A model without lenses has nothing to seed from: the fixed position stays as it was.
+    if (_selectedModelLensList.empty()) {
+        return;
+    }
+    const int firstLensId = _selectedModelLensList.front().id();
+    _fixedDistance = v == processName::FixedVertical
+                         ? m_projector.getInitialVerticalPosition(firstLensId, _fixedUnit)
+                         : m_projector.getInitialHorizontalPosition(firstLensId, _fixedUnit);
+}
+
+void Main::setAvailableLensList(const catalogue::EntryList& v) {
+    _availableLensList = v;
+    if (_availableLensList.empty()) {
+        hideNext();
+        return;
+    }
+    showNext();
+    _selectedLensID = _availableLensList.front().id();
+    _selectedLensIndex = 0;
+}
+
+void Main::showNext() {
+    if (!m_nextShown) {
+        m_nextShown = true;
+        emit nextShownChanged(true);
+    }
+}
+
+void Main::hideNext() {
+    if (m_nextShown) {
+        m_nextShown = false;
+        emit nextShownChanged(false);
+    }
+}
+
+// --- screen geometry ---
+
+void Main::initScreen() {
+    const auto [screenWidth, screenHeight] = splitAspect(_screenAspect);
+    m_screen.SetScreen(_screenID, screenWidth, screenHeight);
+    const auto [imageWidth, imageHeight] = splitAspect(_imageAspect);
+    m_screen.SetImage(_screenID, imageWidth, imageHeight);
+    const auto [panelWidth, panelHeight] = splitAspect(_panelAspect);
+    m_screen.SetPanel(panelWidth, panelHeight);
+}
+
+void Main::screenSizeCalculate() {
+    // The size is always a diagonal in whole inches; the read-out unit and direction only change
+    // how the basic data screen shows it.
+    m_screen.Calc(_screenSize, "I", "D", _selectedType);
+}
+
+// --- catalogue operations ---
+
+void Main::goToInputBasicData() {
+    setSelectedModelIndex(0);
+    setScreenAspect("");
+    setImageAspect("");
+    setPanelAspect("");
+    setSelectedScreenAspectIndex(0);
+    setSelectedImageAspectIndex(0);
+    setScreenSize(200);
+    setSelectedDirection("D");
+    setSelectedScreenSizeUnit("I");
+
+    // The read completes later on this thread, so the series screen stays up until it has.
+    ++m_pendingLoads;
+    QMetaObject::invokeMethod(
+        this, [this] { completeCatalogueRead(); }, Qt::QueuedConnection);
+}
+
+void Main::completeCatalogueRead() {
+    --m_pendingLoads;
+    const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
+    auto result = catalogue::Document::load(path.toStdString());
+    if (!result.ok()) {
+        emit catalogueRead(false);
+        return;
+    }
+    setProjectorXML(result.document);
+    const auto projectors = _projectorXML->projectors();
+    setFloorProjectorXML(catalogue::floorModels(projectors, _selectedModelSeries));
+    setCeilingProjectorXML(catalogue::ceilingModels(projectors, _selectedModelSeries));
+    setAspectXML(_projectorXML->screens());
+    navigateTo(std::string(processName::InputBasicData1));
+    emit catalogueRead(true);
+}
+
+void Main::initProjector() {
+    const auto& models = _howToUse == "Ceiling" ? _ceilingProjectorXML : _floorProjectorXML;
+    if (_selectedModelIndex < 0 || static_cast<std::size_t>(_selectedModelIndex) >= models.size()) {
+        return;
+    }
+    setSelectedModelXML(models[static_cast<std::size_t>(_selectedModelIndex)]);
+    const catalogue::Entry model = _selectedModelXML;
+
+    const auto screenIds = model.attribute("screen_id");
+    setScreenAspectXML(screenIds.empty() ? getAspectXML("screen", _projectorID)
+                                         : getAspectXML4List("screen", screenIds));
+    const auto imageIds = model.attribute("image_screen_id");
+    setImageAspectXML(imageIds.empty() ? getAspectXML("image", _projectorID)
+                                       : getAspectXML4List("image", imageIds));
+    setImageAspect(
+        getAspectRatio(_screenAspectXML, catalogue::toInteger(model.attribute("default_screen_id"))));
+    setPanelAspect(model.text("panel_aspect/aspect"));
+
+    // A missing flag attribute reads as false: the model is still offered, and the catalogue
+    // checker reports the entry.
+    setEnableShiftSim(catalogue::flagAnyCase(model.attribute("enable_shift_range_sim")));
+    setShiftFlag(catalogue::flagAnyCase(model.attribute("enable_lens_shift")));
+    setEnableLensReplace(catalogue::flagAnyCase(model.attribute("enable_lens_replace")));
+    setKeystone(catalogue::flagAnyCase(model.attribute("with_keystone")));
+    setSpiderFlag(model.attribute("valiation_flag"));
+    setProjectorValiationFlag(model.attribute("valiation_flag"));
+
+    using catalogue::toInteger;
+    using catalogue::toNumber;
+    m_projector.InitProjector(
+        _projectorID, toInteger(model.attribute("type")), model.text("model"), model.text("image/projector"),
+        model.text("image/top"), model.text("image/front"), model.text("model_category"),
+        model.text("model_info"), _projectorValiationFlag, toNumber(model.attribute("coefficient_a")),
+        toNumber(model.attribute("coefficient_b")), model.attribute("extension"), _shiftFlag, _enableShiftSim,
+        toNumber(model.attribute("screen_from")), toNumber(model.attribute("screen_to")), "to");
+
+    setSelectedModelLensList(model.children("lens_info/lens"));
+    setSelectModelType(model.attribute("model_type"));
+    if (!_enableShiftSim) {
+        setAvailableLensList(_selectedModelLensList);
+    }
+
+    for (const auto& lens : _selectedModelLensList) {
+        using catalogue::flagExact;
+        const auto pi = [&lens](const char* path) { return lens.text(path); };
+        const auto pos = [&lens](const char* path, const char* axis) {
+            return toInteger(lens.attribute(path, axis));
+        };
+        m_projector.AddLens(
+            lens.id(), lens.text("model"), toNumber(pi("throw_distance_m/wide_slope")),
+            toNumber(pi("throw_distance_m/wide_intercept")), toNumber(pi("throw_distance_m/tale_slope")),
+            toNumber(pi("throw_distance_m/tale_intercept")), toNumber(pi("throw_distance_inch/wide_slope")),
+            toNumber(pi("throw_distance_inch/wide_intercept")),
+            toNumber(pi("throw_distance_inch/tale_slope")),
+            toNumber(pi("throw_distance_inch/tale_intercept")), toNumber(pi("projector_information/pi01")),
+            pi("projector_information/pi01_inch"), toNumber(pi("projector_information/pi01_inch_number")),
+            pos("projector_information/pi01", "pos_x"), pos("projector_information/pi01", "pos_y"),
+            toNumber(pi("projector_information/pi02")), pi("projector_information/pi02_inch"),
+            pos("projector_information/pi02", "pos_x"), pos("projector_information/pi02", "pos_y"),
+            toNumber(pi("projector_information/pi03")), pi("projector_information/pi03_inch"),
+            pos("projector_information/pi03", "pos_x"), pos("projector_information/pi03", "pos_y"),
+            pi("projector_information/pi04"), pi("projector_information/pi04_inch"),
+            toNumber(pi("projector_information/pi05")), toNumber(pi("projector_information/pi06")),
+            pi("projector_information/pi06_inch"), pos("projector_information/pi06", "pos_x"),
+            pos("projector_information/pi06", "pos_y"), toNumber(pi("image_circle/vertical_max")),
+            toNumber(pi("image_circle/vertical_min")), toNumber(pi("image_circle/horizontal_max")),
+            toNumber(pi("image_circle/horizontal_min")), flagExact(lens.attribute("short_focus_fix")),
+            flagExact(lens.attribute("enable_lens_shift")), lens.attribute("input_unit"), pi("adaptor"),
+            flagExact(lens.attribute("is_image_tetragon")), lens.attribute("extension"),
+            lens.attribute("min_screen_inch"), lens.attribute("max_screen_inch"));
+        // The last lens entry decides the outer dimensions, even when it has none.
+        setWhd(pi("projector_information/whd"));
+    }
+
+    setEnableShiftSim(m_projector.checkEnableLensShiftRangeSimModel());
+    loadDrawings(m_projector.getTopImageFile(), m_projector.getFrontImageFile());
+}
+
+catalogue::EntryList Main::getAspectXML(const std::string& kind, int projectorId) const {
+    return catalogue::getAspectXML(_aspectXML, kind, projectorId);
+}
+
+catalogue::EntryList Main::getAspectXML4List(const std::string& kind, const std::string& idList) const {
+    return catalogue::getAspectXML4List(_aspectXML, kind, idList);
+}
+
+void Main::rebuildImageAspect(const std::string& idList) {
+    setImageAspectXML(getAspectXML4List("image", idList));
+}
+
+std::string Main::getAspectRatio(const catalogue::EntryList& list, int id) const {
+    return catalogue::getAspectRatio(list, id);
+}
+
+// --- drawings ---
+
+void Main::loadDrawings(const std::string& topFile, const std::string& frontFile) {
+    const auto generation = ++m_drawingGeneration;
+    for (const auto& [kind, file] :
+         {std::pair{DrawingKind::Top, topFile}, std::pair{DrawingKind::Front, frontFile}}) {
+        ++m_pendingLoads;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, kind = kind, file = file] {
+                --m_pendingLoads;
+                // A later model set-up has started: this drawing belongs to a model no longer shown.
+                if (generation != m_drawingGeneration) {
+                    return;
+                }
+                const QImage image = readDrawing(m_dataRoot, kind, file);
+                if (image.isNull()) {
+                    return;
+                }
+                if (kind == DrawingKind::Top) {
+                    setTopImageData(image);
+                } else {
+                    setFrontImageData(image);
+                }
+                emit drawingsChanged();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// --- navigation ---
+
+void Main::navigateTo(const std::string& process) {
+    // Stored first: the new screen's widgets read currentProcess while they are built.
+    _currentProcess = process;
+    emit processShown(QString::fromStdString(process));
+}
+
+void Main::start() {
+    navigateTo(std::string(processName::SelectHowToUse));
+}
+
+void Main::next() {
+    if (!_NextFlag || !m_nextShown) {
+        return;
+    }
+    const auto target = nextProcess(_currentProcess, {_enableShiftSim, _fixedDirection});
+    if (!target) {
+        return;
+    }
+    if (_currentProcess == processName::InputBasicData2) {
+        screenSizeCalculate();
+        m_projector.SetScreen(m_screen);
+    }
+    navigateTo(*target);
+}
+
+void Main::back() {
+    const auto target = backProcess(_currentProcess, {_enableShiftSim, _fixedDirection});
+    if (!target) {
+        return;
+    }
+    if (isFixedPositionProcess(_currentProcess)) {
+        showNext();
+    }
+    navigateTo(*target);
+}
+
+bool Main::isBusy() const {
+    return m_pendingLoads > 0;
+}
+
+}  // namespace projector

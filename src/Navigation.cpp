@@ -1,0 +1,64 @@
+#include "Navigation.h"
+
+namespace projector {
+
+bool isFixedPositionProcess(std::string_view p) {
+    return p == processName::FixedVertical || p == processName::FixedHorizontal;
+}
+
+std::optional<std::string> nextProcess(std::string_view p, const FlowState& state) {
+    using namespace processName;
+    if (p == SelectHowToUse) {
+        return std::string(SelectProjectorSeries);
+    }
+    if (p == InputBasicData1) {
+        return std::string(InputBasicData2);
+    }
+    if (p == InputBasicData2) {
+        return std::string(ProjectionDistance);
+    }
+    if (p == ProjectionDistance) {
+        return std::string(state.enableShiftSim ? ShiftRangeSimulation : SimulatinoResult);
+    }
+    if (p == ShiftRangeSimulation) {
+        return state.fixedDirection;
+    }
+    if (isFixedPositionProcess(p)) {
+        return std::string(SimulatinoResult);
+    }
+    if (p == SimulatinoResult) {
+        return std::string(SimulatinoResultList);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> backProcess(std::string_view p, const FlowState& state) {
+    using namespace processName;
+    if (p == SelectProjectorSeries) {
+        return std::string(SelectHowToUse);
+    }
+    if (p == InputBasicData1) {
+        return std::string(SelectProjectorSeries);
+    }
+    if (p == InputBasicData2) {
+        return std::string(InputBasicData1);
+    }
+    if (p == ProjectionDistance) {
+        return std::string(InputBasicData2);
+    }
+    if (p == ShiftRangeSimulation) {
+        return std::string(ProjectionDistance);
+    }
+    if (isFixedPositionProcess(p)) {
+        return std::string(ShiftRangeSimulation);
+    }
+    if (p == SimulatinoResult) {
+        return state.enableShiftSim ? state.fixedDirection : std::string(ProjectionDistance);
+    }
+    if (p == SimulatinoResultList) {
+        return std::string(SimulatinoResult);
+    }
+    return std::nullopt;
+}
+
+}  // namespace projector

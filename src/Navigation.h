@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace projector {
+
+// The process names of the wizard screens, exactly as the flow compares them. "Fixed Vertical" and
+// "Fixed Horizontal" double as the two values of Main::fixedDirection.
+namespace processName {
+inline constexpr std::string_view SelectHowToUse = "Select How To Use";
+inline constexpr std::string_view SelectProjectorSeries = "Select Projector Series";
+inline constexpr std::string_view InputBasicData1 = "Input Basic Data 1";
+inline constexpr std::string_view InputBasicData2 = "Input Basic Data 2";
+inline constexpr std::string_view ProjectionDistance = "Projection Distance";
+inline constexpr std::string_view ShiftRangeSimulation = "Shift Range Simulation";
+inline constexpr std::string_view FixedVertical = "Fixed Vertical";
+inline constexpr std::string_view FixedHorizontal = "Fixed Horizontal";
+inline constexpr std::string_view SimulatinoResult = "Simulatino Result";
+inline constexpr std::string_view SimulatinoResultList = "Simulatino Result List";
+}  // namespace processName
+
+// What the Next and Back tables depend on besides the current process.
+struct FlowState {
+    bool enableShiftSim = false;
+    std::string fixedDirection;
+};
+
+// The target of Next from a process, or nothing where Next leads nowhere ("Select Projector Series"
+// moves on through the series buttons, "Simulatino Result List" is the last screen).
+std::optional<std::string> nextProcess(std::string_view current, const FlowState& state);
+
+// The target of Back from a process, or nothing on "Select How To Use", the first wizard screen.
+std::optional<std::string> backProcess(std::string_view current, const FlowState& state);
+
+// True for the two fixed-position screens.
+bool isFixedPositionProcess(std::string_view process);
+
+}  // namespace projector
