@@ -1,0 +1,216 @@
+#include "projector/component/Roulette.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "projector/component/assets/RouletteItem.h"
+#include "projector/component/assets/RouletteScrollBar.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::component {
+
+namespace theme = ui::theme;
+
+namespace {
+constexpr int frameIntervalMs = 16;  // 60 frames per second
+constexpr double clickSlopPx = 10;   // a drag of at most this many pixels still counts as a click
+}  // namespace
+
+Roulette::Roulette(const QString& type, double width, double height, int rowCount, QWidget* parent)
+    : QWidget(parent), m_type(type), m_width(width), m_height(height), m_rowCount(rowCount) {
+    m_frameTick.setInterval(frameIntervalMs);
+    connect(&m_frameTick, &QTimer::timeout, this, &Roulette::updateThumb);
+
+    m_targetMask = new QWidget(this);
+    m_target = new QWidget(m_targetMask);
+    m_scrollBar = new RouletteScrollBar(this);
+    m_sliderCursol = new RouletteThumb(this);
+    m_scrollBar->hide();
+    m_sliderCursol->hide();
+    m_baseHeight = m_height - 2 * trackInset;
+    m_thumbLength = m_baseHeight;
+    m_backWidth = m_width + 2 * backMargin;
+    layoutFrame();
+}
+
+Roulette::~Roulette() = default;
+
+RouletteItem* Roulette::item(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_itemVectot.size())) {
+        return nullptr;
+    }
+    return m_itemVectot[static_cast<std::size_t>(index)];
+}
+
+void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
+    // Old rows go later, not now: init may run from a listener of a click on one of them.
+    for (RouletteItem* row : m_itemVectot) {
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+    m_itemVectot.clear();
+    ++m_generation;
+    m_selectedIndex = selected;
+    m_dragging = false;
+    m_frameTick.stop();
+    m_clickEventFlag = true;
+
+    const int n = static_cast<int>(list.size());
+    const int shown = n <= most ? n : most;
+    // Rows are whole pixels high: 270 / 5 = 54, 270 / 3 = 90, 200 / 3 = 66.
+    m_rowHeight = shown > 0 ? static_cast<int>(m_height / shown) : 0;
+    const int rowWidth = static_cast<int>(m_width);
+    for (int i = 0; i < n; ++i) {
+        const catalogue::Entry& entry = list[static_cast<std::size_t>(i)];
+        const std::string label =
+            m_type == QLatin1String("model") ? entry.text("model") : entry.text("display");
+        auto* row = new RouletteItem(*this, QString::fromStdString(label), entry.id(), i, rowWidth,
+                                     m_rowHeight, m_target);
+        row->move(0, i * m_rowHeight);
+        row->show();
+        m_itemVectot.push_back(row);
+    }
+    m_target->resize(rowWidth, std::max(1, n * m_rowHeight));
+
+    m_lowest = m_height - static_cast<double>(n) * m_rowHeight;
+    double y = -(static_cast<double>(m_rowHeight) * selected);
+    if (y < m_lowest) {
+        y = m_lowest;
+    }
+    if (n <= most) {
+        y = 0;
+    }
+    m_length = n;
+
+    m_scrollable = n > most;
+    m_baseY = trackInset;
+    m_baseHeight = m_height - 2 * trackInset;
+    if (m_scrollable) {
+        m_per = m_height / (static_cast<double>(n) * m_rowHeight);
+        m_thumbLength = m_baseHeight * m_per;
+        m_backWidth = m_width + scrollBarWidth + 2 * backMargin;
+    } else {
+        m_per = 1;
+        m_thumbLength = m_baseHeight;
+        m_backWidth = m_width + 2 * backMargin;
+    }
+    m_scrollBar->setVisible(m_scrollable);
+    m_sliderCursol->setVisible(m_scrollable);
+    layoutFrame();
+    setScrollY(y);
+
+    if (selected >= 0 && selected < n) {
+        select(selected);
+    }
+}
+
+void Roulette::move(double x, double y) {
+    QWidget::move(static_cast<int>(std::lround(x)) - backMargin,
+                  static_cast<int>(std::lround(y)) - backMargin);
+}
+
+void Roulette::setSize(double width, double height) {
+    m_width = width;
+    m_height = height;
+    layoutFrame();
+}
+
+void Roulette::layoutFrame() {
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    resize(static_cast<int>(std::ceil(m_backWidth)), h + 2 * backMargin);
+    m_targetMask->setGeometry(backMargin, backMargin, w, h);
+    m_scrollBar->setGeometry(backMargin + w, backMargin, scrollBarWidth, h);
+    update();
+}
+
+void Roulette::setScrollY(double y) {
+    m_scrollY = y;
+    m_target->move(0, static_cast<int>(std::lround(y)));
+    updateThumb();
+}
+
+void Roulette::updateThumb() {
+    if (!m_scrollable) {
+        return;
+    }
+    const double ratio = m_lowest != 0 ? (m_scrollY - 0) / m_lowest : 0;
+    m_thumbY = (m_baseHeight - m_thumbLength) * ratio + m_baseY;
+    m_sliderCursol->setGeometry(backMargin + static_cast<int>(m_width),
+                                backMargin + static_cast<int>(std::lround(m_thumbY)), scrollBarWidth,
+                                std::max(1, static_cast<int>(std::lround(m_thumbLength))));
+}
+
+void Roulette::rowPressed(RouletteItem&, QPoint globalPos) {
+    if (!m_scrollable) {
+        return;
+    }
+    m_dragging = true;
+    m_dragPointY = m_scrollY;
+    m_pressGlobalY = globalPos.y();
+    m_frameTick.start();
+}
+
+void Roulette::rowMoved(QPoint globalPos) {
+    if (!m_dragging) {
+        return;
+    }
+    const double y = std::clamp(m_dragPointY + (globalPos.y() - m_pressGlobalY), m_lowest, 0.0);
+    if (y != m_scrollY) {
+        setScrollY(y);
+    }
+}
+
+void Roulette::rowReleased(RouletteItem& row, QPoint globalPos, bool overPressedRow) {
+    const int index = row.index();
+    const int generation = m_generation;
+    if (m_dragging) {
+        rowMoved(globalPos);
+        const double moved = std::abs(m_dragPointY - m_scrollY);
+        const QPoint inMask = m_targetMask->mapFromGlobal(globalPos);
+        const QPoint inList = m_target->mapFromGlobal(globalPos);
+        const bool overRow = m_targetMask->rect().contains(inMask) && m_target->rect().contains(inList);
+        if (overRow && moved > clickSlopPx) {
+            m_clickEventFlag = false;
+        }
+        m_dragging = false;
+        m_frameTick.stop();
+        updateThumb();
+    }
+    if (overPressedRow && generation == m_generation) {
+        // The click on the row: ignored once after a drag of more than 10 pixels.
+        if (m_clickEventFlag) {
+            select(index);
+        }
+        m_clickEventFlag = true;
+    }
+}
+
+void Roulette::select(int index) {
+    const int generation = m_generation;
+    for (std::size_t i = 0; i < m_itemVectot.size(); ++i) {
+        RouletteItem* row = m_itemVectot[i];
+        if (static_cast<int>(i) != index) {
+            row->setState(QStringLiteral("1"));
+            continue;
+        }
+        row->setState(QStringLiteral("2"));
+        emit selected(RouletteEvent(RouletteEvent::SELECTED, row->id(), row->index(), row->label()));
+        if (generation != m_generation) {
+            return;  // a listener filled the picker again; the rows walked so far are gone
+        }
+    }
+}
+
+void Roulette::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(back, 6, 6);
+}
+
+}  // namespace projector::component

@@ -1,0 +1,89 @@
+#include "projector/component/assets/RouletteItem.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "projector/component/Roulette.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::component {
+
+namespace theme = ui::theme;
+
+RouletteItemBackground::RouletteItemBackground(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("bg"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RouletteItemBackground::setState(const QString& state) {
+    if (m_state != state) {
+        m_state = state;
+        update();
+    }
+}
+
+void RouletteItemBackground::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(rect());
+    if (m_state == QLatin1String("2")) {
+        p.fillRect(r, theme::accent);
+        // A light inner edge keeps neighbouring selected rows of other pickers apart.
+        p.setPen(QPen(theme::accentSoft, 1));
+        p.drawLine(QPointF(0, r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
+    } else {
+        p.fillRect(r, theme::panel);
+        p.setPen(QPen(theme::panelEdge, 1));
+        p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+    }
+}
+
+RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int index, int width, int height,
+                           QWidget* parent)
+    : QWidget(parent), m_owner(owner), m_id(id), m_index(index) {
+    setObjectName(QString::number(index));
+    resize(width, height);
+    setCursor(Qt::PointingHandCursor);
+    m_bg = new RouletteItemBackground(this);
+    m_bg->setGeometry(0, 0, width, height);
+    m_labelText = new QLabel(label, this);
+    m_labelText->setObjectName(QStringLiteral("labelText"));
+    m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_labelText->setAlignment(Qt::AlignCenter);
+    m_labelText->setFont(theme::font(theme::bodySize));
+    m_labelText->setGeometry(0, 0, width, height);
+    setState(QStringLiteral("1"));
+}
+
+void RouletteItem::setState(const QString& state) {
+    m_bg->setState(state);
+    QPalette pal = m_labelText->palette();
+    pal.setColor(QPalette::WindowText, state == QLatin1String("2") ? theme::panel : theme::ink);
+    m_labelText->setPalette(pal);
+    QFont f = m_labelText->font();
+    f.setBold(state == QLatin1String("2"));
+    m_labelText->setFont(f);
+}
+
+void RouletteItem::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_owner.rowPressed(*this, event->globalPosition().toPoint());
+}
+
+void RouletteItem::mouseMoveEvent(QMouseEvent* event) {
+    m_owner.rowMoved(event->globalPosition().toPoint());
+}
+
+void RouletteItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_owner.rowReleased(*this, event->globalPosition().toPoint(),
+                        rect().contains(event->position().toPoint()));
+}
+
+}  // namespace projector::component
