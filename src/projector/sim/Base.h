@@ -9,7 +9,7 @@ namespace projector::sim {
 // Stateless. The conversion factors are fixed and deliberately not mutual inverses (1 inch to metres
 // and back is 0.9999979999999999 inch), so each value is converted along the path its owner states.
 class Base {
-public:
+  public:
     // Away from zero at `places` decimals, read from the value's number text: a value whose text has
     // no more decimals than asked comes back unchanged, any further digit raises the last kept one.
     static double RoundUp(double value, int places);
@@ -20,7 +20,7 @@ public:
     // Decimals shown for a unit code, either case: "I" 0, "M" 2, "F" 1, anything else 2.
     static int decimal_place(const std::string& unit);
 
-protected:
+  protected:
     static double InchToM(double x) { return x * 0.0254; }
     static double MToInch(double x) { return x * 39.37; }
     static double MToFeet(double x) { return x * 3.280839895; }

@@ -15,19 +15,21 @@ class CScreen;
 // the projector, which runs CalcThrowDistance and then the four shift computations, in that order,
 // on every build; the screens ask the projector, never the lens.
 class CLens : public Base {
-public:
-    void InitLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept, double tale_slope,
-                  double tale_intercept, double wide_slope_inch, double wide_intercept_inch, double tale_slope_inch,
-                  double tale_intercept_inch, double pi01, const std::string& pi01_inch, double pi01_inch_number,
-                  int pi01_pos_x, int pi01_pos_y, double pi02, const std::string& pi02_inch, int pi02_pos_x,
-                  int pi02_pos_y, double pi03, const std::string& pi03_inch, int pi03_pos_x, int pi03_pos_y,
-                  const std::string& pi04, const std::string& pi04_inch, double pi05, double pi06,
-                  const std::string& pi06_inch, int pi06_pos_x, int pi06_pos_y, double image_circle_vertical_max,
+  public:
+    void InitLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept,
+                  double tale_slope, double tale_intercept, double wide_slope_inch,
+                  double wide_intercept_inch, double tale_slope_inch, double tale_intercept_inch, double pi01,
+                  const std::string& pi01_inch, double pi01_inch_number, int pi01_pos_x, int pi01_pos_y,
+                  double pi02, const std::string& pi02_inch, int pi02_pos_x, int pi02_pos_y, double pi03,
+                  const std::string& pi03_inch, int pi03_pos_x, int pi03_pos_y, const std::string& pi04,
+                  const std::string& pi04_inch, double pi05, double pi06, const std::string& pi06_inch,
+                  int pi06_pos_x, int pi06_pos_y, double image_circle_vertical_max,
                   double image_circle_vertical_min, double image_circle_horizontal_max,
                   double image_circle_horizontal_min, bool is_short_focus_fixation, bool enable_lens_shift,
-                  const std::string& input_unit, const std::string& lens_adaptor, const std::string& valiation_flag,
-                  bool is_image_tetragon, double coefficient_a, double coefficient_b, const std::string& extension,
-                  const std::string& min_screen_size, const std::string& max_screen_size);
+                  const std::string& input_unit, const std::string& lens_adaptor,
+                  const std::string& valiation_flag, bool is_image_tetragon, double coefficient_a,
+                  double coefficient_b, const std::string& extension, const std::string& min_screen_size,
+                  const std::string& max_screen_size);
 
     // Throw distance for the screen's current sizes and image aspect.
     void CalcThrowDistance(const CScreen& screen);
@@ -35,7 +37,8 @@ public:
     double get_thow_distance(const std::string& unit, const std::string& end) const;
 
     // Shift, for each unit: image height and width, screen-centre position c, the fixed positions.
-    void CalcVLensShift(double heightI, double heightM, double heightF, double centerI, double centerM, double centerF);
+    void CalcVLensShift(double heightI, double heightM, double heightF, double centerI, double centerM,
+                        double centerF);
     void CalcHLensShift(double widthI, double widthM, double widthF);
     void CalcAvailableHLensShift(double centerI, double centerM, double centerF, double distanceFromCeiling,
                                  const std::string& unit);

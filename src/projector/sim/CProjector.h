@@ -18,21 +18,23 @@ namespace projector::sim {
 // every lens against the screen; the getters read the last build. Per-lens getters given an id that
 // no lens has answer not-a-number, the empty text or false, and never create a lens.
 class CProjector : public Base {
-public:
-    void InitProjector(int projector_id, int type, const std::string& model, const std::string& projector_image,
-                       const std::string& top_image, const std::string& front_image,
-                       const std::string& model_category, const std::string& model_info,
-                       const std::string& valiation_flag, double coefficient_a, double coefficient_b,
-                       const std::string& extension, bool enable_lens_shift, bool enable_shift_range_sim,
-                       double from_screen, double to_screen, const std::string& to_text);
+  public:
+    void InitProjector(int projector_id, int type, const std::string& model,
+                       const std::string& projector_image, const std::string& top_image,
+                       const std::string& front_image, const std::string& model_category,
+                       const std::string& model_info, const std::string& valiation_flag, double coefficient_a,
+                       double coefficient_b, const std::string& extension, bool enable_lens_shift,
+                       bool enable_shift_range_sim, double from_screen, double to_screen,
+                       const std::string& to_text);
 
-    void AddLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept, double tale_slope,
-                 double tale_intercept, double wide_slope_inch, double wide_intercept_inch, double tale_slope_inch,
-                 double tale_intercept_inch, double pi01, const std::string& pi01_inch, double pi01_inch_number,
-                 int pi01_pos_x, int pi01_pos_y, double pi02, const std::string& pi02_inch, int pi02_pos_x,
-                 int pi02_pos_y, double pi03, const std::string& pi03_inch, int pi03_pos_x, int pi03_pos_y,
-                 const std::string& pi04, const std::string& pi04_inch, double pi05, double pi06,
-                 const std::string& pi06_inch, int pi06_pos_x, int pi06_pos_y, double image_circle_vertical_max,
+    void AddLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept,
+                 double tale_slope, double tale_intercept, double wide_slope_inch, double wide_intercept_inch,
+                 double tale_slope_inch, double tale_intercept_inch, double pi01,
+                 const std::string& pi01_inch, double pi01_inch_number, int pi01_pos_x, int pi01_pos_y,
+                 double pi02, const std::string& pi02_inch, int pi02_pos_x, int pi02_pos_y, double pi03,
+                 const std::string& pi03_inch, int pi03_pos_x, int pi03_pos_y, const std::string& pi04,
+                 const std::string& pi04_inch, double pi05, double pi06, const std::string& pi06_inch,
+                 int pi06_pos_x, int pi06_pos_y, double image_circle_vertical_max,
                  double image_circle_vertical_min, double image_circle_horizontal_max,
                  double image_circle_horizontal_min, bool is_short_focus_fixation, bool enable_lens_shift,
                  const std::string& input_unit, const std::string& lens_adaptor, bool is_image_tetragon,
@@ -146,7 +148,7 @@ public:
     double to_screen = std::numeric_limits<double>::quiet_NaN();
     std::string to_text;
 
-private:
+  private:
     const CLens* lens(int id) const;
     int positionPlaces(const std::string& unit) const;
 };

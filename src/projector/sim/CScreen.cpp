@@ -10,7 +10,9 @@ namespace projector::sim {
 
 namespace {
 
-std::string aspectText(double width, double height) { return numberText(width) + ":" + numberText(height); }
+std::string aspectText(double width, double height) {
+    return numberText(width) + ":" + numberText(height);
+}
 
 }  // namespace
 
@@ -133,7 +135,8 @@ double CScreen::getScreenSize(const std::string& unit, const std::string& direct
     return read(ScreenDiagonal, ScreenWidth, ScreenHeight, unit, direction, rounded);
 }
 
-double CScreen::getProjectionImageSize(const std::string& unit, const std::string& direction, bool rounded) const {
+double CScreen::getProjectionImageSize(const std::string& unit, const std::string& direction,
+                                       bool rounded) const {
     return read(ImageDiagonal, ImageWidth, ImageHeight, unit, direction, rounded);
 }
 

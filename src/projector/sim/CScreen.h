@@ -13,7 +13,7 @@ namespace projector::sim {
 // projector reads the same object while it builds. Every size is computed in inches first, and its
 // metre and feet entries are converted from the inch entry.
 class CScreen : public Base {
-public:
+  public:
     void SetPanel(double width, double height);
     void SetScreen(int id, double width, double height);
     void SetImage(int id, double width, double height);
@@ -55,7 +55,7 @@ public:
     UnitValue PanelImageWidth;
     UnitValue PanelImageHeight;
 
-private:
+  private:
     static double read(const UnitValue& diagonal, const UnitValue& width, const UnitValue& height,
                        const std::string& unit, const std::string& direction, bool rounded);
 };

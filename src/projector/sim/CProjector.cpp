@@ -1,0 +1,537 @@
+#include "projector/sim/CProjector.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "projector/sim/NumberText.h"
+
+namespace projector::sim {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The lens model whose lens-centre height comes from its own straight-line fit.
+constexpr const char* kLineFitLensModel = "ZRNL-7150";
+
+std::string upper(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+unsigned int places(int n) {
+    return static_cast<unsigned int>(n);
+}
+
+}  // namespace
+
+void CProjector::InitProjector(int projector_id_, int type_, const std::string& model_,
+                               const std::string& projector_image_, const std::string& top_image_,
+                               const std::string& front_image_, const std::string& model_category_,
+                               const std::string& model_info_, const std::string& valiation_flag_,
+                               double coefficient_a_, double coefficient_b_, const std::string& extension_,
+                               bool enable_lens_shift_, bool enable_shift_range_sim_, double from_screen_,
+                               double to_screen_, const std::string& to_text_) {
+    projector_id = projector_id_;
+    type = type_;
+    model = model_;
+    projector_image = projector_image_;
+    top_image = top_image_;
+    front_image = front_image_;
+    model_category = model_category_;
+    model_info = model_info_;
+    valiation_flag = valiation_flag_;
+    coefficient_a = coefficient_a_;
+    coefficient_b = coefficient_b_;
+    extension = extension_;
+    enable_lens_shift = enable_lens_shift_;
+    enable_shift_range_sim = enable_shift_range_sim_;
+    from_screen = from_screen_;
+    to_screen = to_screen_;
+    to_text = to_text_;
+    obj_extension = parseExtensionList(extension);
+    hasExtension = true;
+    objLens.clear();
+}
+
+void CProjector::AddLens(int lens_id, const std::string& model_, double wide_slope, double wide_intercept,
+                         double tale_slope, double tale_intercept, double wide_slope_inch,
+                         double wide_intercept_inch, double tale_slope_inch, double tale_intercept_inch,
+                         double pi01, const std::string& pi01_inch, double pi01_inch_number, int pi01_pos_x,
+                         int pi01_pos_y, double pi02, const std::string& pi02_inch, int pi02_pos_x,
+                         int pi02_pos_y, double pi03, const std::string& pi03_inch, int pi03_pos_x,
+                         int pi03_pos_y, const std::string& pi04, const std::string& pi04_inch, double pi05,
+                         double pi06, const std::string& pi06_inch, int pi06_pos_x, int pi06_pos_y,
+                         double image_circle_vertical_max, double image_circle_vertical_min,
+                         double image_circle_horizontal_max, double image_circle_horizontal_min,
+                         bool is_short_focus_fixation, bool enable_lens_shift_, const std::string& input_unit,
+                         const std::string& lens_adaptor, bool is_image_tetragon,
+                         const std::string& extension_, const std::string& min_screen_size,
+                         const std::string& max_screen_size) {
+    CLens lens;
+    lens.InitLens(lens_id, model_, wide_slope, wide_intercept, tale_slope, tale_intercept, wide_slope_inch,
+                  wide_intercept_inch, tale_slope_inch, tale_intercept_inch, pi01, pi01_inch,
+                  pi01_inch_number, pi01_pos_x, pi01_pos_y, pi02, pi02_inch, pi02_pos_x, pi02_pos_y, pi03,
+                  pi03_inch, pi03_pos_x, pi03_pos_y, pi04, pi04_inch, pi05, pi06, pi06_inch, pi06_pos_x,
+                  pi06_pos_y, image_circle_vertical_max, image_circle_vertical_min,
+                  image_circle_horizontal_max, image_circle_horizontal_min, is_short_focus_fixation,
+                  enable_lens_shift_, input_unit, lens_adaptor, valiation_flag, is_image_tetragon,
+                  coefficient_a, coefficient_b, extension_, min_screen_size, max_screen_size);
+    objLens.insert_or_assign(lens_id, std::move(lens));
+}
+
+std::vector<int> CProjector::lensIds() const {
+    std::vector<int> ids;
+    ids.reserve(objLens.size());
+    for (const auto& entry : objLens) {
+        ids.push_back(entry.first);
+    }
+    return ids;
+}
+
+const CLens* CProjector::lens(int id) const {
+    const auto it = objLens.find(id);
+    return it == objLens.end() ? nullptr : &it->second;
+}
+
+int CProjector::positionPlaces(const std::string& unit) const {
+    return decimal_place(unit) + (valiation_flag == "1" ? 1 : 0);
+}
+
+namespace {
+
+// One installation reference from the entered distance v in its unit: the reference itself and
+// the centre of the panel image half its height further on. False for a unit that is not exact.
+struct References : Base {
+    static bool derive(double v, const std::string& unit, const CScreen& screen, UnitValue& reference,
+                       UnitValue& centre) {
+        const UnitValue& h = screen.PanelImageHeight;
+        if (unit == "I") {
+            reference = {v, InchToM(v), InchToFeet(v)};
+            const double c = h.I / 2 + v;
+            centre = {c, InchToM(c), InchToFeet(c)};
+        } else if (unit == "M") {
+            reference = {MToInch(v), v, MToFeet(v)};
+            const double c = h.M / 2 + v;
+            centre = {MToInch(c), c, MToFeet(c)};
+        } else if (unit == "F") {
+            reference = {FeetToInch(v), FeetToM(v), v};
+            const double c = h.F / 2 + v;
+            centre = {FeetToInch(c), FeetToM(c), c};
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // An entered distance converted through metres into the three units; NaN for another unit.
+    static void throughMetres(double value, const std::string& unit, UnitValue& out) {
+        const std::string u = upper(unit);
+        double m = kNaN;
+        if (u == "I") {
+            m = InchToM(value);
+        } else if (u == "M") {
+            m = value;
+        } else if (u == "F") {
+            m = FeetToM(value);
+        }
+        out.M = m;
+        out.I = MToInch(m);
+        out.F = MToFeet(m);
+    }
+
+    static double mToInch(double x) { return MToInch(x); }
+    static double mToFeet(double x) { return MToFeet(x); }
+    static double inchToFeet(double x) { return InchToFeet(x); }
+};
+
+}  // namespace
+
+void CProjector::Build() {
+    if (Screen == nullptr) {
+        return;
+    }
+    const UnitValue* centre = nullptr;
+    if (type == 1) {
+        References::derive(input_floor_screen, input_floor_screen_unit, *Screen, floor_coefficient,
+                           floor_center_of_screen);
+        if (valiation_flag == "1" || valiation_flag == "3") {
+            floor_center_of_screen.setAll(0);
+        }
+        centre = &floor_center_of_screen;
+    } else {
+        References::derive(input_ceiling_screen, input_ceiling_screen_unit, *Screen, ceiling_coefficient,
+                           ceiling_center_of_screen);
+        if (valiation_flag == "1") {
+            ceiling_coefficient.setAll(0);
+            ceiling_center_of_screen.setAll(0);
+        }
+        centre = &ceiling_center_of_screen;
+    }
+    const UnitValue c = *centre;
+    const UnitValue& height = Screen->PanelImageHeight;
+    const UnitValue& width = Screen->PanelImageWidth;
+    for (auto& entry : objLens) {
+        CLens& lens = entry.second;
+        lens.CalcThrowDistance(*Screen);
+        lens.CalcVLensShift(height.I, height.M, height.F, c.I, c.M, c.F);
+        lens.CalcHLensShift(width.I, width.M, width.F);
+        lens.CalcAvailableHLensShift(c.I, c.M, c.F, input_ceiling_from_distance,
+                                     input_ceiling_from_distance_unit);
+        lens.CalcAvailableVLensShift(c.I, c.M, c.F, input_center_position, input_center_position_unit);
+    }
+}
+
+bool CProjector::getIsShortFocusFixation(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr && l->get_is_short_focus_fixation();
+}
+
+bool CProjector::getEnableLensShift(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr && l->get_enable_lens_shift();
+}
+
+std::string CProjector::getLensModel(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_model() : std::string();
+}
+
+std::string CProjector::getLensAdaptor(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_lens_adaptor() : std::string();
+}
+
+double CProjector::getThrowDistance(int id, const std::string& unit, const std::string& which) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_thow_distance(unit, which) : kNaN;
+}
+
+namespace {
+
+// A model without shift of its own whose lens has shift: the range as a percentage of the screen
+// side, read at the screen's rounded size and rounded up at the unit's decimals.
+double shiftOfScreen(const CScreen* screen, const std::string& unit, const std::string& direction,
+                     double percent) {
+    if (screen == nullptr) {
+        return kNaN;
+    }
+    const double side = screen->getScreenSize(upper(unit), direction, true);
+    return Base::RoundUp(side * (percent / 100), Base::decimal_place(unit));
+}
+
+}  // namespace
+
+double CProjector::getVerticalLensShift(int id, const std::string& unit, const std::string& which) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    if (!enable_lens_shift && l->get_enable_lens_shift()) {
+        const std::string end = upper(which);
+        const double percent =
+            end == "MIN" ? -std::fabs(l->get_shift_per_down()) : std::fabs(l->get_shift_per_up());
+        return shiftOfScreen(Screen, unit, "H", percent);
+    }
+    return l->get_vertical_lens_shift(unit, which);
+}
+
+double CProjector::getHorizontalLensShift(int id, const std::string& unit, const std::string& which) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    if (!enable_lens_shift && l->get_enable_lens_shift()) {
+        const std::string end = upper(which);
+        const double percent =
+            end == "MIN" ? -std::fabs(l->get_shift_per_left()) : std::fabs(l->get_shift_per_right());
+        return shiftOfScreen(Screen, unit, "W", percent);
+    }
+    return l->get_horizontal_lens_shift(unit, which);
+}
+
+double CProjector::getAvailableVerticalLensShift(int id, const std::string& unit,
+                                                 const std::string& which) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_available_vertical_lens_shift(unit, which) : kNaN;
+}
+
+double CProjector::getAvailableHorizontalLensShift(int id, const std::string& unit,
+                                                   const std::string& which) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_available_horizontal_lens_shift(unit, which) : kNaN;
+}
+
+double CProjector::getInitialVerticalPosition(int id, const std::string& unit) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_initial_vertical_position(unit) : kNaN;
+}
+
+double CProjector::getInitialHorizontalPosition(int id, const std::string& unit) const {
+    const CLens* l = lens(id);
+    return l != nullptr ? l->get_initial_horizontal_position(unit) : kNaN;
+}
+
+#define PLANNER_LENS_TEXT(name, getter)                    \
+    std::string CProjector::name(int id) const {           \
+        const CLens* l = lens(id);                         \
+        return l != nullptr ? l->getter() : std::string(); \
+    }
+#define PLANNER_LENS_NUMBER(name, getter)         \
+    double CProjector::name(int id) const {       \
+        const CLens* l = lens(id);                \
+        return l != nullptr ? l->getter() : kNaN; \
+    }
+
+PLANNER_LENS_TEXT(getProjectorInformation01mm, get_projector_information01mm)
+PLANNER_LENS_TEXT(getProjectorInformation02mm, get_projector_information02mm)
+PLANNER_LENS_TEXT(getProjectorInformation03mm, get_projector_information03mm)
+PLANNER_LENS_TEXT(getProjectorInformation04mm, get_projector_information04mm)
+PLANNER_LENS_TEXT(getProjectorInformation06mm, get_projector_information06mm)
+PLANNER_LENS_TEXT(getProjectorInformation01inch, get_projector_information01inch)
+PLANNER_LENS_TEXT(getProjectorInformation02inch, get_projector_information02inch)
+PLANNER_LENS_TEXT(getProjectorInformation03inch, get_projector_information03inch)
+PLANNER_LENS_TEXT(getProjectorInformation04inch, get_projector_information04inch)
+PLANNER_LENS_TEXT(getProjectorInformation06inch, get_projector_information06inch)
+PLANNER_LENS_NUMBER(getProjectorInformation01PosX, get_projector_information01_pos_x)
+PLANNER_LENS_NUMBER(getProjectorInformation01PosY, get_projector_information01_pos_y)
+PLANNER_LENS_NUMBER(getProjectorInformation02PosX, get_projector_information02_pos_x)
+PLANNER_LENS_NUMBER(getProjectorInformation02PosY, get_projector_information02_pos_y)
+PLANNER_LENS_NUMBER(getProjectorInformation03PosX, get_projector_information03_pos_x)
+PLANNER_LENS_NUMBER(getProjectorInformation03PosY, get_projector_information03_pos_y)
+PLANNER_LENS_NUMBER(getProjectorInformation06PosX, get_projector_information06_pos_x)
+PLANNER_LENS_NUMBER(getProjectorInformation06PosY, get_projector_information06_pos_y)
+PLANNER_LENS_NUMBER(getProjectorInformation05, get_projector_information05)
+
+#undef PLANNER_LENS_TEXT
+#undef PLANNER_LENS_NUMBER
+
+double CProjector::getDistanceFromScreenTcMountHoles(int id, const std::string& unit,
+                                                     const std::string& which) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    // From the rounded throw distance, so the figure matches the distance shown beside it.
+    const double d = l->get_thow_distance("M", which) + l->get_projector_information02("M");
+    const std::string u = upper(unit);
+    if (u == "I") {
+        return RoundDown(MToInch(d), 2);
+    }
+    if (u == "M") {
+        return RoundDown(d, 4);
+    }
+    if (u == "F") {
+        return RoundDown(MToFeet(d), 3);
+    }
+    return d;
+}
+
+void CProjector::SetCellingCenterOfScreen(double value, const std::string& unit) {
+    input_ceiling_screen = value;
+    input_ceiling_screen_unit = unit;
+    References::throughMetres(value, unit, ceiling_top_of_image);
+}
+
+void CProjector::SetFloorBottomOfScreen(double value, const std::string& unit) {
+    input_floor_screen = value;
+    input_floor_screen_unit = unit;
+    References::throughMetres(value, unit, floor_bottom_of_image);
+}
+
+void CProjector::SetDistanceFromCeiling(double value, const std::string& unit) {
+    input_ceiling_from_distance = value;
+    input_ceiling_from_distance_unit = unit;
+    References::throughMetres(value, unit, ceiling_bottom_cabinet);
+}
+
+void CProjector::SetCenterPosition(double value, const std::string& unit) {
+    input_center_position = value;
+    input_center_position_unit = unit;
+    References::throughMetres(value, unit, center_of_the_screen_center_of_the_lens);
+}
+
+std::string CProjector::getCeilingTopOfTheScreen(const std::string& unit) const {
+    if (valiation_flag == "5" || valiation_flag == "6") {
+        return getFloorBottomOfTheScreen(unit);
+    }
+    return numberText(RoundDown(ceiling_coefficient[unit], places(positionPlaces(unit))));
+}
+
+double CProjector::getCeilingCenterOfScreen(const std::string& unit) const {
+    return RoundDown(ceiling_center_of_screen[unit], places(positionPlaces(unit)));
+}
+
+double CProjector::getFloorCenterOfScreen(const std::string& unit) const {
+    return Round(floor_center_of_screen[unit], places(positionPlaces(unit)));
+}
+
+double CProjector::getCenterOfTheScreenCenterOfTheLens(const std::string& unit) const {
+    return RoundDown(center_of_the_screen_center_of_the_lens[unit], places(positionPlaces(unit)));
+}
+
+namespace {
+
+// A height in metres in the unit asked for, matched exactly; NaN for another unit.
+double metresIn(double m, const std::string& unit) {
+    if (unit == "M") {
+        return m;
+    }
+    if (unit == "I") {
+        return References::mToInch(m);
+    }
+    if (unit == "F") {
+        return References::mToFeet(m);
+    }
+    return kNaN;
+}
+
+}  // namespace
+
+std::string CProjector::getFloorBottomOfTheScreen(const std::string& unit) const {
+    const unsigned int d = places(positionPlaces(unit));
+    if (valiation_flag == "5" || valiation_flag == "6") {
+        const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
+        const std::string aspect = Screen != nullptr ? Screen->getImageAspect() : std::string();
+        const auto number = [&](const std::string& key) { return extensionNumber(obj_extension, key); };
+        const double body = number("BODY_H");
+        if (valiation_flag == "5") {
+            const double lowNear = number(aspect + "_H_FMIN_A_M") * std::pow(diagonal, 2) +
+                                   number(aspect + "_H_FMIN_B_M") * diagonal + number(aspect + "_H_FMIN_C_M");
+            const double lowFar = number(aspect + "_H_BMIN_A_M") * diagonal + number(aspect + "_H_BMIN_B_M");
+            const double highNear =
+                number(aspect + "_H_FMAX_A_M") * diagonal + number(aspect + "_H_FMAX_B_M");
+            const double highFar = number(aspect + "_H_BMAX_A_M") * std::pow(diagonal, 2) +
+                                   number(aspect + "_H_BMAX_B_M") * diagonal + number(aspect + "_H_BMAX_C_M");
+            double low = diagonal <= number(aspect + "_H_LIMIT_MIN_D") ? lowNear : lowFar;
+            double high = diagonal <= number(aspect + "_H_LIMIT_MAX_D") ? highNear : highFar;
+            low = metresIn((low - body) / 1000, unit);
+            high = metresIn((high - body) / 1000, unit);
+            return numberText(Round(low, d)) + " " + to_text + " " + numberText(Round(high, d));
+        }
+        const double w = (diagonal * number(aspect + "_HW_A") + number(aspect + "_HW_B")) / 10;
+        const double h = (number(aspect + "_H_A_M") * w + number(aspect + "_H_B_M") - body / 10) / 100;
+        if (unit != "M" && unit != "I" && unit != "F") {
+            return "0";
+        }
+        return numberText(Round(metresIn(h, unit), d));
+    }
+    return numberText(Round(floor_coefficient[unit], d));
+}
+
+double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    const unsigned int d = places(positionPlaces(unit));
+    if (l->get_model() == kLineFitLensModel) {
+        const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
+        const ExtensionMap& e = l->get_extension();
+        const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;
+        const std::string u = upper(unit);
+        const double base = u == "M" ? reference.M : u == "I" ? reference.I : reference.F;
+        double offset = 0;
+        if (u == "M") {
+            offset = extensionNumber(e, "H_M_SLOPE") * diagonal + extensionNumber(e, "H_M_INTERCEPT");
+        } else {
+            offset = extensionNumber(e, "H_I_SLOPE") * diagonal + extensionNumber(e, "H_I_INTERCEPT");
+            if (u != "I") {
+                offset = References::inchToFeet(offset);
+            }
+        }
+        return Round(base - offset, d);
+    }
+    return RoundDown(ceiling_bottom_cabinet[unit], d);
+}
+
+std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit) const {
+    const bool lineOfDiagonal = valiation_flag == "1";
+    const bool coefficientOfDiagonal = valiation_flag == "3" || valiation_flag == "4";
+    if (!lineOfDiagonal && !coefficientOfDiagonal) {
+        return std::string();
+    }
+    double diagonal = kNaN;
+    if (Screen != nullptr) {
+        diagonal = Screen->getPanelCoefficient() > Screen->getImageCoefficient()
+                       ? Screen->getPanelImageSize("I", "D", false)
+                       : Screen->getProjectionImageSize("I", "D", false);
+    }
+    const std::string u = upper(unit);
+    const unsigned int d = places(positionPlaces(unit));
+    const auto shown = [&](double metres) {
+        if (u == "I") {
+            return Round(References::mToInch(metres), d);
+        }
+        if (u == "M") {
+            return Round(metres, d);
+        }
+        if (u == "F") {
+            return Round(References::mToFeet(metres), d);
+        }
+        return metres;
+    };
+    if (coefficientOfDiagonal) {
+        return numberText(shown(coefficient_a * diagonal));
+    }
+    double hMin = coefficient_a;
+    double dMin = coefficient_b;
+    double hMax = 0;
+    double dMax = 0;
+    if (!extension.empty()) {
+        // A key that is absent or written without a value stays 0.
+        const auto read = [&](const char* key) {
+            return extensionHasValue(obj_extension, key) ? extensionNumber(obj_extension, key) : 0.0;
+        };
+        hMin = read("HMIN");
+        dMin = read("DMIN");
+        hMax = read("HMAX");
+        dMax = read("DMAX");
+    }
+    const double nearEdge = shown(hMin * diagonal - std::fabs(dMin));
+    if (hMax != 0 || dMax != 0) {
+        const double farEdge = shown(hMax * diagonal - std::fabs(dMax));
+        return numberText(nearEdge) + " " + to_text + " " + numberText(farEdge);
+    }
+    return numberText(nearEdge);
+}
+
+double CProjector::getLimitScreenSize(const std::string& aspect, const std::string& which) const {
+    const bool min = which == "MIN";
+    const double fallback = min ? from_screen : to_screen;
+    if (!hasExtension) {
+        return fallback;
+    }
+    const std::string key = aspect + (min ? "_SCREEN_MIN" : "_SCREEN_MAX");
+    return extensionHasValue(obj_extension, key) ? extensionNumber(obj_extension, key) : fallback;
+}
+
+double CProjector::getProjectorMinScreen(int id) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    const std::string text = l->get_min_screen_size_inch();
+    return text.empty() ? from_screen : textToNumber(text);
+}
+
+double CProjector::getProjectorMaxScreen(int id) const {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
+        return kNaN;
+    }
+    const std::string text = l->get_max_screen_size_inch();
+    return text.empty() ? to_screen : textToNumber(text);
+}
+
+bool CProjector::checkEnableScreen(int id, double size) const {
+    if (!hasLens(id)) {
+        return false;
+    }
+    return !(getProjectorMinScreen(id) > size || getProjectorMaxScreen(id) < size);
+}
+
+}  // namespace projector::sim
