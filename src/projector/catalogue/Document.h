@@ -23,7 +23,7 @@ struct LoadResult {
 
 // A parsed catalogue document (the root element may have any name).
 class Document {
-public:
+  public:
     static LoadResult parse(std::string_view bytes);
     static LoadResult load(const std::string& path);
 
@@ -37,10 +37,14 @@ public:
     // 1-based line of a byte offset of the source text.
     int lineOf(std::ptrdiff_t offset) const;
 
-private:
+    // The parse options of the catalogue: character data kept, comments and processing instructions
+    // dropped, attribute values exactly as written (no white-space conversion of attributes).
+    static constexpr unsigned int kParseOptions = pugi::parse_default & ~pugi::parse_wconv_attribute;
+
+  private:
     Document() = default;
     std::shared_ptr<pugi::xml_document> m_xml;
-    std::string m_source;
+    std::shared_ptr<const Entry::LineStarts> m_lineStarts;
 };
 
 }  // namespace projector::catalogue

@@ -18,9 +18,15 @@ using EntryList = std::vector<Entry>;
 // entry keeps its document alive, so lists taken from an earlier read stay valid after the
 // catalogue is read again. A default-constructed entry is null and reads as empty everywhere.
 class Entry {
-public:
+  public:
+    // Where each line of the source text starts, shared by every entry of one document.
+    using LineStarts = std::vector<std::ptrdiff_t>;
+
     Entry() = default;
     Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
+    // An entry that can tell its line (entries taken from a Document are made this way).
+    Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node,
+          std::shared_ptr<const LineStarts> lineStarts);
 
     bool isNull() const { return !m_node; }
     explicit operator bool() const { return !isNull(); }
@@ -49,7 +55,8 @@ public:
     // The `id` attribute as an integer (the catalogue's integer conversion).
     int id() const;
 
-    // Where the element starts in the document: byte offset and 1-based line, for messages.
+    // Where the element starts in the document: byte offset and 1-based line, for messages (-1 and
+    // 0 for a null entry; line 0 too for an entry made without the document's line index).
     std::ptrdiff_t offset() const;
     int line() const;
 
@@ -58,9 +65,12 @@ public:
 
     pugi::xml_node node() const { return m_node; }
 
-private:
+  private:
     std::shared_ptr<const pugi::xml_document> m_document;
     pugi::xml_node m_node;
+    std::shared_ptr<const LineStarts> m_lineStarts;
+
+    Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lineStarts); }
 };
 
 }  // namespace projector::catalogue

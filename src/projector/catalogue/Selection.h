@@ -22,7 +22,8 @@ EntryList getAspectXML(const EntryList& aspects, const std::string& kind, int pr
 
 // Screen entries enabled for the kind whose `id` text equals one of the pieces of the id list split
 // at "," (no trimming), each once, in catalogue order; `enable_projector` is not consulted.
-EntryList getAspectXML4List(const EntryList& aspects, const std::string& kind, const std::string& idList = "");
+EntryList getAspectXML4List(const EntryList& aspects, const std::string& kind,
+                            const std::string& idList = "");
 
 // The `display` text of the first entry whose integer `id` equals id; "" when there is none.
 std::string getAspectRatio(const EntryList& list, int id);

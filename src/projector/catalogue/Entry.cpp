@@ -1,0 +1,164 @@
+#include "projector/catalogue/Entry.h"
+
+#include <algorithm>
+
+#include "projector/catalogue/Conversions.h"
+
+namespace projector::catalogue {
+
+namespace {
+
+bool isXmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isXmlBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isXmlBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The first child element of node named segment; an empty segment names nothing.
+pugi::xml_node firstChild(pugi::xml_node node, std::string_view segment) {
+    if (segment.empty()) {
+        return {};
+    }
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && segment == child.name()) {
+            return child;
+        }
+    }
+    return {};
+}
+
+// Follows every segment of path but the last; returns the parent of the last segment and the last
+// segment itself. The empty path stays at node with an empty last segment.
+pugi::xml_node walkToParent(pugi::xml_node node, std::string_view path, std::string_view& last) {
+    std::size_t slash = path.find('/');
+    while (node && slash != std::string_view::npos) {
+        node = firstChild(node, path.substr(0, slash));
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+    }
+    last = path;
+    return node;
+}
+
+}  // namespace
+
+Entry::Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+    : m_document(std::move(document)), m_node(node) {}
+
+Entry::Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node,
+             std::shared_ptr<const LineStarts> lineStarts)
+    : m_document(std::move(document)), m_node(node), m_lineStarts(std::move(lineStarts)) {}
+
+std::string Entry::name() const {
+    return m_node ? std::string(m_node.name()) : std::string();
+}
+
+std::string Entry::text(std::string_view path) const {
+    const Entry element = child(path);
+    if (!element) {
+        return {};
+    }
+    // Character data may be split by comments or processing instructions, which the parser drops:
+    // the text is every piece of the element's own character data, joined, then trimmed.
+    std::string content;
+    for (pugi::xml_node piece = element.m_node.first_child(); piece; piece = piece.next_sibling()) {
+        if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata) {
+            content += piece.value();
+        }
+    }
+    return std::string(trimmed(content));
+}
+
+std::string Entry::attribute(std::string_view name) const {
+    if (!m_node) {
+        return {};
+    }
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute()) {
+        if (name == a.name()) {
+            return a.value();
+        }
+    }
+    return {};
+}
+
+std::string Entry::attribute(std::string_view path, std::string_view name) const {
+    return child(path).attribute(name);
+}
+
+bool Entry::hasAttribute(std::string_view name) const {
+    if (!m_node) {
+        return false;
+    }
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute()) {
+        if (name == a.name()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Entry::hasChild(std::string_view path) const {
+    return !child(path).isNull();
+}
+
+Entry Entry::child(std::string_view path) const {
+    if (!m_node) {
+        return {};
+    }
+    if (path.empty()) {
+        return *this;
+    }
+    std::string_view last;
+    const pugi::xml_node parent = walkToParent(m_node, path, last);
+    const pugi::xml_node found = parent ? firstChild(parent, last) : pugi::xml_node();
+    return found ? at(found) : Entry();
+}
+
+EntryList Entry::children(std::string_view path) const {
+    EntryList list;
+    if (!m_node) {
+        return list;
+    }
+    if (path.empty()) {
+        list.push_back(*this);
+        return list;
+    }
+    std::string_view last;
+    const pugi::xml_node parent = walkToParent(m_node, path, last);
+    if (!parent || last.empty()) {
+        return list;
+    }
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element && last == c.name()) {
+            list.push_back(at(c));
+        }
+    }
+    return list;
+}
+
+int Entry::id() const {
+    return toInteger(attribute("id"));
+}
+
+std::ptrdiff_t Entry::offset() const {
+    return m_node ? m_node.offset_debug() : -1;
+}
+
+int Entry::line() const {
+    const std::ptrdiff_t where = offset();
+    if (where < 0 || !m_lineStarts || m_lineStarts->empty()) {
+        return 0;
+    }
+    const auto next = std::upper_bound(m_lineStarts->begin(), m_lineStarts->end(), where);
+    return static_cast<int>(next - m_lineStarts->begin());
+}
+
+}  // namespace projector::catalogue

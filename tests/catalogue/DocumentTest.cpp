@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "projector/catalogue/Document.h"
+
+namespace projector::catalogue {
+namespace {
+
+std::shared_ptr<const Document> parsed(std::string_view xml) {
+    LoadResult result = Document::parse(xml);
+    EXPECT_TRUE(result.ok()) << result.message << " at line " << result.line;
+    return result.document;
+}
+
+constexpr std::string_view kModel = R"(<?xml version="1.0"?>
+<root>
+  <projector_info>
+    <projector id="7" type=" 2" tabbed="a&#9;b" literal="a	b" spaced="  two  blanks  " empty="">
+      <model>
+         ZRN-100
+      </model>
+      <model_info>Half<!-- a comment -->way<?pi ignored?> there</model_info>
+      <model_category><![CDATA[ <raw> & ]]></model_category>
+      <image><top>top.png</top></image>
+      <lens_info>
+        <lens id="3"><model>first</model>
+          <projector_information><pi01 pos_x="12" pos_y="40">120.50</pi01></projector_information>
+        </lens>
+        <lens id="1"><model>second</model></lens>
+        <other/>
+        <lens id="2"><model>third</model></lens>
+      </lens_info>
+    </projector>
+  </projector_info>
+</root>
+)";
+
+TEST(DocumentTest, TextIsTrimmedCharacterDataAttributesAreExact) {
+    const auto document = parsed(kModel);
+    ASSERT_TRUE(document);
+    const EntryList models = document->projectors();
+    ASSERT_EQ(models.size(), 1U);
+    const Entry& m = models[0];
+
+    struct Case {
+        const char* name;
+        std::string actual;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"element-text-trimmed", m.text("model"), "ZRN-100"},
+        {"comments-and-pis-dropped-inner-blanks-kept", m.text("model_info"), "Halfway there"},
+        {"cdata-kept-then-trimmed", m.text("model_category"), "<raw> &"},
+        {"nested-path", m.text("image/top"), "top.png"},
+        {"absent-element", m.text("image/front"), ""},
+        {"absent-parent", m.text("panel_aspect/aspect"), ""},
+        {"attribute-leading-blank-kept", m.attribute("type"), " 2"},
+        {"attribute-char-reference-tab-kept", m.attribute("tabbed"), "a\tb"},
+        {"attribute-literal-tab-kept", m.attribute("literal"), "a\tb"},
+        {"attribute-blanks-kept", m.attribute("spaced"), "  two  blanks  "},
+        {"absent-attribute", m.attribute("extension"), ""},
+        {"attribute-of-a-child", m.attribute("lens_info/lens/projector_information/pi01", "pos_y"), "40"},
+        {"path-with-empty-segment", m.text("image//top"), ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.actual, c.expected) << c.name;
+    }
+    EXPECT_TRUE(m.hasAttribute("empty"));
+    EXPECT_FALSE(m.hasAttribute("extension"));
+    EXPECT_TRUE(m.hasChild("image/top"));
+    EXPECT_FALSE(m.hasChild("image/front"));
+    EXPECT_EQ(m.id(), 7);
+}
+
+TEST(DocumentTest, ListsKeepDocumentOrderAndSkipOtherElements) {
+    const auto document = parsed(kModel);
+    ASSERT_TRUE(document);
+    const EntryList lenses = document->projectors().at(0).children("lens_info/lens");
+    std::vector<std::string> names;
+    std::vector<int> ids;
+    for (const Entry& lens : lenses) {
+        names.push_back(lens.text("model"));
+        ids.push_back(lens.id());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(lenses[0].text("projector_information/pi01"), "120.50");
+    EXPECT_TRUE(document->projectors().at(0).children("lens_info/missing").empty());
+}
+
+TEST(DocumentTest, ModelsOfEveryInfoBlockCountScreensToo) {
+    const auto document = parsed(R"(<any>
+      <projector_info><projector id="1"/><projector id="2"/></projector_info>
+      <screen_info><screen id="9"/></screen_info>
+      <projector_info><lens id="99"/><projector id="3"/></projector_info>
+      <nested><projector_info><projector id="4"/></projector_info></nested>
+      <screen_info><screen id="8"/></screen_info>
+    </any>)");
+    ASSERT_TRUE(document);
+    std::vector<int> models;
+    for (const Entry& e : document->projectors()) {
+        models.push_back(e.id());
+    }
+    std::vector<int> screens;
+    for (const Entry& e : document->screens()) {
+        screens.push_back(e.id());
+    }
+    EXPECT_EQ(models, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(screens, (std::vector<int>{9, 8}));
+    EXPECT_EQ(document->root().name(), "any");
+}
+
+TEST(DocumentTest, EmptyCatalogueHasNoEntries) {
+    const auto document = parsed("<catalogue/>");
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(document->projectors().empty());
+    EXPECT_TRUE(document->screens().empty());
+}
+
+TEST(DocumentTest, NullEntryReadsEmptyEverywhere) {
+    const Entry none;
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(none.text("model"), "");
+    EXPECT_EQ(none.attribute("id"), "");
+    EXPECT_EQ(none.id(), 0);
+    EXPECT_TRUE(none.children("lens_info/lens").empty());
+    EXPECT_TRUE(none.child("model").isNull());
+    EXPECT_EQ(none.line(), 0);
+}
+
+TEST(DocumentTest, EntriesOutliveTheirDocument) {
+    EntryList models;
+    {
+        const LoadResult loaded = Document::parse(R"(<c><projector_info><projector id="5"><model>kept</model>
+            </projector></projector_info></c>)");
+        ASSERT_TRUE(loaded.ok());
+        models = loaded.document->projectors();
+    }
+    ASSERT_EQ(models.size(), 1U);
+    EXPECT_EQ(models[0].text("model"), "kept");
+}
+
+TEST(DocumentTest, EntriesKnowTheirLines) {
+    const auto document = parsed(kModel);
+    ASSERT_TRUE(document);
+    const Entry model = document->projectors().at(0);
+    EXPECT_EQ(model.line(), 4);
+    EXPECT_EQ(model.children("lens_info/lens").at(2).line(), 17);
+    EXPECT_EQ(document->lineOf(0), 1);
+
+    const LoadResult crlf = Document::load(PLANNER_TEST_DATA_DIR "/catalogue/crlf.xml");
+    ASSERT_TRUE(crlf.ok()) << crlf.message;
+    const Entry first = crlf.document->projectors().at(0);
+    EXPECT_EQ(first.line(), 4);
+    EXPECT_EQ(first.child("model").line(), 5);
+    EXPECT_EQ(first.text("model"), "A");
+}
+
+TEST(DocumentTest, FailuresCarryTheReason) {
+    struct Case {
+        const char* name;
+        std::string_view xml;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"mismatched-end-tag", "<c>\n<projector_info>\n</projector>\n</c>", 3},
+        {"unclosed-root", "<c>\n<a/>\n", 2},
+        {"empty-text", "", 1},
+        {"text-only", "just words", 1},
+        {"two-roots", "<a/>\n<b/>", 2},
+        {"duplicate-attribute-deep-down", "<a>\n<b>\n<c x='1' y='2' x='3'/></b></a>", 3},
+    };
+    for (const Case& c : cases) {
+        const LoadResult result = Document::parse(c.xml);
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_FALSE(result.message.empty()) << c.name;
+        EXPECT_GE(result.offset, 0) << c.name;
+        EXPECT_EQ(result.line, c.line) << c.name;
+    }
+}
+
+TEST(DocumentTest, UnreadableFilesFail) {
+    for (const std::string& path : {std::string(PLANNER_TEST_DATA_DIR "/catalogue/no-such-file.xml"),
+                                    std::string(PLANNER_TEST_DATA_DIR "/catalogue")}) {
+        const LoadResult result = Document::load(path);
+        EXPECT_FALSE(result.ok()) << path;
+        EXPECT_FALSE(result.message.empty()) << path;
+        EXPECT_EQ(result.line, 0) << path;
+    }
+}
+
+}  // namespace
+}  // namespace projector::catalogue
