@@ -1,0 +1,48 @@
+#include "projector/process/ProcessFactory.h"
+
+#include <map>
+#include <string_view>
+
+#include "projector/process/SelectHowToUse.h"
+#include "projector/process/SelectProjectorSeries.h"
+
+namespace projector::process {
+
+namespace {
+using Factory = QWidget* (*)(Main&, QWidget*);
+
+template <class Screen>
+QWidget* make(Main& main, QWidget* parent) {
+    return new Screen(main, parent);
+}
+
+// One line per wizard screen: its process name and the class that builds it.
+const std::map<std::string, Factory, std::less<>>& factories() {
+    static const std::map<std::string, Factory, std::less<>> table{
+        {"Select How To Use", &make<SelectHowToUse>},
+        {"Select Projector Series", &make<SelectProjectorSeries>},
+    };
+    return table;
+}
+}  // namespace
+
+QWidget* createProcessScreen(const std::string& process, Main& main, QWidget* parent) {
+    const auto it = factories().find(process);
+    if (it == factories().end()) {
+        return nullptr;
+    }
+    return it->second(main, parent);
+}
+
+QString processTitle(const std::string& process) {
+    // Two process names carry a typo that the flow depends on; people read the word spelt right.
+    if (process == "Simulatino Result") {
+        return QStringLiteral("Simulation Result");
+    }
+    if (process == "Simulatino Result List") {
+        return QStringLiteral("Simulation Result List");
+    }
+    return QString::fromStdString(process);
+}
+
+}  // namespace projector::process

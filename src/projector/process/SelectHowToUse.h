@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+namespace projector {
+class Main;
+}
+
+namespace projector::ui {
+class InstallationButton;
+}
+
+namespace projector::process {
+
+// "Select How To Use": ceiling or floor installation. The chosen type is shown in its own colours
+// and cannot be pressed again; the other is dimmed and switches the installation. Next is offered
+// once a type has been chosen.
+class SelectHowToUse : public QWidget {
+    Q_OBJECT
+
+  public:
+    SelectHowToUse(Main& main, QWidget* parent);
+
+    // Brings both buttons, Next and NextFlag into line with Main's howToUse.
+    void selectedInstallation();
+
+    ui::InstallationButton* ceilingInstallation() const { return m_ceiling; }
+    ui::InstallationButton* floorInstallation() const { return m_floor; }
+
+  private:
+    void choose(const char* howToUse);
+
+    Main& m_main;
+    ui::InstallationButton* m_ceiling = nullptr;
+    ui::InstallationButton* m_floor = nullptr;
+};
+
+}  // namespace projector::process

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "projector/ui/PaintedButton.h"
+
+namespace projector::ui {
+
+// A drawn text button: the filled accent button that leads on (Next, Agree, Start) or the outlined
+// one beside it (Back, Cancel), optionally with an arrow that says which way it goes.
+class ActionButton : public PaintedButton {
+    Q_OBJECT
+
+  public:
+    enum class Kind { Primary, Secondary };
+    enum class Arrow { None, Forward, Backward };
+
+    ActionButton(const QString& text, Kind kind, Arrow arrow, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+
+  protected:
+    void paintArtwork(QPainter& painter) override;
+
+  private:
+    Kind m_kind;
+    Arrow m_arrow;
+};
+
+// The shared Next control of the wizard, object name "next".
+class NextButton : public ActionButton {
+    Q_OBJECT
+
+  public:
+    explicit NextButton(QWidget* parent = nullptr);
+};
+
+// The shared Back control of the wizard, object name "back".
+class BackButton : public ActionButton {
+    Q_OBJECT
+
+  public:
+    explicit BackButton(QWidget* parent = nullptr);
+};
+
+}  // namespace projector::ui

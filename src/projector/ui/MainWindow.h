@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+
+namespace projector {
+class Main;
+}
+
+namespace projector::ui {
+
+class ActionButton;
+
+// The application area, 854 x 480: the ground, the title band, the one view shown (the agreement
+// view, the start view or the screen of the current wizard process) and the shared Next and Back
+// controls above it. It follows Main: a processShown signal drops the old screen and builds a fresh
+// one, nextShownChanged shows or hides Next. Screens may put overlays on top of the window as
+// children of it; they go with the screen that made them.
+class MainWindow : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+  public:
+    explicit MainWindow(Main& main, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // "agreement", "start", or the process name of the screen shown.
+    QString currentViewName() const { return m_viewName; }
+    // The root widget of that view; its children carry the named parts.
+    QWidget* currentView() const { return m_view; }
+    QWidget* nextButton() const;
+    QWidget* backButton() const;
+
+    // Which wizard screens carry the shared controls at all: Next only where the Next table goes on
+    // from the screen, Back on every screen but the first.
+    static bool carriesNext(const std::string& process);
+    static bool carriesBack(const std::string& process);
+
+  signals:
+    // Cancel on the agreement view; the application ends right after.
+    void cancelled();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void showAgreement();
+    void showStart();
+    void showProcess(const QString& process);
+    // Replaces the view; overlays that the old view put on the window are dropped with it.
+    void replaceView(QWidget* view, const QString& name, const QString& title);
+    void updateControls();
+
+    Main& m_main;
+    QPointer<QWidget> m_view;
+    QString m_viewName;
+    QLabel* m_title = nullptr;
+    ActionButton* m_next = nullptr;
+    ActionButton* m_back = nullptr;
+};
+
+}  // namespace projector::ui

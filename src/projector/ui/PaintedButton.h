@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QString>
+
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+// The base of every drawn button of the planner. A subclass paints its artwork once per look into a
+// cached pixmap (at the device pixel ratio, so it stays crisp on high-density screens); the base
+// keeps the look's name (the `state` the driver reads), the colour transform the look applies, and
+// the rule that a clickable button shows the hand cursor and an unclickable one ignores the pointer.
+class PaintedButton : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QString state READ state)
+
+  public:
+    explicit PaintedButton(QWidget* parent = nullptr);
+
+    QString state() const { return m_state; }
+
+    // Switches to a named look drawn through the given colour transform.
+    void setLook(const QString& state, theme::ColorTransform transform = theme::ColorTransform::identity());
+    const theme::ColorTransform& transform() const { return m_transform; }
+
+    // A clickable button reacts to the pointer and shows the hand cursor; an unclickable one is
+    // disabled and shows the arrow.
+    void setClickable(bool clickable);
+    bool isClickable() const { return isEnabled(); }
+
+  protected:
+    // Paints the artwork of the current look into a rectangle of size(). Colours go through
+    // tint(), so a dimmed look is one transform and not a second drawing.
+    virtual void paintArtwork(QPainter& painter) = 0;
+    // Whether hover and press change the picture (cached separately).
+    virtual bool showsPointerFeedback() const { return true; }
+
+    QColor tint(const QColor& c) const { return m_transform.apply(c); }
+    bool isHovered() const { return m_hovered; }
+    // Drops the cached picture; call after anything the artwork depends on changed.
+    void invalidate();
+
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void updateCursor();
+
+    QString m_state;
+    theme::ColorTransform m_transform;
+    bool m_hovered = false;
+
+    QPixmap m_cache;
+    QString m_cacheKey;
+};
+
+}  // namespace projector::ui
