@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SimFixtures.h"
+#include "projector/sim/CLens.h"
+
+namespace projector::sim {
+namespace {
+
+using test::digits;
+using test::initLens;
+using test::LensSpec;
+using test::ModelSpec;
+using test::screenWithDiagonals;
+
+LensSpec linearLens() {
+    LensSpec s;
+    s.wideSlope = 0.0301;
+    s.wideIntercept = -0.047;
+    s.taleSlope = 0.0452;
+    s.taleIntercept = -0.044;
+    s.wideSlopeInch = 1.185;
+    s.wideInterceptInch = -1.85;
+    s.taleSlopeInch = 1.7795;
+    s.taleInterceptInch = -1.73;
+    return s;
+}
+
+CLens built(const LensSpec& spec, const ModelSpec& model, const CScreen& screen) {
+    CLens lens;
+    initLens(lens, spec, model);
+    lens.CalcThrowDistance(screen);
+    return lens;
+}
+
+struct ReadOut {
+    const char* unit;
+    double min;
+    double max;
+};
+
+TEST(CLensThrow, LinearModelNarrowsTheRangeToDisplayPrecision) {
+    const CLens lens = built(linearLens(), {}, screenWithDiagonals(120, 0));
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "3.5649999999999995");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.M), "5.38");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.I), "140.35000000000002");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.I), "211.81000000000003");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.F), "11.695833333333335");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.F), "17.650833333333335");
+    for (const ReadOut& r : {ReadOut{"M", 3.57, 5.38}, ReadOut{"I", 141, 211}, ReadOut{"F", 11.7, 17.6}}) {
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "MIN"), r.min) << r.unit;
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "max"), r.max) << r.unit;
+    }
+    // Any other end reads the minimum to nearest.
+    EXPECT_EQ(lens.get_thow_distance("M", ""), 3.56);
+    EXPECT_TRUE(std::isnan(lens.get_thow_distance("m", "MIN")));
+}
+
+TEST(CLensThrow, VariantOneShowsOneMoreDecimal) {
+    ModelSpec model;
+    model.variant = "1";
+    const CLens lens = built(linearLens(), model, screenWithDiagonals(120, 0));
+    for (const ReadOut& r :
+         {ReadOut{"M", 3.565, 5.38}, ReadOut{"I", 140.4, 211.8}, ReadOut{"F", 11.7, 17.65}}) {
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "MIN"), r.min) << r.unit;
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "MAX"), r.max) << r.unit;
+    }
+}
+
+TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
+    LensSpec spec = linearLens();
+    spec.fixedFocus = true;
+    const CLens lens = built(spec, {}, screenWithDiagonals(120, 0));
+    for (const char* end : {"MAX", "MIN", ""}) {
+        EXPECT_EQ(lens.get_thow_distance("M", end), 3.56) << end;
+        EXPECT_EQ(lens.get_thow_distance("I", end), 140) << end;  // 140.35404999999997, not the inch fit
+        EXPECT_EQ(lens.get_thow_distance("F", end), 11.7) << end;
+    }
+    EXPECT_TRUE(std::isnan(lens.get_thow_distance("X", "MIN")));
+}
+
+TEST(CLensThrow, MinimumRisesOnATrailingDigit) {
+    LensSpec spec;
+    spec.wideSlope = 0.029;
+    const CLens lens = built(spec, {}, screenWithDiagonals(100, 0));
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "2.9000000000000004");
+    EXPECT_EQ(lens.get_thow_distance("M", "MIN"), 2.91);
+}
+
+TEST(CLensThrow, AspectOverridesReplaceOnlyNonEmptyValues) {
+    LensSpec spec = linearLens();
+    spec.extension = "16:9_WIDE_SLOPE_M=0.03/16:9_WIDE_INTERCEPT_M=/16:9_TALE_SLOPE_INCH=0";
+    const CLens lens = built(spec, {}, screenWithDiagonals(120, 0));
+    EXPECT_EQ(lens.a_wide_min, 120 * 0.03 + -0.047);
+    EXPECT_EQ(lens.a_tale_max_inch, 120 * 0.0 + -1.73);  // "0" overrides with 0
+
+    CScreen fourThree = screenWithDiagonals(120, 0);
+    fourThree.SetImage(1, 4, 3);
+    const CLens other = built(spec, {}, fourThree);
+    EXPECT_EQ(digits(other.a_wide_min), "3.5649999999999995");
+}
+
+TEST(CLensThrow, MillimetreAndCentimetreLenses) {
+    LensSpec mm;
+    mm.inputUnit = "mm";
+    mm.wideSlope = 30;
+    mm.wideIntercept = 50;
+    const CLens lens = built(mm, {}, screenWithDiagonals(100, 0));
+    EXPECT_EQ(lens.wide_slope, 0.03);
+    EXPECT_EQ(lens.wide_intercept, 0.05);
+    EXPECT_EQ(lens.a_wide_min, 100 * 0.03 + 0.05);
+
+    mm.extension = "16:9_WIDE_SLOPE_M=0.04";
+    EXPECT_EQ(built(mm, {}, screenWithDiagonals(100, 0)).a_wide_min, 100 * 0.04 + 0.05);  // undivided
+
+    LensSpec cm = linearLens();
+    cm.inputUnit = "cm";
+    const CLens cmLens = built(cm, {}, screenWithDiagonals(120, 0));
+    EXPECT_EQ(cmLens.a_wide_min, (120 * 0.0301 + -0.047) / 1000);
+    EXPECT_EQ(digits(cmLens.ThrowDistanceMin.I), "140.35000000000002");  // inches untouched
+    EXPECT_EQ(digits(cmLens.ThrowDistanceMin.F), "11.695833333333335");
+}
+
+const char* kVariantFive =
+    "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=350/16:9_MAX_B_M=10/16:9_LIMIT_A_M=300/16:9_LIMIT_B_M=30";
+
+TEST(CLensThrow, VariantFiveTakesTheSmallerTeleCandidate) {
+    LensSpec spec;
+    spec.extension = kVariantFive;
+    ModelSpec model;
+    model.variant = "5";
+    const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.2");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.M), "0.23333333333333334");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.I), "7.874");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.I), "9.186333333333334");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.F), "0.6561666666666667");
+    EXPECT_EQ(digits(lens.ThrowDistanceMax.F), "0.7655277777777778");
+    for (const ReadOut& r : {ReadOut{"M", 0.2, 0.23}, ReadOut{"I", 8, 9}, ReadOut{"F", 0.7, 0.8}}) {
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "MIN"), r.min) << r.unit;
+        EXPECT_EQ(lens.get_thow_distance(r.unit, "MAX"), r.max) << r.unit;
+    }
+    spec.inputUnit = "mm";
+    EXPECT_EQ(built(spec, model, screenWithDiagonals(0, 100)).get_thow_distance("F", "MAX"), 0.7);
+}
+
+TEST(CLensThrow, VariantFiveEdges) {
+    ModelSpec model;
+    model.variant = "5";
+    struct Case {
+        const char* name;
+        const char* extension;
+        const char* wide;
+        const char* tele;
+    };
+    const std::vector<Case> cases = {
+        {"negative-wide-is-zero", "16:9_MIN_A_M=100/16:9_MIN_B_M=110/16:9_MAX_A_M=100/16:9_MAX_B_M=0", "0",
+         "1"},
+        {"no-limit-pair-keeps-first", "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=350/16:9_MAX_B_M=30",
+         "0.2", "0.2"},
+        {"equal-candidates",
+         "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=400/16:9_MAX_B_M=20/"
+         "16:9_LIMIT_A_M=400/16:9_LIMIT_B_M=20",
+         "0.2", "0.2"},
+        {"zero-slope-is-infinite", "16:9_MIN_A_M=0/16:9_MIN_B_M=0/16:9_MAX_A_M=100/16:9_MAX_B_M=0",
+         "Infinity", "1"},
+        {"missing-keys-are-nan", "", "NaN", "NaN"},
+    };
+    for (const auto& c : cases) {
+        LensSpec spec;
+        spec.extension = c.extension;
+        const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+        EXPECT_EQ(digits(lens.a_wide_min), c.wide) << c.name;
+        EXPECT_EQ(digits(lens.a_tale_max), c.tele) << c.name;
+    }
+}
+
+TEST(CLensThrow, VariantSixGivesOneDistance) {
+    LensSpec spec;
+    spec.extension = "16:9_HW_A=22.14/16:9_HW_B=0/16:9_A_M=0.2/16:9_B_M=5";
+    spec.inputUnit = "cm";  // never divided under this variant
+    ModelSpec model;
+    model.variant = "6";
+    const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.4928");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.I), "19.401536");
+    EXPECT_EQ(digits(lens.ThrowDistanceMin.F), "1.6167946666666666");
+    EXPECT_EQ(lens.ThrowDistanceMax, lens.ThrowDistanceMin);
+    for (const char* end : {"MIN", "MAX"}) {
+        EXPECT_EQ(lens.get_thow_distance("M", end), 0.49);
+        EXPECT_EQ(lens.get_thow_distance("I", end), 19);
+        EXPECT_EQ(lens.get_thow_distance("F", end), 1.6);
+    }
+}
+
+TEST(CLensRecord, DimensionsAndStoredValues) {
+    LensSpec spec;
+    spec.pi01 = 123.5;
+    spec.pi02 = 80;
+    spec.pi01Inch = "4.86";
+    spec.pi04 = "12.5";
+    spec.pi04Inch = "0.49";
+    spec.pi01X = 10;
+    spec.pi06Y = -4;
+    spec.pi05 = 3;
+    spec.vMax = 60;
+    spec.vMin = -20;
+    spec.minScreen = "60";
+    CLens lens;
+    initLens(lens, spec);
+    EXPECT_EQ(lens.get_projector_information01mm(), "123.5");
+    EXPECT_EQ(lens.get_projector_information02mm(), "80");
+    EXPECT_EQ(lens.get_projector_information03mm(), "0");
+    EXPECT_EQ(lens.get_projector_information04mm(), "12.5");
+    EXPECT_EQ(lens.get_projector_information01inch(), "4.86");
+    EXPECT_EQ(lens.get_projector_information04inch(), "0.49");
+    EXPECT_EQ(lens.get_projector_information01_pos_x(), 10);
+    EXPECT_EQ(lens.get_projector_information06_pos_y(), -4);
+    EXPECT_EQ(lens.get_projector_information05(), 3);
+    EXPECT_EQ(lens.get_projector_information01("M"), 0.1235);
+    EXPECT_EQ(lens.get_projector_information01("I"), 0.1235 * 39.37);
+    EXPECT_EQ(lens.get_projector_information01("F"), 0.1235 * 3.280839895);
+    EXPECT_TRUE(std::isnan(lens.get_projector_information01("m")));
+    for (const char* u : {"I", "M", "F"}) {
+        EXPECT_EQ(lens.get_projector_information03(u), 0) << u;
+    }
+    EXPECT_EQ(lens.image_circle_v_max, 0.6);
+    EXPECT_EQ(lens.in_image_circle_v_min, -20);
+    EXPECT_EQ(lens.get_min_screen_size_inch(), "60");
+    EXPECT_EQ(lens.get_max_screen_size_inch(), "");
+}
+
+}  // namespace
+}  // namespace projector::sim

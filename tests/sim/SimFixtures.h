@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "projector/sim/CLens.h"
+#include "projector/sim/CProjector.h"
+#include "projector/sim/CScreen.h"
+#include "projector/sim/NumberText.h"
+
+namespace projector::sim::test {
+
+// A lens by name instead of by 42 positions; every field starts as a catalogue entry without it would.
+struct LensSpec {
+    int id = 1;
+    std::string model = "L1";
+    double wideSlope = 0, wideIntercept = 0, taleSlope = 0, taleIntercept = 0;
+    double wideSlopeInch = 0, wideInterceptInch = 0, taleSlopeInch = 0, taleInterceptInch = 0;
+    double pi01 = 0, pi02 = 0, pi03 = 0, pi06 = 0, pi05 = 0;
+    std::string pi01Inch, pi02Inch, pi03Inch, pi04 = "", pi04Inch, pi06Inch;
+    int pi01X = 0, pi01Y = 0, pi02X = 0, pi02Y = 0, pi03X = 0, pi03Y = 0, pi06X = 0, pi06Y = 0;
+    double vMax = 0, vMin = 0, hMax = 0, hMin = 0;  // image circle, percent
+    bool fixedFocus = false;
+    bool shift = false;
+    std::string inputUnit;
+    std::string adaptor;
+    bool rectangle = false;
+    std::string extension;
+    std::string minScreen, maxScreen;
+};
+
+// The model values a lens receives from its projector.
+struct ModelSpec {
+    int type = 2;  // ceiling
+    std::string variant = "0";
+    double coefficientA = 0, coefficientB = 0;
+    std::string extension;
+    bool shift = true;
+    bool shiftRangeSim = true;
+    double fromScreen = 60, toScreen = 300;
+};
+
+inline void initLens(CLens& lens, const LensSpec& s, const ModelSpec& m = {}) {
+    lens.InitLens(s.id, s.model, s.wideSlope, s.wideIntercept, s.taleSlope, s.taleIntercept, s.wideSlopeInch,
+                  s.wideInterceptInch, s.taleSlopeInch, s.taleInterceptInch, s.pi01, s.pi01Inch, 0, s.pi01X,
+                  s.pi01Y, s.pi02, s.pi02Inch, s.pi02X, s.pi02Y, s.pi03, s.pi03Inch, s.pi03X, s.pi03Y, s.pi04,
+                  s.pi04Inch, s.pi05, s.pi06, s.pi06Inch, s.pi06X, s.pi06Y, s.vMax, s.vMin, s.hMax, s.hMin,
+                  s.fixedFocus, s.shift, s.inputUnit, s.adaptor, m.variant, s.rectangle, m.coefficientA,
+                  m.coefficientB, s.extension, s.minScreen, s.maxScreen);
+}
+
+inline void initProjector(CProjector& p, const ModelSpec& m, const std::string& name = "P1") {
+    p.InitProjector(7, m.type, name, "pic.png", "top.png", "front.png", "cat", "info", m.variant,
+                    m.coefficientA, m.coefficientB, m.extension, m.shift, m.shiftRangeSim, m.fromScreen,
+                    m.toScreen, "to");
+}
+
+inline void addLens(CProjector& p, const LensSpec& s) {
+    p.AddLens(s.id, s.model, s.wideSlope, s.wideIntercept, s.taleSlope, s.taleIntercept, s.wideSlopeInch,
+              s.wideInterceptInch, s.taleSlopeInch, s.taleInterceptInch, s.pi01, s.pi01Inch, 0, s.pi01X,
+              s.pi01Y, s.pi02, s.pi02Inch, s.pi02X, s.pi02Y, s.pi03, s.pi03Inch, s.pi03X, s.pi03Y, s.pi04,
+              s.pi04Inch, s.pi05, s.pi06, s.pi06Inch, s.pi06X, s.pi06Y, s.vMax, s.vMin, s.hMax, s.hMin,
+              s.fixedFocus, s.shift, s.inputUnit, s.adaptor, s.rectangle, s.extension, s.minScreen,
+              s.maxScreen);
+}
+
+// A screen of the given aspects and diagonal in inches; the panel is left unset when its width is 0.
+inline CScreen makeScreen(double size, double sw, double sh, double iw, double ih, double pw, double ph,
+                          const std::string& fit = "1") {
+    CScreen screen;
+    if (pw != 0) {
+        screen.SetPanel(pw, ph);
+    }
+    screen.SetScreen(1, sw, sh);
+    screen.SetImage(1, iw, ih);
+    screen.Calc(size, "I", "D", fit);
+    return screen;
+}
+
+// A screen stand-in with a panel image of exactly the given inch diagonal and a 16:9 image, for the
+// throw-distance examples that start from the diagonal.
+inline CScreen screenWithDiagonals(double panelDiagonalInch, double imageDiagonalInch) {
+    CScreen screen;
+    screen.SetImage(1, 16, 9);
+    screen.PanelImageDiagonal.I = panelDiagonalInch;
+    screen.ImageDiagonal.I = imageDiagonalInch;
+    return screen;
+}
+
+// The exact double, written with all the digits that tell it apart.
+inline std::string digits(double value) {
+    return numberText(value);
+}
+
+}  // namespace projector::sim::test
