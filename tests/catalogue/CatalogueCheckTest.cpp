@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CatalogueCheck.h"
+
+namespace projector::catalogue {
+namespace {
+
+const std::string kFixtures = PLANNER_TEST_DATA_DIR "/catalogue/check/xml/";
+
+struct Expected {
+    int line;
+    std::string text;
+};
+
+// The problems a fixture expects, written on the line they belong to as <!-- expect: TEXT -->.
+std::vector<Expected> expectationsOf(const std::string& path) {
+    std::vector<Expected> expected;
+    std::ifstream file(path);
+    std::string line;
+    constexpr std::string_view kOpen = "<!-- expect: ";
+    for (int number = 1; std::getline(file, line); ++number) {
+        for (std::size_t at = line.find(kOpen); at != std::string::npos; at = line.find(kOpen, at + 1)) {
+            const std::size_t start = at + kOpen.size();
+            expected.push_back({number, line.substr(start, line.find(" -->", start) - start)});
+        }
+    }
+    return expected;
+}
+
+std::string describe(const std::vector<Problem>& problems) {
+    std::string text;
+    for (const Problem& p : problems) {
+        text += "  " + std::to_string(p.line) + ": " + p.message + "\n";
+    }
+    return text;
+}
+
+// Every expected problem is reported on its line, and nothing else is reported.
+TEST(CatalogueCheckTest, FixturesReportExactlyTheirListedProblems) {
+    for (const char* name : {"clean.xml", "problems.xml", "not-well-formed.xml"}) {
+        const std::string path = kFixtures + name;
+        const std::vector<Expected> expected = expectationsOf(path);
+        std::vector<Problem> unmatched = checkCatalogue(path);
+        for (const Expected& e : expected) {
+            const auto hit = std::find_if(unmatched.begin(), unmatched.end(), [&](const Problem& p) {
+                return p.line == e.line && p.message.find(e.text) != std::string::npos;
+            });
+            if (hit == unmatched.end()) {
+                ADD_FAILURE() << name << ":" << e.line << ": not reported: " << e.text;
+            } else {
+                unmatched.erase(hit);
+            }
+        }
+        EXPECT_TRUE(unmatched.empty()) << name << ": unexpected problems:\n" << describe(unmatched);
+    }
+}
+
+TEST(CatalogueCheckTest, ExitCodesAndOutputFormat) {
+    struct Case {
+        const char* name;
+        std::string path;
+        int exitCode;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases = {
+        {"clean", kFixtures + "clean.xml", 0, ""},
+        {"problems", kFixtures + "problems.xml", 1,
+         kFixtures +
+             "problems.xml:5: model \"missing-flag\" (id 1) lacks the required attribute with_keystone"},
+        {"not-well-formed-is-a-problem", kFixtures + "not-well-formed.xml", 1,
+         kFixtures + "not-well-formed.xml:4: not well-formed: Start-end tags mismatch"},
+        {"missing-file", kFixtures + "absent.xml", 2,
+         kFixtures + "absent.xml: cannot be read: No such file or directory"},
+        {"directory", kFixtures, 2, kFixtures + ": cannot be read: is a directory"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(runCatalogueCheck(c.path, out), c.exitCode) << c.name;
+        std::string first;
+        std::getline(std::istringstream(out.str()), first);
+        EXPECT_EQ(first, c.firstLine) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace projector::catalogue

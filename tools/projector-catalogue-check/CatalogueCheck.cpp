@@ -1,0 +1,491 @@
+#include "CatalogueCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string_view>
+
+#include "projector/catalogue/Conversions.h"
+#include "projector/catalogue/Selection.h"
+#include "projector/sim/ExtensionList.h"
+#include "projector/sim/NumberText.h"
+
+namespace projector::catalogue {
+
+namespace {
+
+using std::string_view_literals::operator""sv;
+
+constexpr std::array kSeries = {
+    "ZRN-10 Series"sv, "ZRN-20 Series"sv, "ZRN-30 Series"sv, "ZRN-40 Series"sv,   "ZRN-50 Series"sv,
+    "ZRN-60 Series"sv, "ZRN-70 Series"sv, "ZRN-80 Series"sv, "Video Projector"sv, "ZRN-90 Series"sv,
+};
+
+constexpr std::array kRequiredModelFlags = {
+    "enable_lens_shift"sv,
+    "enable_lens_replace"sv,
+    "with_keystone"sv,
+    "enable_shift_range_sim"sv,
+};
+
+constexpr std::array kExactLensFlags = {"short_focus_fix"sv, "enable_lens_shift"sv, "is_image_tetragon"sv};
+
+constexpr std::array kModelNumberAttributes = {"screen_from"sv, "screen_to"sv, "coefficient_a"sv,
+                                               "coefficient_b"sv};
+constexpr std::array kModelIntegerAttributes = {"id"sv, "default_screen_id"sv, "default_image_screen_id"sv};
+constexpr std::array kLensNumberAttributes = {"min_screen_inch"sv, "max_screen_inch"sv};
+
+constexpr std::array kLensNumberElements = {
+    "throw_distance_m/wide_slope"sv,    "throw_distance_m/wide_intercept"sv,
+    "throw_distance_m/tale_slope"sv,    "throw_distance_m/tale_intercept"sv,
+    "throw_distance_inch/wide_slope"sv, "throw_distance_inch/wide_intercept"sv,
+    "throw_distance_inch/tale_slope"sv, "throw_distance_inch/tale_intercept"sv,
+    "image_circle/vertical_max"sv,      "image_circle/vertical_min"sv,
+    "image_circle/horizontal_max"sv,    "image_circle/horizontal_min"sv,
+    "projector_information/pi01"sv,     "projector_information/pi01_inch_number"sv,
+    "projector_information/pi02"sv,     "projector_information/pi03"sv,
+    "projector_information/pi05"sv,     "projector_information/pi06"sv,
+};
+
+// The dimensions whose labels are placed by pos_x and pos_y.
+constexpr std::array kPlacedDimensions = {
+    "projector_information/pi01"sv,
+    "projector_information/pi02"sv,
+    "projector_information/pi03"sv,
+    "projector_information/pi06"sv,
+};
+
+// Extension keys. Plain keys stand alone; the others follow an aspect text ("16:9_HW_A").
+constexpr std::array kModelPlainKeys = {"HMIN"sv, "DMIN"sv, "HMAX"sv, "DMAX"sv, "BODY_H"sv};
+constexpr std::array kModelScreenAspectSuffixes = {"_SCREEN_MIN"sv, "_SCREEN_MAX"sv};
+constexpr std::array kModelImageAspectSuffixes = {
+    "_H_FMIN_A_M"sv, "_H_FMIN_B_M"sv, "_H_FMIN_C_M"sv,    "_H_FMAX_A_M"sv,
+    "_H_FMAX_B_M"sv, "_H_BMIN_A_M"sv, "_H_BMIN_B_M"sv,    "_H_BMAX_A_M"sv,
+    "_H_BMAX_B_M"sv, "_H_BMAX_C_M"sv, "_H_LIMIT_MIN_D"sv, "_H_LIMIT_MAX_D"sv,
+    "_HW_A"sv,       "_HW_B"sv,       "_H_A_M"sv,         "_H_B_M"sv,
+};
+constexpr std::array kLensPlainKeys = {"H_M_SLOPE"sv, "H_M_INTERCEPT"sv, "H_I_SLOPE"sv, "H_I_INTERCEPT"sv};
+constexpr std::array kLensImageAspectSuffixes = {
+    "_WIDE_SLOPE_M"sv,
+    "_WIDE_INTERCEPT_M"sv,
+    "_TALE_SLOPE_M"sv,
+    "_TALE_INTERCEPT_M"sv,
+    "_WIDE_SLOPE_INCH"sv,
+    "_WIDE_INTERCEPT_INCH"sv,
+    "_TALE_SLOPE_INCH"sv,
+    "_TALE_INTERCEPT_INCH"sv,
+    "_MIN_A_M"sv,
+    "_MIN_B_M"sv,
+    "_MAX_A_M"sv,
+    "_MAX_B_M"sv,
+    "_LIMIT_A_M"sv,
+    "_LIMIT_B_M"sv,
+    "_HW_A"sv,
+    "_HW_B"sv,
+    "_A_M"sv,
+    "_B_M"sv,
+};
+
+template <std::size_t N>
+bool isOneOf(std::string_view text, const std::array<std::string_view, N>& set) {
+    return std::find(set.begin(), set.end(), text) != set.end();
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// How a message names an entry: its model name or display, and its id when it has one.
+std::string named(std::string_view kind, const Entry& entry) {
+    std::string text =
+        std::string(kind) + " " + inQuotes(entry.text(kind == "screen entry" ? "display" : "model"));
+    if (entry.hasAttribute("id")) {
+        text += " (id " + entry.attribute("id") + ")";
+    }
+    return text;
+}
+
+std::string lowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+struct AspectTerms {
+    double width = 0;
+    double height = 0;
+};
+
+// Two positive numbers around one ":", as the screen geometry needs them.
+std::optional<AspectTerms> aspectTerms(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view left = text.substr(0, colon);
+    const std::string_view right = text.substr(colon + 1);
+    const auto blank = [](std::string_view piece) {
+        return piece.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    };
+    if (blank(left) || blank(right)) {
+        return std::nullopt;
+    }
+    const AspectTerms terms{toNumber(left), toNumber(right)};
+    if (!std::isfinite(terms.width) || !std::isfinite(terms.height) || terms.width <= 0 ||
+        terms.height <= 0) {
+        return std::nullopt;
+    }
+    return terms;
+}
+
+// Collects the problems of one document.
+class Checker {
+  public:
+    Checker(const Document& document, std::filesystem::path catalogueFolder)
+        : m_document(document), m_folder(std::move(catalogueFolder)) {}
+
+    std::vector<Problem> run() {
+        m_screens = m_document.screens();
+        const EntryList models = m_document.projectors();
+        const Entry root = m_document.root();
+        if (models.empty()) {
+            report(root, "the catalogue holds no model entry (projector_info/projector)");
+        }
+        if (m_screens.empty()) {
+            report(root, "the catalogue holds no screen entry (screen_info/screen)");
+        }
+        checkScreens();
+        for (const Entry& model : models) {
+            checkModel(model);
+        }
+        std::stable_sort(m_problems.begin(), m_problems.end(),
+                         [](const Problem& a, const Problem& b) { return a.line < b.line; });
+        return std::move(m_problems);
+    }
+
+  private:
+    void report(const Entry& where, std::string message) {
+        m_problems.push_back({where.line(), std::move(message)});
+    }
+
+    // A value the planner reads with the number conversion: present values must be finite numbers.
+    void checkNumber(const Entry& where, const std::string& what, std::string_view text) {
+        const double value = toNumber(text);
+        if (std::isnan(value)) {
+            report(where, what + " " + inQuotes(text) + " is not a number");
+        } else if (std::isinf(value)) {
+            report(where, what + " " + inQuotes(text) + " is out of range");
+        }
+    }
+
+    // A value the planner reads with the integer conversion, which wraps beyond 32 bits.
+    void checkInteger(const Entry& where, const std::string& what, std::string_view text) {
+        const double value = toNumber(text);
+        if (std::isnan(value)) {
+            report(where, what + " " + inQuotes(text) + " is not a number");
+        } else if (std::trunc(value) < std::numeric_limits<int>::min() ||
+                   std::trunc(value) > std::numeric_limits<int>::max()) {
+            report(where, what + " " + inQuotes(text) + " is out of range for an integer");
+        }
+    }
+
+    void checkAspect(const Entry& owner, const std::string& who, std::string_view path) {
+        const Entry element = owner.child(path);
+        const std::string text = element.text();
+        if (!element || text.empty()) {
+            report(owner, who + " has no aspect (" + std::string(path) + ")");
+        } else if (!aspectTerms(text)) {
+            report(element, who + ": aspect " + inQuotes(text) + " is not two positive numbers around \":\"");
+        }
+    }
+
+    void checkScreens() {
+        std::map<std::string, int, std::less<>> firstLine;
+        for (const Entry& screen : m_screens) {
+            const std::string id = screen.attribute("id");
+            const std::string who = named("screen entry", screen);
+            if (!screen.hasAttribute("id")) {
+                report(screen, who + " has no id");
+            } else {
+                checkInteger(screen, who + ": id", id);
+                const auto [it, fresh] = firstLine.emplace(id, screen.line());
+                if (!fresh) {
+                    report(screen, "duplicate screen id " + inQuotes(id) + " (first at line " +
+                                       std::to_string(it->second) + ")");
+                }
+            }
+            for (const std::string_view flag : {"enable_screen"sv, "enable_image"sv}) {
+                const std::string value = screen.attribute(flag);
+                if (screen.hasAttribute(flag) && value != "1" && value != "0") {
+                    report(screen, who + ": " + std::string(flag) + " " + inQuotes(value) +
+                                       " is neither \"1\" nor \"0\" and reads as not enabled");
+                }
+            }
+            checkAspect(screen, who, "aspect");
+            for (const Entry& projectId : screen.children("enable_projector/project_id")) {
+                checkInteger(projectId, who + ": project_id", projectId.text());
+            }
+        }
+    }
+
+    void checkModel(const Entry& model) {
+        const std::string who = named("model", model);
+
+        for (const std::string_view flag : kRequiredModelFlags) {
+            if (!model.hasAttribute(flag)) {
+                report(model, who + " lacks the required attribute " + std::string(flag));
+                continue;
+            }
+            const std::string lower = lowerCased(model.attribute(flag));
+            if (lower != "true" && lower != "false") {
+                report(model, who + ": " + std::string(flag) + " " + inQuotes(model.attribute(flag)) +
+                                  " is neither true nor false and reads as false");
+            }
+        }
+        checkExactFlag(model, who, "enable_projection_sim");
+
+        const std::string type = model.attribute("type");
+        if (!model.hasAttribute("type")) {
+            report(model, who + " has no type and is in neither model list");
+        } else if (toNumber(type) != 1 && toNumber(type) != 2) {
+            report(model, who + ": type " + inQuotes(type) + " is neither 1 (floor) nor 2 (ceiling)");
+        }
+        const std::string series = model.attribute("model_type");
+        if (!isOneOf(series, kSeries)) {
+            report(model, who + ": model_type " + inQuotes(series) + " is none of the series");
+        }
+        const std::string variant = model.attribute("valiation_flag");
+        if (model.hasAttribute("valiation_flag") &&
+            (variant.size() != 1 || variant[0] < '0' || variant[0] > '6')) {
+            report(model, who + ": valiation_flag " + inQuotes(variant) + " is none of \"0\" to \"6\"");
+        }
+        for (const std::string_view name : kModelIntegerAttributes) {
+            checkInteger(model, who + ": " + std::string(name), model.attribute(name));
+        }
+        for (const std::string_view name : kModelNumberAttributes) {
+            checkNumber(model, who + ": " + std::string(name), model.attribute(name));
+        }
+
+        checkAspectChoice(model, who, "screen");
+        checkAspectChoice(model, who, "image");
+        checkAspect(model, who, "panel_aspect/aspect");
+        checkDrawing(model, who, "top");
+        checkDrawing(model, who, "front");
+        checkExtension(model, who, kModelPlainKeys, kModelImageAspectSuffixes, /*screenSuffixes=*/true);
+
+        std::map<std::string, int, std::less<>> lensLines;
+        for (const Entry& lens : model.children("lens_info/lens")) {
+            checkLens(lens, who, lensLines);
+        }
+    }
+
+    // The aspects a model offers for a kind: its id list must name enabled screen entries, and the
+    // preselected one must be among what it offers.
+    void checkAspectChoice(const Entry& model, const std::string& who, const std::string& kind) {
+        const std::string listName = kind == "screen" ? "screen_id" : "image_screen_id";
+        const std::string defaultName = kind == "screen" ? "default_screen_id" : "default_image_screen_id";
+        const std::string enableName = kind == "screen" ? "enable_screen" : "enable_image";
+        const std::string idList = model.attribute(listName);
+        EntryList offered;
+        if (idList.empty()) {
+            offered = getAspectXML(m_screens, kind, model.id());
+        } else {
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t comma = idList.find(',', start);
+                const std::string piece =
+                    idList.substr(start, comma == std::string::npos ? comma : comma - start);
+                const auto named = std::find_if(m_screens.begin(), m_screens.end(),
+                                                [&](const Entry& s) { return s.attribute("id") == piece; });
+                if (named == m_screens.end()) {
+                    report(model,
+                           who + ": " + listName + " piece " + inQuotes(piece) + " names no screen entry");
+                } else if (named->attribute(enableName) != "1") {
+                    report(model, who + ": " + listName + " piece " + inQuotes(piece) +
+                                      " names a screen entry whose " + enableName + " is not \"1\"");
+                }
+                if (comma == std::string::npos) {
+                    break;
+                }
+                start = comma + 1;
+            }
+            offered = getAspectXML4List(m_screens, kind, idList);
+        }
+        if (offered.empty()) {
+            report(model, who + " is offered no " + kind + " aspect");
+            return;
+        }
+        const int wanted = toInteger(model.attribute(defaultName));
+        const bool found =
+            std::any_of(offered.begin(), offered.end(), [&](const Entry& s) { return s.id() == wanted; });
+        if (!found) {
+            report(model, who + ": " + defaultName + " " + inQuotes(model.attribute(defaultName)) +
+                              " is none of its " + kind + " aspects");
+        }
+    }
+
+    void checkDrawing(const Entry& model, const std::string& who, const std::string& kind) {
+        const std::string path = "image/" + kind;
+        const std::string name = model.text(path);
+        const Entry where = model.child(path) ? model.child(path) : model;
+        if (name.empty()) {
+            report(where, who + " has no " + kind + " drawing (" + path + ")");
+            return;
+        }
+        if (!isPlainFileName(name)) {
+            report(where, who + ": " + kind + " drawing " + inQuotes(name) + " is not a plain file name");
+            return;
+        }
+        std::error_code error;
+        const std::filesystem::path file = m_folder / ".." / "images" / kind / name;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            report(where, who + ": " + kind + " drawing " + inQuotes("images/" + kind + "/" + name) +
+                              " does not exist");
+        }
+    }
+
+    void checkExactFlag(const Entry& entry, const std::string& who, std::string_view name) {
+        const std::string value = entry.attribute(name);
+        if (!flagExact(value) && flagAnyCase(value)) {
+            report(entry, who + ": " + std::string(name) + " " + inQuotes(value) +
+                              " reads as false: only exactly \"true\" counts");
+        }
+    }
+
+    template <std::size_t P, std::size_t S>
+    void checkExtension(const Entry& entry, const std::string& who,
+                        const std::array<std::string_view, P>& plainKeys,
+                        const std::array<std::string_view, S>& imageSuffixes, bool screenSuffixes) {
+        const std::string text = entry.attribute("extension");
+        if (text.empty()) {
+            return;
+        }
+        for (const auto& [key, value] : projector::sim::parseExtensionList(text)) {
+            if (key.empty()) {
+                report(entry, who + ": extension has an empty item");
+                continue;
+            }
+            if (!value) {
+                report(entry, who + ": extension key " + inQuotes(key) + " has no value (no \"=\")");
+            } else {
+                checkNumber(entry, who + ": extension " + inQuotes(key), *value);
+            }
+            if (isOneOf(std::string_view(key), plainKeys)) {
+                continue;
+            }
+            const std::size_t underscore = key.find('_');
+            const std::string_view prefix = std::string_view(key).substr(0, underscore);
+            const std::string_view suffix = underscore == std::string::npos
+                                                ? std::string_view()
+                                                : std::string_view(key).substr(underscore);
+            const bool imageKey = isOneOf(suffix, imageSuffixes);
+            const bool screenKey = screenSuffixes && isOneOf(suffix, kModelScreenAspectSuffixes);
+            if (!imageKey && !screenKey) {
+                report(entry, who + ": unknown extension key " + inQuotes(key));
+                continue;
+            }
+            const std::optional<AspectTerms> terms = aspectTerms(prefix);
+            if (!terms) {
+                report(entry, who + ": extension key " + inQuotes(key) + " does not start with an aspect");
+            } else if (imageKey) {
+                // The planner writes the image aspect from its two numbers, so only that spelling matches.
+                const std::string written = projector::sim::numberText(terms->width) + ":" +
+                                            projector::sim::numberText(terms->height);
+                if (written != prefix) {
+                    report(entry, who + ": extension key " + inQuotes(key) +
+                                      " never matches: the image aspect is written " + inQuotes(written));
+                }
+            } else {
+                const bool named = std::any_of(m_screens.begin(), m_screens.end(),
+                                               [&](const Entry& s) { return s.text("aspect") == prefix; });
+                if (!named) {
+                    report(entry,
+                           who + ": extension key " + inQuotes(key) + " names no screen entry's aspect");
+                }
+            }
+        }
+    }
+
+    void checkLens(const Entry& lens, const std::string& model,
+                   std::map<std::string, int, std::less<>>& lensLines) {
+        const std::string who = model + ", " + named("lens", lens);
+        if (!lens.hasAttribute("id")) {
+            report(lens, who + " has no id");
+        } else {
+            checkInteger(lens, who + ": id", lens.attribute("id"));
+        }
+        // The projector keeps its lenses by integer id, so "1" and "1.0" are the same lens.
+        const std::string key = std::to_string(lens.id());
+        const auto [it, fresh] = lensLines.emplace(key, lens.line());
+        if (!fresh) {
+            report(lens, who + ": duplicate lens id " + key + " within the model (first at line " +
+                             std::to_string(it->second) + ")");
+        }
+        for (const std::string_view flag : kExactLensFlags) {
+            checkExactFlag(lens, who, flag);
+        }
+        for (const std::string_view name : kLensNumberAttributes) {
+            checkNumber(lens, who + ": " + std::string(name), lens.attribute(name));
+        }
+        for (const std::string_view path : kLensNumberElements) {
+            if (const Entry element = lens.child(path)) {
+                checkNumber(element, who + ": " + std::string(path), element.text());
+            }
+        }
+        for (const std::string_view path : kPlacedDimensions) {
+            if (const Entry element = lens.child(path)) {
+                checkInteger(element, who + ": " + std::string(path) + " pos_x", element.attribute("pos_x"));
+                checkInteger(element, who + ": " + std::string(path) + " pos_y", element.attribute("pos_y"));
+            }
+        }
+        checkExtension(lens, who, kLensPlainKeys, kLensImageAspectSuffixes, /*screenSuffixes=*/false);
+    }
+
+    const Document& m_document;
+    std::filesystem::path m_folder;
+    EntryList m_screens;
+    std::vector<Problem> m_problems;
+};
+
+}  // namespace
+
+std::vector<Problem> checkDocument(const Document& document, const std::filesystem::path& catalogueFolder) {
+    return Checker(document, catalogueFolder).run();
+}
+
+std::vector<Problem> checkCatalogue(const std::string& path) {
+    const LoadResult loaded = Document::load(path);
+    if (!loaded.ok()) {
+        if (loaded.line == 0) {
+            return {{0, "cannot be read: " + loaded.message, true}};
+        }
+        return {{loaded.line, "not well-formed: " + loaded.message}};
+    }
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    return checkDocument(*loaded.document, folder);
+}
+
+int runCatalogueCheck(const std::string& path, std::ostream& out) {
+    const std::vector<Problem> problems = checkCatalogue(path);
+    for (const Problem& problem : problems) {
+        if (problem.unreadable) {
+            out << path << ": " << problem.message << '\n';
+            return 2;
+        }
+        out << path << ':' << problem.line << ": " << problem.message << '\n';
+    }
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace projector::catalogue

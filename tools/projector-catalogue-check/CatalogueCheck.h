@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "projector/catalogue/Document.h"
+
+namespace projector::catalogue {
+
+// One thing wrong with a catalogue: where (1-based line; 0 when the file could not be read at all)
+// and what, in words a catalogue author can act on.
+struct Problem {
+    int line = 0;
+    std::string message;
+    bool unreadable = false;  // the file itself could not be read: nothing else was checked
+};
+
+// Everything wrong with the catalogue file at path, in line order; empty when it is clean. Drawings
+// are looked up in the images/ folder beside the catalogue's own folder, as the planner does.
+std::vector<Problem> checkCatalogue(const std::string& path);
+
+// The same for a parsed document; catalogueFolder is the folder the catalogue lies in (its xml/).
+std::vector<Problem> checkDocument(const Document& document, const std::filesystem::path& catalogueFolder);
+
+// Checks path and writes one "FILE:LINE: message" line per problem to out. Returns the exit code of
+// the checker: 0 clean, 1 problems found, 2 the file cannot be read.
+int runCatalogueCheck(const std::string& path, std::ostream& out);
+
+}  // namespace projector::catalogue
