@@ -1,0 +1,377 @@
+#include "DriveRunner.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QRect>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace projector::drive {
+
+namespace {
+
+// Steps of a drag, in pixels: small enough that a widget following the pointer sees a smooth move.
+constexpr int kDragStepPx = 4;
+// Time left for the per-frame tick (60 per second) to see the last pointer position of a drag.
+constexpr int kDragSettleMs = 34;
+// Drags tried to bring a picker row into view before giving up.
+constexpr int kMaxScrollDrags = 30;
+
+QWindow* windowHandle(const QWidget* w) {
+    return w->window()->windowHandle();
+}
+
+QPoint inWindow(const QWidget* w, QPoint local) {
+    return w->mapTo(w->window(), local);
+}
+
+// The part of w that its ancestors do not clip away, in window coordinates.
+QRect visibleRectInWindow(const QWidget* w) {
+    QRect r(inWindow(w, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+        r &= QRect(inWindow(p, QPoint(0, 0)), p->size());
+        if (p->isWindow()) {
+            break;
+        }
+    }
+    return r;
+}
+
+// The key a person presses for a character; printable ASCII keys carry the code of the upper-case
+// character, which is how Qt numbers them.
+Qt::Key keyFor(QChar c) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+        return static_cast<Qt::Key>(c.toUpper().unicode());
+    }
+    return Qt::Key_unknown;
+}
+
+void settleEvents() {
+    QCoreApplication::processEvents();
+    // Screens left behind are dropped with deleteLater; drop them now so look-ups see only what
+    // is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+JsonValue::Object objectOf(const std::map<QString, QString>& values) {
+    JsonValue::Object members;
+    members.reserve(values.size());
+    for (const auto& [key, value] : values) {
+        members.emplace_back(key, JsonValue::string(value));
+    }
+    return members;
+}
+
+}  // namespace
+
+DriveRunner::DriveRunner(DriveHost& host, QTextStream& out) : m_host(host), m_out(out) {}
+
+bool DriveRunner::run(const QList<DriveCommand>& commands) {
+    m_error.clear();
+    if (!settle()) {
+        return false;
+    }
+    for (const DriveCommand& command : commands) {
+        m_line = command.line;
+        if (!execute(command) || !settle()) {
+            return false;
+        }
+        if (m_host.hasEnded()) {
+            m_endedAtLine = command.line;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool DriveRunner::fail(const QString& message) {
+    m_error = QStringLiteral("line %1: %2").arg(m_line).arg(message);
+    return false;
+}
+
+bool DriveRunner::settle() {
+    settleEvents();
+    if (m_host.isBusy() && !QTest::qWaitFor([this] { return !m_host.isBusy(); }, m_busyTimeoutMs)) {
+        return fail(QStringLiteral("still loading %1 ms after the command").arg(m_busyTimeoutMs));
+    }
+    settleEvents();
+    return true;
+}
+
+QWidget* DriveRunner::part(const QString& name) const {
+    if (QWidget* w = findPart(m_host.currentView(), name)) {
+        return w;
+    }
+    return findPart(m_host.window(), name);
+}
+
+QWidget* DriveRunner::visiblePart(const QString& name) {
+    QWidget* w = part(name);
+    if (w == nullptr) {
+        fail(QStringLiteral("no part named \"%1\" in the view \"%2\" or the window")
+                 .arg(name, m_host.viewName()));
+        return nullptr;
+    }
+    if (!w->isVisible()) {
+        fail(QStringLiteral("\"%1\" is hidden").arg(name));
+        return nullptr;
+    }
+    return w;
+}
+
+void DriveRunner::press(QWidget* w) {
+    QTest::mousePress(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
+}
+
+void DriveRunner::release(QWidget* w) {
+    QTest::mouseRelease(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
+}
+
+void DriveRunner::drag(QWidget* w, QPoint from, int dx, int dy) {
+    // Window coordinates are fixed at the press: the widget may follow the pointer.
+    QWindow* window = windowHandle(w);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + kDragStepPx - 1) / kDragStepPx);
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(window, from + QPoint(dx * i / steps, dy * i / steps));
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(kDragSettleMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, dy));
+}
+
+bool DriveRunner::typeText(QWidget* w, const QString& text) {
+    // A person clicks into the input first; an input that takes no click focus gets it directly.
+    if (!w->hasFocus()) {
+        press(w);
+        release(w);
+    }
+    if (!w->hasFocus()) {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || (target != w && !w->isAncestorOf(target))) {
+        target = w;
+    }
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    // An input that keeps Ctrl+A for itself is emptied from its end, one character at a time.
+    const QVariant current = w->property("text");
+    if (current.isValid() && !current.toString().isEmpty()) {
+        QTest::keyClick(target, Qt::Key_End);
+        for (qsizetype i = current.toString().size(); i > 0; --i) {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        }
+    }
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, target, keyFor(c), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, keyFor(c), QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool DriveRunner::pick(QWidget* picker, const QString& name, int index) {
+    QWidget* row = findPart(picker, QString::number(index));
+    if (row == nullptr) {
+        return fail(QStringLiteral("\"%1\" has no row %2").arg(name).arg(index));
+    }
+    for (int attempt = 0;; ++attempt) {
+        const QRect shown = visibleRectInWindow(row);
+        const QPoint centre = inWindow(row, row->rect().center());
+        if (row->isVisible() && shown.contains(centre)) {
+            press(row);
+            release(row);
+            return true;
+        }
+        QWidget* list = row->parentWidget();
+        const QRect listShown = visibleRectInWindow(list);
+        if (attempt == kMaxScrollDrags || listShown.isEmpty()) {
+            return fail(QStringLiteral("row %1 of \"%2\" cannot be scrolled into view").arg(index).arg(name));
+        }
+        // Press on the middle of the rows shown and drag the wanted row towards it, keeping the
+        // pointer inside the window.
+        const QPoint grip = listShown.center();
+        const int windowHeight = list->window()->height();
+        const int dy = std::clamp(grip.y() - centre.y(), 1 - grip.y(), windowHeight - 2 - grip.y());
+        drag(list, grip, 0, dy);
+        QCoreApplication::processEvents();
+        if (inWindow(row, row->rect().center()) == centre) {
+            return fail(QStringLiteral("row %1 of \"%2\" does not scroll into view").arg(index).arg(name));
+        }
+    }
+}
+
+PartValues DriveRunner::partValues() const {
+    PartValues values;
+    QWidget* view = m_host.currentView();
+    collectParts(view, nullptr, values);
+    collectParts(m_host.window(), view, values);
+    return values;
+}
+
+JsonValue DriveRunner::dump() const {
+    const PartValues values = partValues();
+    const QWidget* next = m_host.nextButton();
+    const QWidget* back = m_host.backButton();
+    return JsonValue::object({
+        {QStringLiteral("process"), JsonValue::string(m_host.currentProcess())},
+        {QStringLiteral("view"), JsonValue::string(m_host.viewName())},
+        {QStringLiteral("next"), JsonValue::boolean(next != nullptr && next->isVisible())},
+        {QStringLiteral("back"), JsonValue::boolean(back != nullptr && back->isVisible())},
+        {QStringLiteral("fields"), JsonValue::object(objectOf(values.fields))},
+        {QStringLiteral("states"), JsonValue::object(objectOf(values.states))},
+    });
+}
+
+bool DriveRunner::execute(const DriveCommand& c) {
+    const QString& verb = c.verb;
+    if (verb == QLatin1String("click") || verb == QLatin1String("press")) {
+        QWidget* w = visiblePart(c.name);
+        if (w == nullptr) {
+            return false;
+        }
+        press(w);
+        if (verb == QLatin1String("click")) {
+            release(w);
+        }
+        return true;
+    }
+    if (verb == QLatin1String("release")) {
+        QWidget* w = part(c.name);
+        if (w == nullptr) {
+            return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
+        }
+        release(w);
+        return true;
+    }
+    if (verb == QLatin1String("type")) {
+        QWidget* w = visiblePart(c.name);
+        return w != nullptr && typeText(w, c.text);
+    }
+    if (verb == QLatin1String("pick")) {
+        QWidget* w = visiblePart(c.name);
+        return w != nullptr && pick(w, c.name, c.numbers.at(0));
+    }
+    if (verb == QLatin1String("drag")) {
+        QWidget* w = visiblePart(c.name);
+        if (w == nullptr) {
+            return false;
+        }
+        drag(w, inWindow(w, w->rect().center()), c.numbers.at(0), c.numbers.at(1));
+        return true;
+    }
+    if (verb == QLatin1String("hold")) {
+        QWidget* w = visiblePart(c.name);
+        if (w == nullptr) {
+            return false;
+        }
+        press(w);
+        QTest::qWait(c.numbers.at(0));
+        release(w);
+        return true;
+    }
+    if (verb == QLatin1String("wait")) {
+        QTest::qWait(c.numbers.at(0));
+        return true;
+    }
+    if (verb == QLatin1String("shot")) {
+        const QPixmap picture = m_host.window()->grab();
+        if (!picture.save(c.name, "PNG")) {
+            return fail(QStringLiteral("cannot write \"%1\"").arg(c.name));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("dump")) {
+        m_out << dump().toJson() << Qt::endl;
+        return true;
+    }
+    if (verb == QLatin1String("state")) {
+        m_out << m_host.state().toJson() << Qt::endl;
+        return true;
+    }
+    if (verb == QLatin1String("expect") || verb == QLatin1String("expect-state")) {
+        const PartValues values = partValues();
+        const bool isText = verb == QLatin1String("expect");
+        const auto& map = isText ? values.fields : values.states;
+        const auto found = map.find(c.name);
+        if (found == map.end()) {
+            return fail(QStringLiteral("\"%1\" shows no %2")
+                            .arg(c.name, isText ? QStringLiteral("text") : QStringLiteral("state")));
+        }
+        if (found->second != c.text) {
+            return fail(QStringLiteral("%1 is %2, expected %3")
+                            .arg(c.name, jsonString(found->second), jsonString(c.text)));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-main")) {
+        const JsonValue state = m_host.state();
+        const JsonValue* value = state.member(c.name);
+        if (value == nullptr) {
+            return fail(QStringLiteral("the state has no field \"%1\"").arg(c.name));
+        }
+        // A text compares with its characters, anything else with its JSON as state prints it.
+        const bool same = value->isString() ? (value->stringValue() == c.text || value->toJson() == c.text)
+                                            : value->toJson() == c.text;
+        if (!same) {
+            return fail(QStringLiteral("%1 is %2, expected %3").arg(c.name, value->toJson(), c.text));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-visible") || verb == QLatin1String("expect-hidden")) {
+        const QWidget* w = part(c.name);
+        const bool visible = w != nullptr && w->isVisible();
+        if (verb == QLatin1String("expect-visible") && !visible) {
+            return fail(w == nullptr ? QStringLiteral("no part named \"%1\"").arg(c.name)
+                                     : QStringLiteral("\"%1\" is hidden").arg(c.name));
+        }
+        if (verb == QLatin1String("expect-hidden") && visible) {
+            return fail(QStringLiteral("\"%1\" is shown").arg(c.name));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-enabled") || verb == QLatin1String("expect-disabled")) {
+        const QWidget* w = part(c.name);
+        if (w == nullptr) {
+            return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
+        }
+        const bool wanted = verb == QLatin1String("expect-enabled");
+        if (w->isEnabled() != wanted) {
+            return fail(
+                QStringLiteral("\"%1\" is %2")
+                    .arg(c.name, w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-next")) {
+        const QWidget* next = m_host.nextButton();
+        const bool shown = next != nullptr && next->isVisible();
+        if (shown != (c.text == QLatin1String("shown"))) {
+            return fail(
+                QStringLiteral("Next is %1").arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden")));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-view")) {
+        if (m_host.viewName() != c.name) {
+            return fail(QStringLiteral("the view is \"%1\", expected \"%2\"").arg(m_host.viewName(), c.name));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-no-text")) {
+        const PartValues values = partValues();
+        for (const auto& [path, text] : values.fields) {
+            if (text.contains(c.text)) {
+                return fail(QStringLiteral("%1 shows %2").arg(path, jsonString(text)));
+            }
+        }
+        return true;
+    }
+    return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
+}
+
+}  // namespace projector::drive

@@ -1,0 +1,109 @@
+// planner-drive: plays a script of clicks, typing and checks against the real planner widgets on
+// Qt's offscreen platform, for scenario tests and for looking at screens without a display.
+//
+//   planner-drive [--root DIR] [--scale N] SCRIPT      (SCRIPT "-" reads standard input)
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QTest>
+#include <QTextStream>
+#include <cstdio>
+
+#include "AppHost.h"
+#include "DriveRunner.h"
+#include "DriveScript.h"
+#include "Main.h"
+#include "projector/ui/MainWindow.h"
+#include "projector/ui/Theme.h"
+
+namespace {
+
+int usage() {
+    std::fputs("usage: planner-drive [--root DIR] [--scale N] SCRIPT\n", stderr);
+    return 2;
+}
+
+void complain(const QString& script, const QString& message) {
+    QTextStream(stderr) << "planner-drive: " << script << ": " << message << Qt::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString root;
+    QString scriptPath;
+    QByteArray scale;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--root" || arg == "--scale") && i + 1 < argc) {
+            if (arg == "--root") {
+                root = QString::fromLocal8Bit(argv[++i]);
+            } else {
+                scale = argv[++i];
+            }
+        } else if (arg.startsWith("--") || !scriptPath.isEmpty()) {
+            return usage();
+        } else {
+            scriptPath = QString::fromLocal8Bit(arg);
+        }
+    }
+    if (scriptPath.isEmpty()) {
+        return usage();
+    }
+
+    // Both must be set before the application object exists.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!scale.isEmpty()) {
+        qputenv("QT_SCALE_FACTOR", scale);
+    }
+    QApplication app(argc, argv);
+    // The same type as the planner itself, so shots and texts match what a person sees.
+    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
+                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
+    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    if (root.isEmpty()) {
+        root = QCoreApplication::applicationDirPath();
+    }
+
+    QFile file;
+    const bool opened = scriptPath == QLatin1String("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(scriptPath), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        complain(scriptPath, QStringLiteral("cannot read the script"));
+        return 1;
+    }
+    const projector::drive::ScriptParse script =
+        projector::drive::parseScript(QString::fromUtf8(file.readAll()));
+    if (!script.ok()) {
+        complain(scriptPath, script.error);
+        return 1;
+    }
+
+    projector::Main main(root);
+    projector::ui::MainWindow window(main);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        complain(scriptPath, QStringLiteral("the window did not appear"));
+        return 1;
+    }
+
+    projector::drive::AppHost host(main, window);
+    QTextStream out(stdout);
+    projector::drive::DriveRunner runner(host, out);
+    const bool ok = runner.run(script.commands);
+    out.flush();
+    if (!ok) {
+        complain(scriptPath, runner.error());
+        return 1;
+    }
+    if (runner.endedAtLine() > 0) {
+        complain(
+            scriptPath,
+            QStringLiteral("line %1: the application ended; the rest is not run").arg(runner.endedAtLine()));
+    }
+    return 0;
+}
