@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include "AppTestSupport.h"
+#include "Main.h"
+#include "projector/catalogue/Document.h"
+
+namespace projector {
+namespace {
+
+using test::ids;
+
+TEST(CatalogueLoad, ResetsTheSeriesChoicesAndShowsBasicData1OnlyWhenTheReadCompletes) {
+    Main main(test::fixtureRoot("basic"));
+    main.setHowToUse("Floor");
+    main.setSelectedModelIndex(3);
+    main.setImageAspect("4:3");
+    main.setScreenAspect("4:3");
+    main.setPanelAspect("16:10");
+    main.setSelectedScreenAspectIndex(2);
+    main.setSelectedImageAspectIndex(4);
+    main.setScreenSize(120);
+    main.setSelectedDirection("W");
+    main.setSelectedScreenSizeUnit("M");
+    main.setScreenID(5);
+    main.setProjectorID(7);
+    main.setSelectedUnit("F");
+    main.setDistance(2.5);
+    main.setFixedDirection("Fixed Horizontal");
+    main.setCurrentProcess("Select Projector Series");
+    QSignalSpy shown(&main, &Main::processShown);
+    QSignalSpy read(&main, &Main::catalogueRead);
+
+    main.setSelectedModelSeries("ZRN-10 Series");
+    main.goToInputBasicData();
+
+    // The resets are immediate; the series screen stays until the read completes.
+    EXPECT_EQ(main.selectedModelIndex(), 0);
+    EXPECT_EQ(main.screenAspect(), "");
+    EXPECT_EQ(main.selectedType(), "2") << "the screen aspect is reset against the old image aspect";
+    EXPECT_EQ(main.imageAspect(), "");
+    EXPECT_EQ(main.panelAspect(), "");
+    EXPECT_EQ(main.selectedScreenAspectIndex(), 0);
+    EXPECT_EQ(main.selectedImageAspectIndex(), 0);
+    EXPECT_EQ(main.screenSize(), 200);
+    EXPECT_EQ(main.selectedDirection(), "D");
+    EXPECT_EQ(main.selectedScreenSizeUnit(), "I");
+    EXPECT_TRUE(main.isBusy());
+    EXPECT_EQ(main.currentProcess(), "Select Projector Series");
+    EXPECT_EQ(shown.count(), 0);
+
+    ASSERT_TRUE(read.wait(5000));
+    EXPECT_TRUE(read.at(0).at(0).toBool());
+    EXPECT_FALSE(main.isBusy());
+    EXPECT_EQ(main.currentProcess(), "Input Basic Data 1");
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("Input Basic Data 1"));
+
+    // What lasts the whole run is untouched.
+    EXPECT_EQ(main.howToUse(), "Floor");
+    EXPECT_EQ(main.selectedModelSeries(), "ZRN-10 Series");
+    EXPECT_EQ(main.screenID(), 5);
+    EXPECT_EQ(main.projectorID(), 7);
+    EXPECT_EQ(main.selectedUnit(), "F");
+    EXPECT_EQ(main.fixedUnit(), "F");
+    EXPECT_EQ(main.distance(), 2.5);
+    EXPECT_EQ(main.fixedDirection(), "Fixed Horizontal");
+}
+
+TEST(CatalogueLoad, BuildsTheModelListsOfTheSeries) {
+    struct Case {
+        const char* name;
+        std::string series;
+        std::vector<int> floor;
+        std::vector<int> ceiling;
+    };
+    const Case cases[] = {
+        // 8 is a ceiling model written " 2"; 9 lacks an exact "true" for ceiling use, while floor model 7
+        // with the same attribute value is offered; 10 spells the series otherwise.
+        {"series-exact", "ZRN-10 Series", {7, 12, 13}, {8}},
+        {"other-spelling", "ZRN-10 series", {10}, {}},
+        {"series-without-models", "Video Projector", {}, {}},
+    };
+    for (const auto& c : cases) {
+        Main main(test::fixtureRoot("basic"));
+        ASSERT_TRUE(test::readCatalogue(main, c.series)) << c.name;
+        EXPECT_EQ(ids(main.floorProjectorXML()), c.floor) << c.name;
+        EXPECT_EQ(ids(main.ceilingProjectorXML()), c.ceiling) << c.name;
+        EXPECT_EQ(ids(main.aspectXML()), (std::vector<int>{1, 2, 3, 4, 5})) << c.name;
+        EXPECT_NE(main.projectorXML(), nullptr) << c.name;
+        EXPECT_EQ(main.currentProcess(), "Input Basic Data 1") << c.name << ": shown even with no model";
+    }
+}
+
+TEST(CatalogueLoad, EveryPickReadsTheCatalogueAgain) {
+    Main main(test::fixtureRoot("basic"));
+    QSignalSpy shown(&main, &Main::processShown);
+    main.setSelectedModelSeries("ZRN-10 Series");
+    main.goToInputBasicData();
+    main.goToInputBasicData();
+    ASSERT_TRUE(test::waitIdle(main));
+    EXPECT_EQ(shown.count(), 2) << "each completed read shows the first basic data screen";
+    const auto first = main.projectorXML();
+
+    ASSERT_TRUE(test::readCatalogue(main, "ZRN-10 series"));
+    EXPECT_NE(main.projectorXML(), first);
+    EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{10}));
+}
+
+TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {
+    const auto sentinel = catalogue::Document::parse(
+        "<r><projector_info><projector id='41'/></projector_info>"
+        "<screen_info><screen id='42'/></screen_info></r>");
+    ASSERT_TRUE(sentinel.ok());
+    struct Case {
+        const char* name;
+        QString root;
+    };
+    const Case cases[] = {
+        {"missing-file", test::fixtureRoot("no-such-folder")},
+        {"not-well-formed", test::fixtureRoot("malformed")},
+    };
+    for (const auto& c : cases) {
+        Main main(c.root);
+        main.setProjectorXML(sentinel.document);
+        main.setFloorProjectorXML(sentinel.document->projectors());
+        main.setCeilingProjectorXML(sentinel.document->projectors());
+        main.setAspectXML(sentinel.document->screens());
+        main.setCurrentProcess("Select Projector Series");
+        main.setScreenSize(90);
+        QSignalSpy shown(&main, &Main::processShown);
+        QSignalSpy read(&main, &Main::catalogueRead);
+
+        main.setSelectedModelSeries("ZRN-10 Series");
+        main.goToInputBasicData();
+        ASSERT_TRUE(read.wait(5000)) << c.name;
+        EXPECT_FALSE(read.at(0).at(0).toBool()) << c.name;
+        EXPECT_FALSE(main.isBusy()) << c.name;
+        EXPECT_EQ(main.projectorXML(), sentinel.document) << c.name;
+        EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{41})) << c.name;
+        EXPECT_EQ(ids(main.ceilingProjectorXML()), (std::vector<int>{41})) << c.name;
+        EXPECT_EQ(ids(main.aspectXML()), (std::vector<int>{42})) << c.name;
+        EXPECT_EQ(main.currentProcess(), "Select Projector Series") << c.name;
+        EXPECT_EQ(shown.count(), 0) << c.name;
+        EXPECT_EQ(main.screenSize(), 200) << c.name << ": the resets still took place";
+    }
+}
+
+}  // namespace
+}  // namespace projector

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QSize>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "Main.h"
+
+namespace projector {
+namespace {
+
+// Fixture drawings are told apart by size: the stock drawings are 2x2 (top) and 2x3 (front).
+const QSize kStockTop(2, 2);
+const QSize kStockFront(2, 3);
+
+void pick(Main& main, int floorIndex) {
+    main.setHowToUse("Floor");
+    main.setSelectedModelIndex(floorIndex);
+    main.initProjector();
+}
+
+TEST(Drawings, ArriveAfterTheModelSetUpTopFirst) {
+    Main main(test::fixtureRoot("basic"));
+    ASSERT_TRUE(test::readCatalogue(main));
+    std::vector<QSize> topSeen;
+    std::vector<QSize> frontSeen;
+    QObject::connect(&main, &Main::drawingsChanged, &main, [&] {
+        topSeen.push_back(main.topImageData().size());
+        frontSeen.push_back(main.frontImageData().size());
+    });
+    pick(main, 0);
+    EXPECT_TRUE(main.isBusy());
+    EXPECT_TRUE(main.topImageData().isNull()) << "loads complete later, not inside the set-up";
+    ASSERT_TRUE(test::waitIdle(main));
+    ASSERT_EQ(topSeen.size(), 2u);
+    EXPECT_EQ(topSeen[0], QSize(4, 4));
+    EXPECT_TRUE(frontSeen[0].isEmpty()) << "the top drawing completes first";
+    EXPECT_EQ(frontSeen[1], QSize(4, 5));
+}
+
+TEST(Drawings, AFailedLoadFallsBackToTheStockDrawing) {
+    struct Case {
+        const char* name;
+        std::string howToUse;
+        int index;
+    };
+    const Case cases[] = {
+        // Model 8: no image/top at all, and a front file that is text, not a picture.
+        {"no-top-name-and-not-a-picture", "Ceiling", 0},
+        // Model 12: a top name reaching outside images/top/ (a real picture lies there), and a front
+        // picture whose header claims more than the planner decodes.
+        {"outside-the-folder-and-oversized", "Floor", 1},
+        // Model 13: a well-formed top picture that decodes beyond the limit, and no front name.
+        {"decodes-beyond-the-limit", "Floor", 2},
+    };
+    for (const auto& c : cases) {
+        Main main(test::fixtureRoot("basic"));
+        ASSERT_TRUE(test::readCatalogue(main)) << c.name;
+        QSignalSpy changed(&main, &Main::drawingsChanged);
+        main.setHowToUse(c.howToUse);
+        main.setSelectedModelIndex(c.index);
+        main.initProjector();
+        ASSERT_TRUE(test::waitIdle(main)) << c.name;
+        EXPECT_EQ(main.topImageData().size(), kStockTop) << c.name;
+        EXPECT_EQ(main.frontImageData().size(), kStockFront) << c.name;
+        EXPECT_EQ(changed.count(), 2) << c.name;
+    }
+}
+
+TEST(Drawings, ALateDrawingOfAnEarlierModelIsDropped) {
+    Main main(test::fixtureRoot("basic"));
+    ASSERT_TRUE(test::readCatalogue(main));
+    std::vector<QSize> seen;
+    QObject::connect(&main, &Main::drawingsChanged, &main, [&] {
+        seen.push_back(main.topImageData().size());
+        seen.push_back(main.frontImageData().size());
+    });
+    pick(main, 0);  // its drawings are still queued when the next model is picked
+    pick(main, 1);
+    ASSERT_TRUE(test::waitIdle(main));
+    for (const auto& size : seen) {
+        EXPECT_NE(size, QSize(4, 4));
+        EXPECT_NE(size, QSize(4, 5));
+    }
+    EXPECT_EQ(seen.size(), 4u) << "two arrivals, both of the later model";
+    EXPECT_EQ(main.topImageData().size(), kStockTop);
+    EXPECT_EQ(main.frontImageData().size(), kStockFront);
+}
+
+TEST(Drawings, WithoutAStockDrawingTheEarlierDrawingStays) {
+    Main main(test::fixtureRoot("nostock"));
+    ASSERT_TRUE(test::readCatalogue(main));
+    pick(main, 0);
+    ASSERT_TRUE(test::waitIdle(main));
+    ASSERT_EQ(main.topImageData().size(), QSize(3, 3));
+
+    QSignalSpy changed(&main, &Main::drawingsChanged);
+    pick(main, 1);
+    ASSERT_TRUE(test::waitIdle(main));
+    EXPECT_EQ(main.topImageData().size(), QSize(3, 3));
+    EXPECT_EQ(main.frontImageData().size(), QSize(3, 4));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+}  // namespace
+}  // namespace projector
