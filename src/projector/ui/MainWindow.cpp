@@ -118,8 +118,8 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
         QList<QPointer<QWidget>> overlays;
         for (QObject* child : children()) {
             auto* widget = qobject_cast<QWidget*>(child);
-            if (widget != nullptr && widget != old && widget != m_title && widget != m_next &&
-                widget != m_back && !widget->isWindow()) {
+            if (widget != nullptr && widget != old && widget != view && widget != m_title &&
+                widget != m_next && widget != m_back && !widget->isWindow()) {
                 widget->hide();
                 overlays.append(widget);
             }
