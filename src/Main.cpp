@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <utility>
 
@@ -127,7 +128,7 @@ void Main::goToInputBasicData() {
 void Main::completeCatalogueRead() {
     --m_pendingLoads;
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
-    auto result = catalogue::Document::load(path.toStdString());
+    auto result = catalogue::Document::load(QFile::encodeName(path).toStdString());
     if (!result.ok()) {
         emit catalogueRead(false);
         return;
