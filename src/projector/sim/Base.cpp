@@ -1,10 +1,10 @@
 #include "projector/sim/Base.h"
 
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
 #include "projector/sim/NumberText.h"
+#include "projector/sim/UnitCode.h"
 
 namespace projector::sim {
 
@@ -70,17 +70,12 @@ double Base::Round(double value, unsigned int places) {
 }
 
 int Base::decimal_place(const std::string& unit) {
-    if (unit.size() == 1) {
-        switch (std::toupper(static_cast<unsigned char>(unit[0]))) {
-            case 'I':
-                return 0;
-            case 'M':
-                return 2;
-            case 'F':
-                return 1;
-            default:
-                break;
-        }
+    const std::string_view u = foldedUnit(unit);
+    if (u == "I") {
+        return 0;
+    }
+    if (u == "F") {
+        return 1;
     }
     return 2;
 }

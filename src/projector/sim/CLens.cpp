@@ -1,11 +1,12 @@
 #include "projector/sim/CLens.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/UnitCode.h"
 
 namespace projector::sim {
 
@@ -13,20 +14,17 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 // The value of `key` when the extension gives it a non-empty text; an empty value is no override.
 void overrideFrom(const ExtensionMap& extension, const std::string& key, double& coefficient) {
     const auto it = extension.find(key);
     if (it != extension.end() && it->second.has_value() && !it->second->empty()) {
         coefficient = textToNumber(*it->second);
     }
+}
+
+bool hasKeyWithPrefix(const ExtensionMap& extension, const std::string& prefix) {
+    const auto it = extension.lower_bound(prefix);
+    return it != extension.end() && it->first.starts_with(prefix);
 }
 
 unsigned int places(int n) {
@@ -143,15 +141,18 @@ void CLens::CalcThrowDistance(const CScreen& screen) {
     double wii = wide_intercept_inch;
     double tsi = tale_slope_inch;
     double tii = tale_intercept_inch;
-    // Overrides are written in metres and inches already, so an "mm" lens uses them undivided.
-    overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_M", ws);
-    overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_M", wi);
-    overrideFrom(obj_extension, aspect + "_TALE_SLOPE_M", ts);
-    overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_M", ti);
-    overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_INCH", wsi);
-    overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_INCH", wii);
-    overrideFrom(obj_extension, aspect + "_TALE_SLOPE_INCH", tsi);
-    overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_INCH", tii);
+    // Overrides are written in metres and inches already, so an "mm" lens uses them undivided. Most
+    // lenses carry none for the aspect: one look-up for the prefix spares eight.
+    if (hasKeyWithPrefix(obj_extension, aspect + "_")) {
+        overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_M", ws);
+        overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_M", wi);
+        overrideFrom(obj_extension, aspect + "_TALE_SLOPE_M", ts);
+        overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_M", ti);
+        overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_INCH", wsi);
+        overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_INCH", wii);
+        overrideFrom(obj_extension, aspect + "_TALE_SLOPE_INCH", tsi);
+        overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_INCH", tii);
+    }
 
     const auto number = [&](const char* suffix) { return extensionNumber(obj_extension, aspect + suffix); };
     double wide = 0;
@@ -220,13 +221,14 @@ double CLens::get_thow_distance(const std::string& unit, const std::string& end)
         }
         return Round(value, places(n));
     }
-    const std::string which = upper(end);
+    const bool max = isFolded(end, "MAX");
+    const bool min = !max && isFolded(end, "MIN");
     const bool nearest = input_unit != "mm" && (valiation_flag == "5" || valiation_flag == "6");
-    if (which == "MAX") {
+    if (max) {
         return nearest ? Round(ThrowDistanceMax[unit], places(n))
                        : RoundDown(ThrowDistanceMax[unit], places(n));
     }
-    if (which == "MIN") {
+    if (min) {
         return nearest ? Round(ThrowDistanceMin[unit], places(n)) : RoundUp(ThrowDistanceMin[unit], n);
     }
     return Round(ThrowDistanceMin[unit], places(n));
@@ -241,9 +243,9 @@ void CLens::CalcVLensShift(double heightI, double heightM, double heightF, doubl
         return;
     }
     const UnitValue height{heightI, heightM, heightF};
-    for (const char* u : {"I", "M", "F"}) {
-        const double h = height[u];
-        const double c = initial_vertical_position[u];
+    for (const auto u : kUnits) {
+        const double h = height.*u;
+        const double c = initial_vertical_position.*u;
         double up = image_circle_v_max * h;
         double down = std::fabs(image_circle_v_min * h);
         if (valiation_flag == "2") {
@@ -251,14 +253,14 @@ void CLens::CalcVLensShift(double heightI, double heightM, double heightF, doubl
             const double k = h * coefficient_a;
             down = h / 2 - k + down;
             up = h / 2 - k - up;
-            VLensShiftMin.set(u, up);
-            VLensShiftMax.set(u, down);
+            VLensShiftMin.*u = up;
+            VLensShiftMax.*u = down;
         } else {
-            VLensShiftMin.set(u, c - up);
-            VLensShiftMax.set(u, c + down);
+            VLensShiftMin.*u = c - up;
+            VLensShiftMax.*u = c + down;
         }
-        fix_lens_shift_v_max.set(u, up);
-        fix_lens_shift_v_min.set(u, down);
+        fix_lens_shift_v_max.*u = up;
+        fix_lens_shift_v_min.*u = down;
     }
 }
 
@@ -270,9 +272,9 @@ void CLens::CalcHLensShift(double widthI, double widthM, double widthF) {
         return;
     }
     const UnitValue width{widthI, widthM, widthF};
-    for (const char* u : {"I", "M", "F"}) {
-        fix_lens_shift_h_max.set(u, image_circle_h_max * width[u]);
-        fix_lens_shift_h_min.set(u, image_circle_h_min * width[u]);
+    for (const auto u : kUnits) {
+        fix_lens_shift_h_max.*u = image_circle_h_max * width.*u;
+        fix_lens_shift_h_min.*u = image_circle_h_min * width.*u;
     }
     HLensShiftMin = fix_lens_shift_h_min;
     HLensShiftMax = fix_lens_shift_h_max;
@@ -311,7 +313,7 @@ void CLens::CalcAvailableHLensShift(double centerI, double centerM, double cente
     if (!enable_lens_shift) {
         AvailableHLensShiftMin.setAll(0);
         AvailableHLensShiftMax.setAll(0);
-        input_distance_from_ceiling = initial_vertical_position[upper(unit)];
+        input_distance_from_ceiling = initial_vertical_position[foldedUnit(unit)];
         input_distance_from_ceiling_unit = unit;
         distance_from_ceiling_fix_v_value.setAll(0);
         lens_shift_horizontal_max.setAll(0);
@@ -323,14 +325,14 @@ void CLens::CalcAvailableHLensShift(double centerI, double centerM, double cente
     const UnitValue center{centerI, centerM, centerF};
     UnitValue fixed;
     if (inAllUnits(distanceFromCeiling, unit, fixed)) {
-        for (const char* u : {"I", "M", "F"}) {
-            distance_from_ceiling_fix_v_value.set(u, std::fabs(center[u] - fixed[u]));
+        for (const auto u : kUnits) {
+            distance_from_ceiling_fix_v_value.*u = std::fabs(center.*u - fixed.*u);
         }
     }
-    for (const char* u : {"I", "M", "F"}) {
-        const double up = fix_lens_shift_v_max[u];
-        const double right = fix_lens_shift_h_max[u];
-        const double fixV = distance_from_ceiling_fix_v_value[u];
+    for (const auto u : kUnits) {
+        const double up = fix_lens_shift_v_max.*u;
+        const double right = fix_lens_shift_h_max.*u;
+        const double fixV = distance_from_ceiling_fix_v_value.*u;
         double half = 0;
         if (right == 0) {
             half = 0;
@@ -342,8 +344,8 @@ void CLens::CalcAvailableHLensShift(double centerI, double centerM, double cente
         } else {
             half = std::fabs((up - fixV) * (right / up));
         }
-        lens_shift_horizontal_max.set(u, half);
-        lens_shift_horizontal_min.set(u, -half);
+        lens_shift_horizontal_max.*u = half;
+        lens_shift_horizontal_min.*u = -half;
     }
     AvailableHLensShiftMax = lens_shift_horizontal_max;
     AvailableHLensShiftMin = lens_shift_horizontal_min;
@@ -366,30 +368,30 @@ void CLens::CalcAvailableVLensShift(double centerI, double centerM, double cente
     const UnitValue center{centerI, centerM, centerF};
     UnitValue fixed;
     if (inAllUnits(centerPosition, unit, fixed)) {
-        for (const char* u : {"I", "M", "F"}) {
-            horizontal_shift_amount_fix_h_value.set(u, std::fabs(fixed[u]));
+        for (const auto u : kUnits) {
+            horizontal_shift_amount_fix_h_value.*u = std::fabs(fixed.*u);
         }
     }
-    for (const char* u : {"I", "M", "F"}) {
-        const double up = fix_lens_shift_v_max[u];
-        const double down = fix_lens_shift_v_min[u];
-        const double right = fix_lens_shift_h_max[u];
-        const double left = fix_lens_shift_h_min[u];
-        const double fixH = horizontal_shift_amount_fix_h_value[u];
+    for (const auto u : kUnits) {
+        const double up = fix_lens_shift_v_max.*u;
+        const double down = fix_lens_shift_v_min.*u;
+        const double right = fix_lens_shift_h_max.*u;
+        const double left = fix_lens_shift_h_min.*u;
+        const double fixH = horizontal_shift_amount_fix_h_value.*u;
         double upAmount = up;
         double downAmount = down;
         if (!is_image_tetragon) {
             upAmount = right == 0 ? up : (-up / right) * fixH + up;
             downAmount = left == 0 ? down : (down / left) * fixH + down;
         }
-        lens_shift_vertical_max.set(u, upAmount);
-        lens_shift_vertical_min.set(u, downAmount);
+        lens_shift_vertical_max.*u = upAmount;
+        lens_shift_vertical_min.*u = downAmount;
         if (valiation_flag == "2") {
-            AvailableVLensShiftMax.set(u, downAmount);
-            AvailableVLensShiftMin.set(u, upAmount);
+            AvailableVLensShiftMax.*u = downAmount;
+            AvailableVLensShiftMin.*u = upAmount;
         } else {
-            AvailableVLensShiftMax.set(u, center[u] + downAmount);
-            AvailableVLensShiftMin.set(u, center[u] - upAmount);
+            AvailableVLensShiftMax.*u = center.*u + downAmount;
+            AvailableVLensShiftMin.*u = center.*u - upAmount;
         }
     }
 }
@@ -397,7 +399,7 @@ void CLens::CalcAvailableVLensShift(double centerI, double centerM, double cente
 namespace {
 
 double readEnd(const UnitValue& min, const UnitValue& max, const std::string& unit, const std::string& end) {
-    const double value = upper(end) == "MAX" ? max[unit] : min[unit];
+    const double value = isFolded(end, "MAX") ? max[unit] : min[unit];
     return CLens::RoundDown(value, places(CLens::decimal_place(unit)));
 }
 
@@ -420,11 +422,11 @@ double CLens::get_available_horizontal_lens_shift(const std::string& unit, const
 }
 
 double CLens::get_initial_vertical_position(const std::string& unit) const {
-    return RoundDown(initial_vertical_position[upper(unit)], places(decimal_place(unit)));
+    return RoundDown(initial_vertical_position[foldedUnit(unit)], places(decimal_place(unit)));
 }
 
 double CLens::get_initial_horizontal_position(const std::string& unit) const {
-    return RoundDown(initial_horizontal_position[upper(unit)], places(decimal_place(unit)));
+    return RoundDown(initial_horizontal_position[foldedUnit(unit)], places(decimal_place(unit)));
 }
 
 double CLens::get_shift_per_up() const {

@@ -1,9 +1,9 @@
 #include "projector/sim/CProjector.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "projector/sim/NumberText.h"
+#include "projector/sim/UnitCode.h"
 
 namespace projector::sim {
 
@@ -13,14 +13,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The lens model whose lens-centre height comes from its own straight-line fit.
 constexpr const char* kLineFitLensModel = "ZRNL-7150";
-
-std::string upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 unsigned int places(int n) {
     return static_cast<unsigned int>(n);
@@ -129,7 +121,7 @@ struct References : Base {
 
     // An entered distance converted through metres into the three units; NaN for another unit.
     static void throughMetres(double value, const std::string& unit, UnitValue& out) {
-        const std::string u = upper(unit);
+        const std::string_view u = foldedUnit(unit);
         double m = kNaN;
         if (u == "I") {
             m = InchToM(value);
@@ -219,7 +211,7 @@ double shiftOfScreen(const CScreen* screen, const std::string& unit, const std::
     if (screen == nullptr) {
         return kNaN;
     }
-    const double side = screen->getScreenSize(upper(unit), direction, true);
+    const double side = screen->getScreenSize(std::string(foldedUnit(unit)), direction, true);
     return Base::RoundUp(side * (percent / 100), Base::decimal_place(unit));
 }
 
@@ -231,9 +223,8 @@ double CProjector::getVerticalLensShift(int id, const std::string& unit, const s
         return kNaN;
     }
     if (!enable_lens_shift && l->get_enable_lens_shift()) {
-        const std::string end = upper(which);
-        const double percent =
-            end == "MIN" ? -std::fabs(l->get_shift_per_down()) : std::fabs(l->get_shift_per_up());
+        const bool min = isFolded(which, "MIN");
+        const double percent = min ? -std::fabs(l->get_shift_per_down()) : std::fabs(l->get_shift_per_up());
         return shiftOfScreen(Screen, unit, "H", percent);
     }
     return l->get_vertical_lens_shift(unit, which);
@@ -245,9 +236,9 @@ double CProjector::getHorizontalLensShift(int id, const std::string& unit, const
         return kNaN;
     }
     if (!enable_lens_shift && l->get_enable_lens_shift()) {
-        const std::string end = upper(which);
+        const bool min = isFolded(which, "MIN");
         const double percent =
-            end == "MIN" ? -std::fabs(l->get_shift_per_left()) : std::fabs(l->get_shift_per_right());
+            min ? -std::fabs(l->get_shift_per_left()) : std::fabs(l->get_shift_per_right());
         return shiftOfScreen(Screen, unit, "W", percent);
     }
     return l->get_horizontal_lens_shift(unit, which);
@@ -317,7 +308,7 @@ double CProjector::getDistanceFromScreenTcMountHoles(int id, const std::string& 
     }
     // From the rounded throw distance, so the figure matches the distance shown beside it.
     const double d = l->get_thow_distance("M", which) + l->get_projector_information02("M");
-    const std::string u = upper(unit);
+    const std::string_view u = foldedUnit(unit);
     if (u == "I") {
         return RoundDown(MToInch(d), 2);
     }
@@ -432,7 +423,7 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
         const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
         const ExtensionMap& e = l->get_extension();
         const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;
-        const std::string u = upper(unit);
+        const std::string_view u = foldedUnit(unit);
         const double base = u == "M" ? reference.M : u == "I" ? reference.I : reference.F;
         double offset = 0;
         if (u == "M") {
@@ -460,7 +451,7 @@ std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit)
                        ? Screen->getPanelImageSize("I", "D", false)
                        : Screen->getProjectionImageSize("I", "D", false);
     }
-    const std::string u = upper(unit);
+    const std::string_view u = foldedUnit(unit);
     const unsigned int d = places(positionPlaces(unit));
     const auto shown = [&](double metres) {
         if (u == "I") {

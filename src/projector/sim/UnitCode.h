@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "projector/sim/UnitValue.h"
+
+namespace projector::sim {
+
+// The three entries of a unit-keyed value, for loops that treat every unit alike.
+inline constexpr double UnitValue::*kUnits[] = {&UnitValue::I, &UnitValue::M, &UnitValue::F};
+
+// True when text equals the upper-case word once folded to upper case (ASCII only, no locale).
+constexpr bool isFolded(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char folded = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (folded != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A unit code folded to upper case, as a key of a unit-keyed value; any other text as it is.
+constexpr std::string_view foldedUnit(std::string_view unit) {
+    if (isFolded(unit, "I")) {
+        return "I";
+    }
+    if (isFolded(unit, "M")) {
+        return "M";
+    }
+    if (isFolded(unit, "F")) {
+        return "F";
+    }
+    return unit;
+}
+
+}  // namespace projector::sim
