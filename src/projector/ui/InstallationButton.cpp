@@ -27,10 +27,10 @@ void InstallationButton::showDimmed() {
 }
 
 void InstallationButton::paintArtwork(QPainter& p) {
-    const bool chosen = state() == QLatin1String("selected");
+    // Both looks are one drawing: the dimmed look differs only by its colour transform.
     const QRectF card = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
-    p.setPen(QPen(tint(chosen ? theme::accent : theme::cardEdge), chosen ? 2.5 : 1.0));
+    p.setPen(QPen(tint(theme::accent), 2.0));
     p.setBrush(tint(theme::cardFill));
     p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
 
@@ -43,14 +43,14 @@ void InstallationButton::paintArtwork(QPainter& p) {
     const QRectF captionBand(card.left(), card.bottom() - captionHeight, card.width(), captionHeight);
     p.setPen(QPen(tint(theme::panelEdge), 1.0));
     p.drawLine(QPointF(card.left() + 18, captionBand.top()), QPointF(card.right() - 18, captionBand.top()));
-    p.setPen(tint(chosen ? theme::accent : theme::ink));
+    p.setPen(tint(theme::accent));
     p.setFont(theme::font(theme::captionSize, true));
     p.drawText(captionBand, Qt::AlignCenter, text());
 
-    // Under the pointer the card shows a ring in the undimmed accent, so the offer to switch reads
-    // clearly against the darker look.
+    // Under the pointer a dimmed card shows a ring in the undimmed accent, so the offer to switch
+    // reads clearly against the darker look.
     if (isHovered() && isEnabled()) {
-        p.setPen(QPen(theme::accent, 2.0));
+        p.setPen(QPen(theme::accentSoft, 3.0));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
     }
@@ -67,13 +67,13 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     artwork::drawStructure(p, a.left(), a.right(), ceilingY, true, t);
 
     // Mount rod and plate, then the projector hung under them, lens towards the screen.
-    const QRectF body(a.left() + 24, ceilingY + 46, a.width() * 0.34, a.height() * 0.15);
+    const QRectF body(a.left() + 20, ceilingY + 64, a.width() * 0.38, a.height() * 0.17);
     p.setPen(QPen(t.apply(theme::ink), 1.6));
     p.setBrush(t.apply(theme::drawingFill));
     p.drawRect(QRectF(body.center().x() - 14, ceilingY, 28, 5));
     p.drawRect(QRectF(body.center().x() - 3, ceilingY + 5, 6, body.top() - ceilingY - 5));
 
-    const QRectF screen(a.right() - 22, ceilingY + 24, 8, a.height() * 0.52);
+    const QRectF screen(a.right() - 22, ceilingY + 40, 8, a.height() * 0.6);
     const QPointF lens = artwork::drawProjector(p, body, true, t);
     artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
     artwork::drawProjector(p, body, true, t);
@@ -81,8 +81,6 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     // Screen hangs from the ceiling too.
     p.setPen(QPen(t.apply(theme::ink), 1.2));
     p.drawLine(QPointF(screen.center().x(), ceilingY), QPointF(screen.center().x(), screen.top()));
-
-    artwork::drawStructure(p, a.left(), a.right(), a.bottom() - 8, false, t);
 }
 
 FloorInstallation::FloorInstallation(QWidget* parent)
@@ -111,7 +109,6 @@ void FloorInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     artwork::drawScreenSide(p, screen, t);
 
     artwork::drawStructure(p, a.left(), a.right(), floorY, false, t);
-    artwork::drawStructure(p, a.left(), a.right(), a.top() + 10, true, t);
 }
 
 }  // namespace projector::ui

@@ -92,7 +92,7 @@ void MainWindow::showStart() {
     // currentProcess stays as it is: Start, not Agree, enters the wizard.
     auto* view = new StartView(this);
     connect(view, &StartView::started, this, [this] { m_main.start(); });
-    replaceView(view, QStringLiteral("start"), QStringLiteral("Projector Installation Planner"));
+    replaceView(view, QStringLiteral("start"), QStringLiteral("Welcome"));
 }
 
 void MainWindow::showProcess(const QString& process) {

@@ -47,7 +47,7 @@ void SeriesButton::paintArtwork(QPainter& p) {
 
     // A small projector pictogram above the name.
     const theme::ColorTransform& t = transform();
-    const QRectF body(card.center().x() - 26, card.top() + 24, 44, 20);
+    const QRectF body(card.center().x() - 30, card.top() + 28, 50, 23);
     const QPointF lens = artwork::drawProjector(p, body, true, t);
     QColor ray = tint(off ? theme::rowOutline : theme::accent);
     ray.setAlpha(160);
@@ -58,7 +58,7 @@ void SeriesButton::paintArtwork(QPainter& p) {
 
     p.setPen(tint(off ? theme::inkSoft : theme::ink));
     p.setFont(theme::font(theme::buttonTextSize, true));
-    const QRectF nameBox(card.left() + 8, card.top() + 56, card.width() - 16, 44);
+    const QRectF nameBox(card.left() + 8, card.top() + 62, card.width() - 16, 44);
     p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text());
 
     if (second) {

@@ -8,10 +8,14 @@ namespace projector::ui::theme {
 
 QString fontFamily() {
     static const QString family = [] {
+        // Installed from two foundries the family is listed as "URW Gothic [urw]" and
+        // "URW Gothic [UKWN]"; the plain name matches either.
         const QStringList families = QFontDatabase::families();
         for (const QString& candidate : {QStringLiteral("URW Gothic"), QStringLiteral("URW Gothic L")}) {
-            if (families.contains(candidate)) {
-                return candidate;
+            for (const QString& family : families) {
+                if (family == candidate || family.startsWith(candidate + QStringLiteral(" ["))) {
+                    return candidate;
+                }
             }
         }
         return QStringLiteral("Sans Serif");
