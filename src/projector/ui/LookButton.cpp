@@ -4,35 +4,24 @@
 
 namespace projector::ui {
 
-LookButton::LookButton(const QString& name, const QString& caption, QWidget* parent)
-    : QAbstractButton(parent) {
+LookButton::LookButton(const QString& name, const QString& caption, QWidget* parent) : PaintedButton(parent) {
     setObjectName(name);
     setText(caption);
-    setFocusPolicy(Qt::NoFocus);
     setFont(theme::font(theme::bodySize));
 }
 
-void LookButton::setLook(const QString& state, theme::ColorTransform transform, bool clickable) {
-    m_state = state;
-    m_transform = transform;
-    // A button that must not react is disabled, so presses never reach it; we paint all looks ourselves.
-    setEnabled(clickable);
-    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    update();
+void LookButton::applyLook(const QString& state, theme::ColorTransform transform, bool clickable) {
+    setLook(state, transform);
+    setClickable(clickable);
+    lookApplied();
 }
 
-void LookButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintFace(p, QRectF(rect()), m_transform);
-}
-
-void LookButton::paintFace(QPainter& p, const QRectF& rect, const theme::ColorTransform& t) {
-    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(t.apply(theme::accent), 1));
-    p.setBrush(t.apply(theme::panel));
+void LookButton::paintArtwork(QPainter& p) {
+    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    p.setPen(QPen(tint(theme::accent), 1.5));
+    p.setBrush(tint(theme::panel));
     p.drawRoundedRect(r, 5, 5);
-    p.setPen(t.apply(theme::accent));
+    p.setPen(tint(theme::accent));
     p.setFont(font());
     p.drawText(r, Qt::AlignCenter, text());
 }

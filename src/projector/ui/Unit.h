@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "projector/ui/UnitOwner.h"
@@ -22,6 +24,8 @@ class Unit : public QWidget {
     Q_DISABLE_COPY_MOVE(Unit)
 
   public:
+    using Buttons = std::array<LookButton*, 3>;
+
     // The start unit is Main's selectedUnit on "Projection Distance", else its fixedUnit.
     Unit(Main& main, UnitOwner& owner, QWidget* parent);
 
@@ -29,13 +33,17 @@ class Unit : public QWidget {
     // Stores the code, writes it to Main, tells the owner, then redraws the buttons.
     void setSelectedUnit(const std::string& code);
 
-  private:
-    void drawButtons();
+    // The three buttons, side by side in the parent, shared with the screen size unit selector: a
+    // click hands the button's unit code (the first letter of its name in upper case) to onClick.
+    static Buttons createButtons(QWidget* parent, const std::function<void(const std::string&)>& onClick);
+    // The button of the code in its own colours and unclickable, the others dimmed x0.7 and clickable.
+    static void drawButtons(const Buttons& buttons, const std::string& code);
 
+  private:
     Main& m_main;
     UnitOwner& m_owner;
     std::string m_selectedUnit;
-    LookButton* m_buttons[3];
+    Buttons m_buttons;
 };
 
 }  // namespace projector::ui

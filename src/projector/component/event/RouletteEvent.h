@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 namespace projector::component {
@@ -29,3 +30,5 @@ class RouletteEvent {
 };
 
 }  // namespace projector::component
+
+Q_DECLARE_METATYPE(projector::component::RouletteEvent)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include "projector/component/event/RouletteEvent.h"
+
+namespace projector {
+class Main;
+}
+
+namespace projector::component {
+class Roulette;
+}
+
+namespace projector::ui {
+class DimensionButton;
+class TypeSelect;
+}  // namespace projector::ui
+
+namespace projector::process {
+
+// "Input Basic Data 2": the image aspect and how an image of another aspect fits the screen. Each
+// image aspect choice resets the fit; the sizes are recomputed when the screen is left with Next or
+// when the dimension window opens.
+class InputBasicData2 : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(InputBasicData2)
+
+  public:
+    InputBasicData2(Main& main, QWidget* parent);
+
+    component::Roulette* imageAspectPicker() const { return m_imageAspectPicker; }
+    ui::TypeSelect* typeSelect() const { return m_typeSelect; }
+    ui::DimensionButton* dimensionButton() const { return m_dimensionButton; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void imageAspectSelected(const component::RouletteEvent& event);
+
+    Main& m_main;
+    ui::TypeSelect* m_typeSelect;
+    ui::DimensionButton* m_dimensionButton;
+    component::Roulette* m_imageAspectPicker;
+};
+
+}  // namespace projector::process

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace projector::sim {
+class CScreen;
+}
+
+namespace projector::ui {
+
+class DimentionTable;
+
+// The window over the whole application that lists the screen's and the image's diagonal, width and
+// height in the three units. It fades in and out as a still picture of itself ("fadePicture"), so
+// the live window never paints half-transparent; a click anywhere on it closes it.
+class DimensionWindow : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DimensionWindow)
+
+  public:
+    static constexpr int fadeMs = 500;
+    static constexpr int tableX = 20;
+    static constexpr double tableY = 147.5;
+
+    // Builds the window from the screen's current sizes as a hidden child of appWindow.
+    DimensionWindow(const sim::CScreen& screen, QWidget* appWindow);
+
+    // Builds a window and fades it in over appWindow.
+    static DimensionWindow* open(const sim::CScreen& screen, QWidget* appWindow);
+    // True while the topmost element of appWindow is a fade picture: a fade is running.
+    static bool isFading(const QWidget* appWindow);
+
+    // Fades the window out and drops it.
+    void closeWindow();
+    DimentionTable* table() const { return m_table; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // The window drawn into a transparent 854 x 480 picture at the window's pixel ratio.
+    QImage picture();
+    // A fade of a still picture over appWindow from one opacity to another; onStart runs when the
+    // animation starts, onEnd after the picture is gone.
+    static void fade(QWidget* appWindow, const QImage& picture, double from, double to,
+                     const std::function<void()>& onStart, const std::function<void()>& onEnd);
+
+    DimentionTable* m_table;
+    bool m_pressed = false;
+    bool m_closing = false;
+};
+
+}  // namespace projector::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace projector::ui {
+
+// One row of the dimension table: a label, then the screen's and the image's size in inch, metre
+// and feet, over a flat background colour.
+class DimentionTableItem : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DimentionTableItem)
+
+  public:
+    static constexpr int rowWidth = 814;
+    static constexpr int rowHeight = 45;
+    static constexpr int labelWidth = 154;
+    static constexpr int valueWidth = 110;
+
+    // The values are already rounded to their unit's decimals.
+    DimentionTableItem(const QString& label, const QColor& background, double screenInch, double screenMeter,
+                       double screenFeet, double imageInch, double imageMeter, double imageFeet,
+                       QWidget* parent);
+
+    // "80 inch", "2.03 m", "6.7 feet".
+    static QString valueText(double value, const char* unitText);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLabel* addField(const char* name, const QString& text, int x, int width, Qt::Alignment alignment);
+
+    QColor m_background;
+};
+
+}  // namespace projector::ui

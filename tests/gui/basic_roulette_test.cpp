@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <vector>
+
+#include "basic_test_support.h"
+#include "projector/component/Roulette.h"
+#include "projector/component/assets/RouletteItem.h"
+
+using projector::component::Roulette;
+using projector::component::RouletteEvent;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    double width, height;
+    int entries, selected, most;
+    int rowHeight;
+    double scrollY;
+    bool scrollable;
+    double thumbLength, thumbY, backgroundWidth;
+};
+
+class RouletteLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(RouletteLayout, RowsScrollAndThumbFollowTheList) {
+    const LayoutCase& c = GetParam();
+    Roulette picker(QStringLiteral("model"), c.width, c.height);
+    picker.init(basic_test::entries(c.entries), c.selected, c.most);
+    EXPECT_EQ(picker.rowHeight(), c.rowHeight);
+    EXPECT_DOUBLE_EQ(picker.scrollY(), c.scrollY);
+    EXPECT_EQ(picker.isScrollable(), c.scrollable);
+    EXPECT_EQ(picker.findChild<QWidget*>(QStringLiteral("scrollBar"))->isHidden(), !c.scrollable);
+    EXPECT_EQ(picker.findChild<QWidget*>(QStringLiteral("sliderCursol"))->isHidden(), !c.scrollable);
+    EXPECT_DOUBLE_EQ(picker.backgroundWidth(), c.backgroundWidth);
+    EXPECT_EQ(picker.length(), c.entries);
+    if (c.scrollable) {
+        EXPECT_NEAR(picker.thumbLength(), c.thumbLength, 0.01);
+        EXPECT_NEAR(picker.thumbY(), c.thumbY, 0.01);
+    }
+    for (int i = 0; i < c.entries; ++i) {
+        EXPECT_EQ(picker.item(i)->y(), i * c.rowHeight);
+        EXPECT_EQ(picker.item(i)->state(), i == c.selected ? QStringLiteral("2") : QStringLiteral("1"));
+    }
+}
+
+const double sb = Roulette::scrollBarWidth;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouletteLayout,
+    ::testing::Values(
+        // 270 / 3 cut to whole rows of 90; nothing to scroll.
+        LayoutCase{"three-rows-of-ninety", 196, 270, 3, 1, 5, 90, 0, false, 0, 0, 210},
+        LayoutCase{"exactly-five-does-not-scroll", 196, 270, 5, 4, 5, 54, 0, false, 0, 0, 210},
+        LayoutCase{"six-scrolls", 196, 270, 6, 0, 5, 54, 0, true, 240 * 270.0 / 324, 15, 210 + sb},
+        // Selected 4 of 7 would scroll past the end: the list stops at its end, thumb at the bottom.
+        LayoutCase{"selection-clamped-to-list-end", 196, 270, 7, 4, 5, 54, -108, true, 171.43, 83.57,
+                   210 + sb},
+        LayoutCase{"selection-brought-to-top", 196, 270, 7, 1, 5, 54, -54, true, 171.43, 49.29, 210 + sb},
+        LayoutCase{"last-entry-ends-at-bottom", 196, 270, 9, 8, 5, 54, 270 - 9 * 54, true, 240 * 270.0 / 486,
+                   15 + 240 - 240 * 270.0 / 486, 210 + sb},
+        LayoutCase{"lens-picker-200-by-3", 200, 200, 3, 0, 4, 66, 0, false, 0, 0, 214}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) {
+            if (ch == '-') {
+                ch = '_';
+            }
+        }
+        return n;
+    });
+
+TEST(Roulette, ListenerBeforeInitHearsTheInitialSelectionWithItsFields) {
+    Roulette picker(QStringLiteral("aspect"), 180, 225);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    picker.init(basic_test::entries(4), 2);
+    ASSERT_EQ(spy.count(), 1);
+    const auto event = spy.at(0).at(0).value<RouletteEvent>();
+    EXPECT_EQ(event.type(), RouletteEvent::SELECTED);
+    EXPECT_EQ(event.id(), 12);
+    EXPECT_EQ(event.index(), 2);
+    EXPECT_EQ(event.label(), QStringLiteral("E2"));
+    const RouletteEvent copy = event;
+    EXPECT_EQ(copy, event);
+}
+
+TEST(Roulette, EmptyListShowsNothingAndReportsNothing) {
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    picker.init({}, 0);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(picker.length(), 0);
+    EXPECT_FALSE(picker.isScrollable());
+    EXPECT_EQ(picker.item(0), nullptr);
+}
+
+TEST(Roulette, RefillingKeepsTheThumbAndThrowsTheOldRowsAway) {
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(8), 0);
+    const double first = picker.thumbLength();
+    picker.init(basic_test::entries(8), 3);
+    EXPECT_DOUBLE_EQ(picker.thumbLength(), first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(picker.findChildren<projector::component::RouletteItem*>().size(), 8U);
+}
+
+TEST(Roulette, ClickingTheSelectedRowReportsItAgain) {
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(3), 1);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    QWidget* row = picker.item(1);
+    const QPointF g = row->mapToGlobal(QPointF(40, 20));
+    basic_test::mouse(row, QEvent::MouseButtonPress, g);
+    basic_test::mouse(row, QEvent::MouseButtonRelease, g);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<RouletteEvent>().index(), 1);
+}
+
+// A press and release on one row selects it when the list moved at most 10 pixels in between.
+struct DragCase {
+    const char* name;
+    double dy;
+    bool selects;
+    double scrollAfter;
+};
+
+class RouletteDrag : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(RouletteDrag, TenPixelsStillClickElevenDoNot) {
+    const DragCase& c = GetParam();
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(7), 0);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    QWidget* row = picker.item(2);
+    const QPointF g = row->mapToGlobal(QPointF(60, 27));
+    basic_test::mouse(row, QEvent::MouseButtonPress, g);
+    EXPECT_TRUE(picker.isDragging());
+    basic_test::mouse(row, QEvent::MouseMove, g + QPointF(0, c.dy));
+    basic_test::mouse(row, QEvent::MouseButtonRelease, g + QPointF(0, c.dy));
+    EXPECT_FALSE(picker.isDragging());
+    EXPECT_DOUBLE_EQ(picker.scrollY(), c.scrollAfter);
+    EXPECT_EQ(spy.count(), c.selects ? 1 : 0);
+    // The thumb follows the list: lowest scroll -108 puts it at the bottom of its track.
+    EXPECT_NEAR(picker.thumbY(), (240 - picker.thumbLength()) * (c.scrollAfter / -108.0) + 15, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouletteDrag,
+    ::testing::Values(DragCase{"up_10_selects", -10, true, -10}, DragCase{"up_11_does_not", -11, false, -11},
+                      // Clamped at the top: the list stays and the pointer leaves the row.
+                      DragCase{"down_past_top_leaves_the_row", 30, false, 0},
+                      DragCase{"far_up_clamps_to_end", -500, false, -108}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <cmath>
+#include <vector>
+
+#include "basic_test_support.h"
+#include "projector/component/Slider.h"
+#include "projector/component/assets/SliderButton.h"
+#include "projector/component/assets/SliderCursol.h"
+
+using projector::component::Slider;
+
+namespace {
+
+// Records the size the slider writes and what the size was when `change` arrived.
+struct RecordingOwner : Slider::Owner {
+    std::vector<double> written;
+    void setScreenSize(double size) override { written.push_back(size); }
+};
+
+struct SliderFixture : ::testing::Test {
+    RecordingOwner owner;
+    Slider slider{&owner};
+    double travel() const { return slider.travelLength(); }
+};
+
+TEST_F(SliderFixture, StartsAt40To600Value100) {
+    EXPECT_EQ(slider.minValue(), 40);
+    EXPECT_EQ(slider.maxValue(), 600);
+    EXPECT_EQ(slider.slideValue(), 100);
+    EXPECT_EQ(slider.valueRange(), 560);
+    const auto* cursol = slider.cursol();
+    EXPECT_DOUBLE_EQ(cursol->dragRect().top(), 5.05);
+    EXPECT_DOUBLE_EQ(cursol->dragRect().width(),
+                     slider.findChild<QWidget*>(QStringLiteral("sliderBack"))->width() -
+                         projector::component::SliderCursol::cursolWidth);
+}
+
+TEST_F(SliderFixture, InitClampsNotifiesAndPlacesTheThumbAtTheEnds) {
+    QSignalSpy spy(&slider, &Slider::change);
+    slider.init(10);
+    EXPECT_EQ(slider.slideValue(), 40);
+    EXPECT_DOUBLE_EQ(slider.cursol()->x(), slider.trackX());
+    slider.init(9999);
+    EXPECT_EQ(slider.slideValue(), 600);
+    EXPECT_DOUBLE_EQ(slider.cursol()->x(), slider.trackX() + travel());
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(owner.written, (std::vector<double>{40, 600}));
+}
+
+TEST_F(SliderFixture, ChangingALimitMovesNeitherValueNorThumb) {
+    slider.init(350);
+    const double x = slider.cursol()->x();
+    QSignalSpy spy(&slider, &Slider::change);
+    slider.setMaxValue(300);
+    EXPECT_EQ(slider.slideValue(), 350);
+    EXPECT_EQ(slider.valueRange(), 260);
+    EXPECT_DOUBLE_EQ(slider.cursol()->x(), x);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(SliderFixture, DragPicksWholePercentsOfTheRange) {
+    slider.setCurrentValueAtDrag(travel() * 0.578);
+    EXPECT_DOUBLE_EQ(slider.slideValue(), 560 * 0.5700000000000001 + 40);
+    EXPECT_EQ(owner.written.back(), 359);
+    slider.setCurrentValueAtDrag(travel());
+    EXPECT_EQ(slider.slideValue(), 600);
+    slider.setCurrentValueAtDrag(0);
+    EXPECT_EQ(slider.slideValue(), 40);
+}
+
+struct StepCase {
+    const char* name;
+    double start;
+    const char* button;
+    double value;
+    bool notifies;
+};
+
+class SliderStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SliderStep, StepsStayWithinTheLimitsAndWriteWholeInches) {
+    const StepCase& c = GetParam();
+    RecordingOwner owner;
+    Slider slider(&owner);
+    slider.init(c.start);
+    slider.cursol()->setX(0);  // moved off, so the step must place it again
+    QSignalSpy spy(&slider, &Slider::change);
+    owner.written.clear();
+    slider.setCurrentValueAtButtonClick(QString::fromLatin1(c.button));
+    EXPECT_DOUBLE_EQ(slider.slideValue(), c.value);
+    EXPECT_EQ(spy.count(), c.notifies ? 1 : 0);
+    if (c.notifies) {
+        EXPECT_EQ(owner.written, std::vector<double>{std::trunc(c.value)});
+    }
+    EXPECT_DOUBLE_EQ(slider.cursol()->x(), slider.positionFor(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SliderStep,
+                         ::testing::Values(StepCase{"off_whole_up", 359.2, "upButton", 360.2, true},
+                                           StepCase{"off_whole_down", 359.2, "downButton", 358.2, true},
+                                           StepCase{"down_stops_at_lower", 40.6, "downButton", 40, true},
+                                           StepCase{"up_stops_at_upper", 599.4, "upButton", 600, true},
+                                           StepCase{"up_at_upper_is_still", 600, "upButton", 600, false},
+                                           StepCase{"down_at_lower_is_still", 40, "downButton", 40, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SliderFixture, ShortPressStepsOnceAndNeverRepeats) {
+    auto* up = slider.upButton();
+    basic_test::mouse(up, QEvent::MouseButtonPress, up->mapToGlobal(QPointF(10, 10)));
+    EXPECT_EQ(up->state(), QStringLiteral("2"));
+    EXPECT_TRUE(up->isHoldPending());
+    basic_test::mouse(up, QEvent::MouseButtonRelease, up->mapToGlobal(QPointF(10, 10)));
+    EXPECT_EQ(up->state(), QStringLiteral("1"));
+    EXPECT_FALSE(up->isHoldPending());
+    EXPECT_FALSE(up->isRepeating());
+    EXPECT_EQ(slider.slideValue(), 101);
+}
+
+TEST_F(SliderFixture, HeldStepButtonRepeatsEveryFrameAfterASecond) {
+    auto* down = slider.downButton();
+    basic_test::mouse(down, QEvent::MouseButtonPress, down->mapToGlobal(QPointF(10, 10)));
+    EXPECT_EQ(slider.slideValue(), 99);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return down->isRepeating(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider.slideValue() <= 95; }, 3000));
+    basic_test::mouse(down, QEvent::MouseButtonRelease, down->mapToGlobal(QPointF(10, 10)));
+    // Both timers stopped: nothing steps after the release.
+    EXPECT_FALSE(down->isRepeating());
+    EXPECT_FALSE(down->isHoldPending());
+}
+
+TEST_F(SliderFixture, HeldThumbRecomputesFromItsPositionEveryFrame) {
+    auto* cursol = slider.cursol();
+    slider.init(40);
+    QSignalSpy spy(&slider, &Slider::change);
+    const QPointF g = cursol->mapToGlobal(QPointF(5, 5));
+    basic_test::mouse(cursol, QEvent::MouseButtonPress, g);
+    basic_test::mouse(cursol, QEvent::MouseMove, g + QPointF(travel() / 2, 0));
+    // Held still: every frame still sends a change.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 3; }, 3000));
+    EXPECT_DOUBLE_EQ(slider.slideValue(), 560 * 0.5 + 40);
+    basic_test::mouse(cursol, QEvent::MouseMove, g + QPointF(10 * travel(), 0));
+    basic_test::mouse(cursol, QEvent::MouseButtonRelease, g + QPointF(10 * travel(), 0));
+    EXPECT_DOUBLE_EQ(cursol->x(), slider.trackX() + travel());
+    EXPECT_FALSE(cursol->isDragging());
+}
+
+}  // namespace
