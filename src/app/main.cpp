@@ -11,19 +11,29 @@
 
 namespace {
 
-// The data folder (xml/, images/, text/) lies beside the program in the build tree and in the share
-// folder once installed.
+// The data folder (xml/, images/, text/) lies beside the program in the build tree, and in the share
+// folder once installed: found relative to the program, so a moved installation still works, then at
+// the configured prefix.
+bool holdsData(const QDir& dir) {
+    return QFileInfo::exists(dir.filePath(QStringLiteral("xml/projector.xml")));
+}
+
 QString findDataRoot() {
-    const QDir besideProgram(QCoreApplication::applicationDirPath());
-    if (QFileInfo::exists(besideProgram.filePath(QStringLiteral("xml/projector.xml"))) ||
-        QFileInfo::exists(besideProgram.filePath(QStringLiteral("text/agreement.html")))) {
-        return besideProgram.absolutePath();
-    }
-#ifdef PLANNER_INSTALLED_DATA_DIR
-    return QStringLiteral(PLANNER_INSTALLED_DATA_DIR);
-#else
-    return besideProgram.absolutePath();
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    QStringList candidates{programDir.absolutePath()};
+#ifdef PLANNER_RELATIVE_DATA_DIR
+    candidates.append(QDir::cleanPath(programDir.filePath(QStringLiteral(PLANNER_RELATIVE_DATA_DIR))));
 #endif
+#ifdef PLANNER_INSTALLED_DATA_DIR
+    candidates.append(QStringLiteral(PLANNER_INSTALLED_DATA_DIR));
+#endif
+    for (const QString& candidate : candidates) {
+        if (holdsData(QDir(candidate))) {
+            return candidate;
+        }
+    }
+    // Nothing found: the series screen will simply not move on, as with an unreadable catalogue.
+    return programDir.absolutePath();
 }
 
 }  // namespace
