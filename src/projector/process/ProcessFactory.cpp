@@ -8,8 +8,6 @@
 #include "projector/process/InputBasicData2.h"
 #include "projector/process/InputTheHorizontalPosition.h"
 #include "projector/process/ProjectionDistance.h"
-#include "projector/process/InputBasicData1.h"
-#include "projector/process/InputBasicData2.h"
 #include "projector/process/SelectHowToUse.h"
 #include "projector/process/SelectProjectorSeries.h"
 #include "projector/process/ShiftRangeSimulation.h"
@@ -29,8 +27,6 @@ const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table{
         {"Select How To Use", &make<SelectHowToUse>},
         {"Select Projector Series", &make<SelectProjectorSeries>},
-        {"Input Basic Data 1", &make<InputBasicData1>},
-        {"Input Basic Data 2", &make<InputBasicData2>},
         {"Projection Distance", &make<ProjectionDistance>},
         {"Shift Range Simulation", &make<ShiftRangeSimulation>},
         {"Fixed Vertical", &make<EnterDistanceFromCeiling>},
