@@ -113,6 +113,11 @@ class DriverRunner : public testing::Test {
         ceiling->setGeometry(10, 0, 100, 40);
         QObject::connect(ceiling, &QPushButton::clicked, [this] { ++ceilingClicks; });
 
+        auto* series = new QLabel(QStringLiteral("ZRN-10 Series"), view);
+        series->setObjectName(QStringLiteral("ZRN-10 Series"));
+        series->setProperty("state", QStringLiteral("off"));
+        series->setGeometry(120, 60, 100, 30);
+
         auto* table = new QWidget(view);
         table->setObjectName(QStringLiteral("table"));
         table->setGeometry(0, 130, 400, 90);
@@ -246,7 +251,8 @@ TEST_F(DriverRunner, DumpKeysPartsByTheirNamedAncestors) {
     EXPECT_FALSE(fields.contains(QStringLiteral("next")));         // hidden
     EXPECT_FALSE(fields.contains(QStringLiteral("panel/input")));  // below a hidden part
     EXPECT_EQ(dump[QStringLiteral("states")].toObject(),
-              QJsonObject({{QStringLiteral("ceilingInstallation"), QStringLiteral("dimmed")}}));
+              QJsonObject({{QStringLiteral("ceilingInstallation"), QStringLiteral("dimmed")},
+                           {QStringLiteral("ZRN-10 Series"), QStringLiteral("off")}}));
 }
 
 TEST_F(DriverRunner, ClicksGoThroughTheWindowAndStopAtHiddenParts) {
@@ -294,6 +300,8 @@ TEST_F(DriverRunner, ExpectationsPassOrNameTheActualValue) {
         {"expect-state ceilingInstallation dimmed", ""},
         {"expect-state ceilingInstallation selected",
          "line 1: ceilingInstallation is \"dimmed\", expected \"selected\""},
+        {"expect-state ZRN-10 Series off\nexpect ZRN-10 Series ZRN-10 Series", ""},
+        {"expect-state ZRN-10 Series on", "line 1: ZRN-10 Series is \"off\", expected \"on\""},
         {"expect-main howToUse Ceiling", ""},
         {"expect-main howToUse \"Ceiling\"", ""},
         {"expect-main selectedModelIndex 0", ""},

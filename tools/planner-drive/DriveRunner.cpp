@@ -66,6 +66,21 @@ JsonValue::Object objectOf(const std::map<QString, QString>& values) {
     return members;
 }
 
+// The name and the expected value of an expect line. A name with blanks written without quotes
+// ("expect-state ZRN-90 Series disabled") is the longest run of leading words that is a key.
+std::pair<QString, QString> nameAndValue(const DriveCommand& c, const std::map<QString, QString>& keys) {
+    if (c.quoted || keys.count(c.name) > 0) {
+        return {c.name, c.text};
+    }
+    for (qsizetype cut = c.rest.size(); cut > 0; cut = c.rest.lastIndexOf(QLatin1Char(' '), cut - 1)) {
+        const QString name = c.rest.left(cut).trimmed();
+        if (keys.count(name) > 0) {
+            return {name, c.rest.mid(cut).trimmed()};
+        }
+    }
+    return {c.name, c.text};
+}
+
 }  // namespace
 
 DriveRunner::DriveRunner(DriveHost& host, QTextStream& out) : m_host(host), m_out(out) {}
@@ -297,14 +312,15 @@ bool DriveRunner::execute(const DriveCommand& c) {
         const PartValues values = partValues();
         const bool isText = verb == QLatin1String("expect");
         const auto& map = isText ? values.fields : values.states;
-        const auto found = map.find(c.name);
+        const auto [name, expected] = nameAndValue(c, map);
+        const auto found = map.find(name);
         if (found == map.end()) {
             return fail(QStringLiteral("\"%1\" shows no %2")
-                            .arg(c.name, isText ? QStringLiteral("text") : QStringLiteral("state")));
+                            .arg(name, isText ? QStringLiteral("text") : QStringLiteral("state")));
         }
-        if (found->second != c.text) {
+        if (found->second != expected) {
             return fail(QStringLiteral("%1 is %2, expected %3")
-                            .arg(c.name, jsonString(found->second), jsonString(c.text)));
+                            .arg(name, jsonString(found->second), jsonString(expected)));
         }
         return true;
     }

@@ -59,9 +59,10 @@ QString unquoted(const QString& name) {
 }
 
 // Splits "NAME TEXT" where NAME is one word or a quoted text; returns false on an open quote.
-bool splitNameText(const QString& rest, QString* name, QString* text) {
+bool splitNameText(const QString& rest, QString* name, QString* text, bool* quoted) {
     qsizetype end = 0;
-    if (rest.startsWith(QLatin1Char('"'))) {
+    *quoted = rest.startsWith(QLatin1Char('"'));
+    if (*quoted) {
         const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
         if (close < 0) {
             return false;
@@ -99,6 +100,7 @@ QString parseLine(const QString& verb, const QString& rest, DriveCommand* comman
     }
     const VerbShape& shape = found->second;
     command->verb = verb;
+    command->rest = rest;
     switch (shape.shape) {
         case Shape::None:
             if (!rest.isEmpty()) {
@@ -118,7 +120,7 @@ QString parseLine(const QString& verb, const QString& rest, DriveCommand* comman
             }
             return {};
         case Shape::NameText:
-            if (!splitNameText(rest, &command->name, &command->text)) {
+            if (!splitNameText(rest, &command->name, &command->text, &command->quoted)) {
                 return QStringLiteral("%1: unclosed quote in the name").arg(verb);
             }
             if (command->name.isEmpty()) {

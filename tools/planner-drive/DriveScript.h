@@ -15,6 +15,8 @@ struct DriveCommand {
     QString name;
     QString text;
     QList<int> numbers;
+    QString rest;         // everything after the verb, as written
+    bool quoted = false;  // the name was written in double quotes
 };
 
 struct ScriptParse {
