@@ -22,3 +22,11 @@ if(PLANNER_SANITIZE)
 endif()
 
 set(PLANNER_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
+# The fuzz build instruments everything for libFuzzer and the sanitizers; only the fuzz targets
+# link the fuzzer's own main (-fsanitize=fuzzer).
+if(PLANNER_FUZZ)
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(planner_options INTERFACE ${_fuzz})
+  target_link_options(planner_options INTERFACE ${_fuzz})
+endif()

@@ -170,6 +170,9 @@ TEST(DocumentTest, FailuresCarryTheReason) {
         {"empty-text", "", 1},
         {"text-only", "just words", 1},
         {"two-roots", "<a/>\n<b/>", 2},
+        {"cut-off-after-a-lone-carriage-return", "<a:\ra8", 2},
+        {"utf-16-text", std::string_view("\0<\0a\0/\0>", 8), 1},
+        {"latin-1-declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>", 1},
         {"duplicate-attribute-deep-down", "<a>\n<b>\n<c x='1' y='2' x='3'/></b></a>", 3},
     };
     for (const Case& c : cases) {
@@ -177,6 +180,7 @@ TEST(DocumentTest, FailuresCarryTheReason) {
         EXPECT_FALSE(result.ok()) << c.name;
         EXPECT_FALSE(result.message.empty()) << c.name;
         EXPECT_GE(result.offset, 0) << c.name;
+        EXPECT_LE(result.offset, static_cast<std::ptrdiff_t>(c.xml.size())) << c.name;
         EXPECT_EQ(result.line, c.line) << c.name;
     }
 }

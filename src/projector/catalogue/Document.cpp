@@ -87,9 +87,18 @@ LoadResult Document::parse(std::string_view bytes) {
     auto lines = indexLines(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    // The parser would convert UTF-16, UTF-32 or Latin-1 text to UTF-8 first, and then every offset
+    // and line it reports would point into the converted text. The catalogue is UTF-8 text.
+    if (parsed.encoding != pugi::encoding_utf8) {
+        result.message = "Not UTF-8 text";
+        result.offset = 0;
+        result.line = 1;
+        return result;
+    }
     if (!parsed) {
         result.message = parsed.description();
-        result.offset = parsed.offset;
+        // The parser may point one past the end of a truncated text; keep the offset inside it.
+        result.offset = std::min<std::ptrdiff_t>(parsed.offset, static_cast<std::ptrdiff_t>(bytes.size()));
         result.line = lineIn(*lines, parsed.offset);
         return result;
     }
