@@ -11,7 +11,8 @@ ExtensionMap parseExtensionList(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = text.find('/', start);
-        const std::string_view item = text.substr(start, slash == std::string_view::npos ? text.npos : slash - start);
+        const std::string_view item =
+            text.substr(start, slash == std::string_view::npos ? text.npos : slash - start);
         const std::size_t firstEq = item.find('=');
         if (firstEq == std::string_view::npos) {
             map.insert_or_assign(std::string(item), std::nullopt);
