@@ -49,6 +49,9 @@ AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
     m_text->setObjectName(QStringLiteral("txtAgreement"));
     m_text->setGeometry(textLeft, textTop, textWidth, textHeight);
     m_text->setStyleSheet(textAreaStyle());
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Link, theme::accent);
+    m_text->setPalette(palette);
     m_text->setFont(theme::font(theme::bodySize));
     m_text->setOpenLinks(false);
     m_text->setFrameShape(QFrame::NoFrame);

@@ -8,19 +8,29 @@ namespace {
 constexpr qreal lineWidth = 1.6;
 }
 
+namespace {
+// The lens barrel: a short cylinder out of the middle of the front face.
+QRectF barrelOf(const QRectF& body, bool facingRight) {
+    const qreal barrelLength = body.width() * 0.16;
+    const qreal barrelHeight = body.height() * 0.52;
+    const qreal barrelTop = body.center().y() - barrelHeight / 2.0;
+    return facingRight ? QRectF(body.right() - 1, barrelTop, barrelLength, barrelHeight)
+                       : QRectF(body.left() - barrelLength + 1, barrelTop, barrelLength, barrelHeight);
+}
+}  // namespace
+
+QPointF projectorLens(const QRectF& body, bool facingRight) {
+    const QRectF barrel = barrelOf(body, facingRight);
+    return {facingRight ? barrel.right() : barrel.left(), barrel.center().y()};
+}
+
 QPointF drawProjector(QPainter& p, const QRectF& body, bool facingRight, const theme::ColorTransform& t) {
     const QPen pen(t.apply(theme::ink), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(t.apply(theme::drawingFill));
     p.drawRoundedRect(body, body.height() * 0.18, body.height() * 0.18);
 
-    // Lens barrel: a short cylinder out of the front face, a little above the middle.
-    const qreal barrelLength = body.width() * 0.16;
-    const qreal barrelHeight = body.height() * 0.52;
-    const qreal barrelTop = body.center().y() - barrelHeight / 2.0;
-    const QRectF barrel = facingRight
-                              ? QRectF(body.right() - 1, barrelTop, barrelLength, barrelHeight)
-                              : QRectF(body.left() - barrelLength + 1, barrelTop, barrelLength, barrelHeight);
+    const QRectF barrel = barrelOf(body, facingRight);
     p.setBrush(t.apply(theme::panel));
     p.drawRoundedRect(barrel, 2, 2);
     // Front glass, in the accent colour.

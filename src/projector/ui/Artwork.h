@@ -14,6 +14,10 @@ namespace projector::ui::artwork {
 // `body` is the cabinet; the lens barrel sticks out of it. Returns the centre of the lens front.
 QPointF drawProjector(QPainter& p, const QRectF& body, bool facingRight, const theme::ColorTransform& t);
 
+// Where drawProjector puts the centre of the lens front, without drawing: beams are drawn first so
+// that the projector lies on top of them.
+QPointF projectorLens(const QRectF& body, bool facingRight);
+
 // A projection screen seen edge-on from the side: a frame with the projected image on it.
 void drawScreenSide(QPainter& p, const QRectF& frame, const theme::ColorTransform& t);
 

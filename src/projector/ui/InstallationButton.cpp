@@ -74,7 +74,7 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     p.drawRect(QRectF(body.center().x() - 3, ceilingY + 5, 6, body.top() - ceilingY - 5));
 
     const QRectF screen(a.right() - 22, ceilingY + 40, 8, a.height() * 0.6);
-    const QPointF lens = artwork::drawProjector(p, body, true, t);
+    const QPointF lens = artwork::projectorLens(body, true);
     artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
     artwork::drawProjector(p, body, true, t);
     artwork::drawScreenSide(p, screen, t);
@@ -103,7 +103,7 @@ void FloorInstallation::paintInstallation(QPainter& p, const QRectF& a) {
 
     const QRectF body(table.left() + 10, tableTop - a.height() * 0.15, a.width() * 0.34, a.height() * 0.15);
     const QRectF screen(a.right() - 22, a.top() + 26, 8, a.height() * 0.52);
-    const QPointF lens = artwork::drawProjector(p, body, true, t);
+    const QPointF lens = artwork::projectorLens(body, true);
     artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
     artwork::drawProjector(p, body, true, t);
     artwork::drawScreenSide(p, screen, t);

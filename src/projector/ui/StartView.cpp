@@ -37,9 +37,10 @@ void StartView::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(panel, theme::cardRadius, theme::cardRadius);
 
     const QRectF screen(598, 100, 8, 110);
-    const QPointF lens = artwork::drawProjector(p, QRectF(232, 160, 86, 34), true, none);
+    const QRectF body(232, 160, 86, 34);
+    const QPointF lens = artwork::projectorLens(body, true);
     artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), none);
-    artwork::drawProjector(p, QRectF(232, 160, 86, 34), true, none);
+    artwork::drawProjector(p, body, true, none);
     artwork::drawScreenSide(p, screen, none);
     artwork::drawStructure(p, 212, 338, 194, false, none);
 
