@@ -102,7 +102,7 @@ class DriverRunner : public testing::Test {
         view->setObjectName(QStringLiteral("Select How To Use"));
         view->setGeometry(0, 0, 854, 480);
 
-        auto* viewTitle = new QLabel(QStringLiteral("view's own"), view);
+        auto* viewTitle = new QLabel(QStringLiteral("view's\nown"), view);
         viewTitle->setObjectName(QStringLiteral("title"));
         viewTitle->move(300, 100);
         auto* group = new QWidget(view);  // unnamed: does not count in paths
@@ -245,7 +245,7 @@ TEST_F(DriverRunner, DumpKeysPartsByTheirNamedAncestors) {
     EXPECT_EQ(fields[QStringLiteral("table/2/distance")].toString(), QStringLiteral("2 to 3"));
     EXPECT_EQ(fields[QStringLiteral("ceilingInstallation")].toString(), QStringLiteral("Ceiling"));
     EXPECT_EQ(fields[QStringLiteral("input")].toString(), QStringLiteral("99"));
-    EXPECT_EQ(fields[QStringLiteral("title")].toString(), QStringLiteral("view's own"));  // the view wins
+    EXPECT_EQ(fields[QStringLiteral("title")].toString(), QStringLiteral("view's\nown"));  // the view wins
     EXPECT_EQ(fields[QStringLiteral("back")].toString(), QStringLiteral("Back"));
     EXPECT_EQ(fields[QStringLiteral("dimensionWindow/labelText")].toString(), QStringLiteral("NaN"));
     EXPECT_FALSE(fields.contains(QStringLiteral("next")));         // hidden
@@ -295,6 +295,7 @@ TEST_F(DriverRunner, ExpectationsPassOrNameTheActualValue) {
     };
     const Case cases[] = {
         {"expect table/0/distance 0 to 1", ""},
+        {"expect title view's\\nown", ""},
         {"expect table/0/distance 0 to 2", "line 1: table/0/distance is \"0 to 1\", expected \"0 to 2\""},
         {"expect missing x", "line 1: \"missing\" shows no text"},
         {"expect-state ceilingInstallation dimmed", ""},

@@ -312,7 +312,9 @@ bool DriveRunner::execute(const DriveCommand& c) {
         const PartValues values = partValues();
         const bool isText = verb == QLatin1String("expect");
         const auto& map = isText ? values.fields : values.states;
-        const auto [name, expected] = nameAndValue(c, map);
+        auto [name, expected] = nameAndValue(c, map);
+        // A script line cannot hold a line break; "\n" stands for one.
+        expected.replace(QLatin1String("\\n"), QLatin1String("\n"));
         const auto found = map.find(name);
         if (found == map.end()) {
             return fail(QStringLiteral("\"%1\" shows no %2")
