@@ -1,0 +1,159 @@
+#include "projector/ui/ScrollingRowList.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+namespace {
+
+constexpr int trackWidth = 8;
+constexpr int trackX = ScrollingRowList::rowWidth - trackWidth - 4;
+// The thumb travels inside the track, clear of its rounded ends.
+constexpr int trackInset = 15;
+constexpr int frameIntervalMs = 16;  // 60 frames per second
+
+// The track and the thumb are drawn, not styled: a thin rail and a rounded accent bar.
+class TrackPart : public QWidget {
+  public:
+    TrackPart(const QString& name, bool thumb, QWidget* parent) : QWidget(parent), m_thumb(thumb) {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_thumb) {
+            p.setBrush(theme::accent);
+            p.drawRoundedRect(r, r.width() / 2, r.width() / 2);
+        } else {
+            QColor rail = theme::panelEdge;
+            rail.setAlpha(160);
+            p.setBrush(rail);
+            const QRectF railRect(r.center().x() - 1.5, r.top() + trackInset - 4, 3,
+                                  r.height() - 2 * (trackInset - 4));
+            p.drawRoundedRect(railRect, 1.5, 1.5);
+        }
+    }
+
+  private:
+    bool m_thumb;
+};
+
+}  // namespace
+
+ScrollingRowList::ScrollingRowList(QWidget* parent)
+    : QWidget(parent),
+      m_scrollBar(new TrackPart(QStringLiteral("scrollBar"), false, this)),
+      m_slider(new TrackPart(QStringLiteral("slider"), true, this)) {
+    m_tick.setInterval(frameIntervalMs);
+    connect(&m_tick, &QTimer::timeout, this, &ScrollingRowList::updateThumb);
+    m_scrollBar->setGeometry(trackX, 0, trackWidth, clipHeight);
+    m_scrollBar->hide();
+    m_slider->hide();
+}
+
+QWidget* ScrollingRowList::row(int index) const {
+    if (index < 0 || index >= rowCount()) {
+        return nullptr;
+    }
+    return m_rows[static_cast<std::size_t>(index)];
+}
+
+int ScrollingRowList::dragMinimum() const {
+    return std::min(0, clipHeight - rowHeight * rowCount());
+}
+
+int ScrollingRowList::baseY() const {
+    return m_scrollBar->y() + trackInset;
+}
+
+int ScrollingRowList::baseHeight() const {
+    return m_scrollBar->height() - 2 * trackInset;
+}
+
+double ScrollingRowList::per() const {
+    return rowCount() > 0 ? static_cast<double>(clipHeight) / (rowHeight * rowCount()) : 1.0;
+}
+
+void ScrollingRowList::addRow(QWidget* row) {
+    row->setParent(this);
+    row->setObjectName(QString::number(rowCount()));
+    // Presses on a row belong to the block: it is the block that is dragged.
+    row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_rows.push_back(row);
+}
+
+void ScrollingRowList::finishRows() {
+    const int visibleRows = std::min(rowCount(), VIEW_LIMIT);
+    setFixedSize(rowWidth, rowHeight * visibleRows);
+    m_rowsY = 0;
+    placeRows();
+    const bool scrollable = isScrollable();
+    m_scrollBar->setVisible(scrollable);
+    m_slider->setVisible(scrollable);
+    if (scrollable) {
+        m_scrollBar->raise();
+        m_slider->raise();
+        updateThumb();
+    }
+}
+
+void ScrollingRowList::placeRows() {
+    for (int i = 0; i < rowCount(); ++i) {
+        m_rows[static_cast<std::size_t>(i)]->setGeometry(0, m_rowsY + rowHeight * i, rowWidth, rowHeight);
+    }
+}
+
+void ScrollingRowList::updateThumb() {
+    const int thumbHeight = static_cast<int>(std::lround(baseHeight() * per()));
+    const int m = dragMinimum();
+    const double r = m != 0 ? static_cast<double>(m_rowsY) / m : 0.0;
+    const int y = static_cast<int>(std::lround((baseHeight() - thumbHeight) * r + baseY()));
+    m_slider->setGeometry(trackX, y, trackWidth, thumbHeight);
+}
+
+void ScrollingRowList::mousePressEvent(QMouseEvent* event) {
+    if (!isScrollable() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    m_pressY = event->globalPosition().y();
+    m_pressRowsY = m_rowsY;
+    m_tick.start();
+    event->accept();
+}
+
+void ScrollingRowList::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const int wanted = m_pressRowsY + static_cast<int>(std::lround(event->globalPosition().y() - m_pressY));
+    m_rowsY = std::clamp(wanted, dragMinimum(), 0);
+    placeRows();
+    event->accept();
+}
+
+void ScrollingRowList::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    m_tick.stop();
+    // The last frame of the drag: the thumb ends where the rows ended.
+    updateThumb();
+    event->accept();
+}
+
+}  // namespace projector::ui

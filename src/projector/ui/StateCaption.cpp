@@ -1,0 +1,95 @@
+#include "projector/ui/StateCaption.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+StateCaption::StateCaption(const QString& name, Style style, QWidget* parent)
+    : QWidget(parent), m_style(style) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StateCaption::addState(const QString& state, Look look) {
+    m_looks[state] = std::move(look);
+}
+
+void StateCaption::setState(const QString& state) {
+    if (m_looks.find(state) == m_looks.end() || state == m_state) {
+        return;
+    }
+    m_state = state;
+    m_cache = QPixmap();
+    update();
+}
+
+QString StateCaption::text() const {
+    const auto it = m_looks.find(m_state);
+    if (it == m_looks.end()) {
+        return {};
+    }
+    return it->second.detail.isEmpty() ? it->second.text
+                                       : it->second.text + QLatin1Char('\n') + it->second.detail;
+}
+
+void StateCaption::resizeEvent(QResizeEvent*) {
+    m_cache = QPixmap();
+}
+
+void StateCaption::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr) {
+        m_cache = QPixmap(size() * dpr);
+        m_cache.setDevicePixelRatio(dpr);
+        m_cache.fill(Qt::transparent);
+        QPainter cp(&m_cache);
+        paintContent(cp);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_cache);
+}
+
+void StateCaption::paintContent(QPainter& p) const {
+    const auto it = m_looks.find(m_state);
+    if (it == m_looks.end()) {
+        return;
+    }
+    const Look& look = it->second;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QRectF textRect(rect());
+    if (look.picture) {
+        const double side = std::min(height(), 72);
+        const QRectF pic(0, (height() - side) / 2.0, side * 1.1, side);
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme::panel);
+        p.drawRoundedRect(pic, 6, 6);
+        paintInstallScene(p, pic.adjusted(5, 5, -5, -5), *look.picture, look.floor);
+        textRect.setLeft(pic.right() + 10);
+    }
+    const bool heading = m_style == Style::Heading;
+    const int flags = (heading ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap;
+    const QFont main = heading ? theme::font(theme::smallSize, true) : theme::font(theme::bodySize + 1, true);
+    const QFont detail = theme::font(heading ? theme::smallSize - 1 : theme::smallSize);
+    const QFontMetricsF mainMetrics(main);
+    const QFontMetricsF detailMetrics(detail);
+    const QRectF mainBox = mainMetrics.boundingRect(textRect, flags, look.text);
+    const QRectF detailBox =
+        look.detail.isEmpty() ? QRectF() : detailMetrics.boundingRect(textRect, flags, look.detail);
+    const double total = mainBox.height() + (look.detail.isEmpty() ? 0 : detailBox.height() + 1);
+    double y = textRect.top() + (textRect.height() - total) / 2.0;
+    p.setFont(main);
+    p.setPen(heading ? theme::inkSoft : theme::ink);
+    p.drawText(QRectF(textRect.left(), y, textRect.width(), mainBox.height()), flags, look.text);
+    if (!look.detail.isEmpty()) {
+        y += mainBox.height() + 1;
+        p.setFont(detail);
+        p.setPen(theme::inkSoft);
+        p.drawText(QRectF(textRect.left(), y, textRect.width(), detailBox.height()), flags, look.detail);
+    }
+}
+
+}  // namespace projector::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace projector::ui {
+
+// The shared look of the lens tables and the notes around them.
+
+// A text cell of a 30-high table row: centred, one line, in the planner's typeface.
+QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
+
+// A column heading above a table: small, bold, soft ink, centred, wrapping.
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent);
+
+// A short note about the model (keystone, no lens shift, fixed lens ...): a pale accent tag.
+QLabel* makeNote(const QString& name, const QString& text, QWidget* parent);
+
+// A message that nothing can be used here (no lens available, a model without lenses).
+QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent);
+
+// The frame around a table: a white panel with a thin outline, drawn behind the rows.
+class TableFrame : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TableFrame)
+
+  public:
+    explicit TableFrame(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace projector::ui

@@ -1,0 +1,299 @@
+// The projection distance screen: its rows, pictures, captions and notes, and the recomputation on
+// every edit and unit change.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "distance_fixture.h"
+#include "projector/process/ProjectionDistance.h"
+#include "projector/ui/ProjectionDistanceImage.h"
+#include "projector/ui/ProjectionDistanceTable.h"
+
+namespace projector::testing {
+namespace {
+
+using process::ProjectionDistance;
+
+constexpr const char* distanceProcess = "Projection Distance";
+
+struct RowTexts {
+    QString distance, lens, vertical, horizontal;
+    bool operator==(const RowTexts&) const = default;
+};
+
+void PrintTo(const RowTexts& r, std::ostream* os) {
+    *os << "{" << r.distance.toStdString() << " | " << r.lens.toStdString() << " | "
+        << r.vertical.toStdString() << " | " << r.horizontal.toStdString() << "}";
+}
+
+RowTexts rowOf(const QWidget* screen, int i) {
+    const QString row = QStringLiteral("table/%1/").arg(i);
+    return {textOf(screen, row + "distance"), textOf(screen, row + "lens"),
+            textOf(screen, row + "verticalShift"), textOf(screen, row + "horizontalShift")};
+}
+
+std::vector<RowTexts> rowsOf(const ProjectionDistance& screen) {
+    std::vector<RowTexts> rows;
+    for (int i = 0; i < screen.table()->rowCount(); ++i) {
+        rows.push_back(rowOf(&screen, i));
+    }
+    return rows;
+}
+
+ui::ProjectionDistanceImage* pictureOf(const ProjectionDistance& screen, int i) {
+    return qobject_cast<ui::ProjectionDistanceImage*>(screen.table()->item(i)->image());
+}
+
+class ProjectionDistanceTest : public ::testing::Test {
+  protected:
+    DistanceFixture f;
+};
+
+TEST_F(ProjectionDistanceTest, RowsShowRangesFixedLensesAndUnusableLenses) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    ASSERT_EQ(screen->table()->rowCount(), 3);
+
+    const RowTexts zoom = rowOf(screen.get(), 0);
+    EXPECT_EQ(zoom.distance, "3.57 to 5.38");
+    EXPECT_EQ(zoom.lens, "Z-Zoom");
+    EXPECT_TRUE(zoom.vertical.contains(" to ")) << zoom.vertical.toStdString();
+    EXPECT_EQ(zoom.horizontal, "-0.66 to 0.66");
+    EXPECT_EQ(stateOf(screen.get(), "table/0"), "usable");
+
+    // A fixed-focus lens shows its one distance; the model's lens shift gives it shift ranges.
+    const RowTexts fixed = rowOf(screen.get(), 1);
+    EXPECT_EQ(fixed.distance, "2.1");
+    EXPECT_TRUE(fixed.vertical.contains(" to "));
+
+    EXPECT_EQ(rowOf(screen.get(), 2), (RowTexts{"NA", "Z-Large", "NA", "NA"}));
+    EXPECT_EQ(stateOf(screen.get(), "table/2"), "NA");
+}
+
+TEST_F(ProjectionDistanceTest, PicturesScaleEveryLensToTheLongestTeleDistance) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+
+    // Top = 5.38: the zoom lens's bar ends at its wide distance, the range runs to the tele end and
+    // the icon sits halfway.
+    const auto* zoom = pictureOf(*screen, 0);
+    EXPECT_NEAR(zoom->distanceBarWidth(), 200 * 3.57 / 5.38, 0.05);
+    EXPECT_NEAR(zoom->zoomRangeWidth(), 200 - 200 * 3.57 / 5.38, 0.05);
+    EXPECT_NEAR(zoom->projectorX(), 166.4, 0.05);
+    EXPECT_TRUE(zoom->zoomRange()->isVisible());
+    EXPECT_FALSE(zoom->fixedMark()->isVisible());
+
+    const auto* fixed = pictureOf(*screen, 1);
+    EXPECT_NEAR(fixed->projectorX(), 78.1, 0.05);
+    EXPECT_NEAR(fixed->fixedX(), 78.1, 0.05);
+    EXPECT_TRUE(fixed->fixedMark()->isVisible());
+    EXPECT_FALSE(fixed->zoomRange()->isVisible());
+
+    // The lens that is "NA" for this screen still gets its picture from its distances.
+    const auto* unusable = pictureOf(*screen, 2);
+    EXPECT_NEAR(unusable->distanceBarWidth(), zoom->distanceBarWidth(), 1e-9);
+    EXPECT_TRUE(unusable->distanceBar()->isVisible());
+}
+
+TEST_F(ProjectionDistanceTest, PicturesWithoutAnyTeleDistanceShowOnlyTheProjectorAtTheScreen) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 1));  // seven lenses, every distance 0
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    for (int i = 0; i < screen->table()->rowCount(); ++i) {
+        const auto* picture = pictureOf(*screen, i);
+        EXPECT_FALSE(picture->distanceBar()->isVisible()) << i;
+        EXPECT_FALSE(picture->zoomRange()->isVisible()) << i;
+        EXPECT_FALSE(picture->fixedMark()->isVisible()) << i;
+        EXPECT_TRUE(picture->projectorIcon()->isVisible()) << i;
+        EXPECT_EQ(picture->projectorX(), 0) << i;
+    }
+}
+
+TEST(ProjectionDistanceImageTest, APictureWiderThanItsBaseIsSqueezedToTheBase) {
+    // A fixed lens at the longest distance: the icon would stick out past the base.
+    ui::ProjectionDistanceImage picture(1.0, 1.0);
+    EXPECT_LT(picture.squeeze(), 1.0);
+    EXPECT_NEAR(picture.projectorX() + ui::ProjectionDistanceImage::iconWidth * picture.squeeze(),
+                ui::ProjectionDistanceImage::BASE, 1e-9);
+    EXPECT_LE(picture.fixedMark()->geometry().right(), ui::ProjectionDistanceImage::BASE);
+}
+
+TEST_F(ProjectionDistanceTest, EqualReadOutsOfAZoomLensShowOneNumber) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 4));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "3.75");
+    EXPECT_FALSE(pictureOf(*screen, 0)->zoomRange()->isVisible());
+    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
+    EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "150");
+}
+
+// Typing recomputes after every character, and gives the table that entering the screen with the
+// typed distance already stored gives.
+TEST_F(ProjectionDistanceTest, EveryEditRecomputesAsIfTheScreenWereEnteredWithTheTypedDistance) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto tableFor = [this](double distance) {
+        f.main.setDistance(distance);
+        return rowsOf(*f.open<ProjectionDistance>(distanceProcess));
+    };
+    const auto at1 = tableFor(1);
+    const auto at15 = tableFor(1.5);
+    const auto at0 = tableFor(0);
+    ASSERT_NE(at1, at15);
+
+    f.main.setDistance(7);
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    EXPECT_EQ(textOf(screen.get(), "input"), "7");
+    retype(screen.get(), "1");
+    EXPECT_EQ(rowsOf(*screen), at1);
+    QTest::keyClick(part(screen.get(), "input"), Qt::Key_Period);
+    EXPECT_EQ(f.main.distance(), 1) << "1. reads as 1";
+    EXPECT_EQ(rowsOf(*screen), at1);
+    QTest::keyClick(part(screen.get(), "input"), Qt::Key_5);
+    EXPECT_EQ(f.main.distance(), 1.5);
+    EXPECT_EQ(rowsOf(*screen), at15);
+    retype(screen.get(), "");
+    EXPECT_EQ(f.main.distance(), 0);
+    EXPECT_EQ(rowsOf(*screen), at0);
+}
+
+TEST_F(ProjectionDistanceTest, TextThatIsNoNumberGivesNaNShiftsAndKeepsTheDistances) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    for (const char* text : {".", "1.2.3", "1 2"}) {
+        retype(screen.get(), QString::fromLatin1(text));
+        EXPECT_EQ(textOf(screen.get(), "input"), QString::fromLatin1(text));
+        EXPECT_EQ(textOf(screen.get(), "table/0/verticalShift"), "NaN to NaN") << text;
+        EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "3.57 to 5.38") << text;
+    }
+    retype(screen.get(), " 2 ");
+    EXPECT_EQ(f.main.distance(), 2);
+}
+
+TEST_F(ProjectionDistanceTest, TheInputTakesOnlyDigitsPointAndSpace) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    retype(screen.get(), "-1a.5 x");
+    EXPECT_EQ(textOf(screen.get(), "input"), "1.5 ");
+    EXPECT_EQ(f.main.distance(), 1.5);
+}
+
+// A unit change keeps the typed number and reads it in the new unit.
+TEST_F(ProjectionDistanceTest, AUnitChangeReadsTheTypedNumberInTheNewUnit) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    f.main.setSelectedUnit("I");
+    f.main.setDistance(1);
+    const auto inInches = rowsOf(*f.open<ProjectionDistance>(distanceProcess));
+    EXPECT_EQ(inInches[0].distance, "141 to 211");
+
+    f.main.setSelectedUnit("M");
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    retype(screen.get(), "1");
+    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
+    EXPECT_EQ(textOf(screen.get(), "input"), "1");
+    EXPECT_EQ(f.main.distance(), 1);
+    EXPECT_EQ(f.main.selectedUnit(), "I");
+    EXPECT_EQ(f.main.fixedUnit(), "I");
+    EXPECT_EQ(screen->selectedUnit(), "I");
+    EXPECT_EQ(rowsOf(*screen), inInches);
+}
+
+struct CaptionCase {
+    const char* name;
+    const char* howToUse;
+    int index;
+    const char* ceilingToTop;
+    const char* verticalShift;
+    bool input;
+    const char* spyderText;  // null: hidden
+    QStringList notes;
+    const char* txtDistance;
+};
+
+const char* const projectionDistance = "Projection distance";
+const char* const rearSurface = "Distance between projection image \nand rear surface of projector";
+
+const CaptionCase captionCases[] = {
+    {"ceiling-plain", "Ceiling", 0, "1", "1", true, nullptr, {}, projectionDistance},
+    {"floor-plain", "Floor", 0, "2", "2", true, nullptr, {}, projectionDistance},
+    {"ceiling-variant-1-shows-lens-to-edge", "Ceiling", 5, "3", "1", false, "0.9", {}, projectionDistance},
+    {"floor-variant-1", "Floor", 1, "4", "1", false, "0.9", {}, projectionDistance},
+    {"no-shift-model-has-no-input",
+     "Ceiling",
+     7,
+     nullptr,
+     "1",
+     false,
+     nullptr,
+     {"withKeystoneText", "disableLensShiftText", "disableLensReplaceText"},
+     projectionDistance},
+    {"variant-6-without-shift-keeps-its-caption", "Ceiling", 9, "5", "1", false, "NaN", {}, rearSurface},
+    {"variant-5-ceiling-note",
+     "Ceiling",
+     10,
+     "5",
+     "1",
+     false,
+     "NaN to NaN",
+     {"kvd2CeilingText"},
+     rearSurface},
+};
+
+class ProjectionDistanceCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ProjectionDistanceCaptionTest, CaptionsNotesAndInputFollowInstallationAndVariant) {
+    const CaptionCase& c = GetParam();
+    DistanceFixture f;
+    ASSERT_TRUE(f.setUpModel(c.howToUse, c.index));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    QWidget* caption = part(screen.get(), "ceilingToTopText");
+    EXPECT_EQ(caption->isVisible(), c.ceilingToTop != nullptr);
+    if (c.ceilingToTop) {
+        EXPECT_EQ(stateOf(screen.get(), "ceilingToTopText"), c.ceilingToTop);
+        EXPECT_FALSE(textOf(screen.get(), "ceilingToTopText").isEmpty());
+    }
+    EXPECT_EQ(stateOf(screen.get(), "verticalShiftRangeText"), c.verticalShift);
+    EXPECT_EQ(part(screen.get(), "input")->isVisible(), c.input);
+    EXPECT_EQ(part(screen.get(), "forSpyderText")->isVisible(), c.spyderText != nullptr);
+    if (c.spyderText) {
+        EXPECT_EQ(textOf(screen.get(), "forSpyderText"), c.spyderText);
+    }
+    for (const char* note : {"withKeystoneText", "disableLensShiftText", "disableLensReplaceText",
+                             "kvd2CeilingText", "kvd2FloorText"}) {
+        EXPECT_EQ(part(screen.get(), note)->isVisible(), c.notes.contains(note)) << note;
+    }
+    EXPECT_EQ(textOf(screen.get(), "txtDistance"), c.txtDistance);
+    if (c.index == 5 || (c.index == 1 && std::string(c.howToUse) == "Floor")) {
+        EXPECT_EQ(pictureOf(*screen, 0)->base(), 100) << "variant 1 draws on the smaller base";
+    } else if (screen->table()->rowCount() > 0) {
+        EXPECT_EQ(pictureOf(*screen, 0)->base(), 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ProjectionDistanceCaptionTest, ::testing::ValuesIn(captionCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST_F(ProjectionDistanceTest, VariantOneFollowsTheUnitWithOneMoreDecimal) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 5));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
+    // 0.9 m = 35.433 inches, shown with one decimal under this variant.
+    EXPECT_EQ(textOf(screen.get(), "forSpyderText"), "35.4");
+}
+
+TEST_F(ProjectionDistanceTest, AModelWithoutLensesShowsAnEmptyTableWithANotice) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 6));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    EXPECT_EQ(screen->table()->rowCount(), 0);
+    EXPECT_TRUE(part(screen.get(), "noLensNotice")->isVisible());
+    retype(screen.get(), "2");
+    QTest::mouseClick(part(screen.get(), "unit/feet"), Qt::LeftButton);
+    EXPECT_EQ(f.main.selectedUnit(), "F");
+}
+
+}  // namespace
+}  // namespace projector::testing
