@@ -53,11 +53,11 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     QPalette pal = m_screenSizeText->palette();
     pal.setColor(QPalette::WindowText, theme::accent);
     m_screenSizeText->setPalette(pal);
-    m_screenSizeText->setGeometry(490, 84, 150, 56);
+    m_screenSizeText->setGeometry(490, 84, 140, 56);
 
     m_screenSizeUnit = new ui::ScreenSizeUnit(
         m_main, [this] { sliderChangeHandler(); }, this);
-    m_screenSizeUnit->move(628, 96);
+    m_screenSizeUnit->move(638, 96);
 
     m_screenSizeSet = new ui::ScreenSizeSet(
         m_main, [this] { setScreenSizeText(); }, this);

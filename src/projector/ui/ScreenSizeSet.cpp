@@ -55,8 +55,11 @@ void ScreenSizeButton::setValueText(const QString& text) {
 
 void ScreenSizeButton::lookApplied() {
     QPalette pal = m_labelText->palette();
-    pal.setColor(QPalette::WindowText,
-                 tint(state() == QLatin1String("selected") ? theme::panel : theme::ink));
+    const QColor c = tint(state() == QLatin1String("selected") ? theme::panel : theme::ink);
+    // The chosen button is disabled to ignore the pointer; its value must not read as greyed out.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::WindowText, c);
+    }
     m_labelText->setPalette(pal);
 }
 
