@@ -1,0 +1,279 @@
+// The shift range simulation: the choice screen, the two fixed-position panels and their
+// availability tables, and how they drive the available lens list and Next.
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include "distance_fixture.h"
+#include "projector/process/EnterDistanceFromCeiling.h"
+#include "projector/process/InputTheHorizontalPosition.h"
+#include "projector/process/ProjectionDistance.h"
+#include "projector/process/ShiftRangeSimulation.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/AvailableShiftRangeTabel.h"
+
+namespace projector::testing {
+namespace {
+
+using process::EnterDistanceFromCeiling;
+using process::InputTheHorizontalPosition;
+using process::ShiftRangeSimulation;
+
+constexpr const char* vertical = "Fixed Vertical";
+constexpr const char* horizontal = "Fixed Horizontal";
+
+// Walks the wizard up to the choice screen: the distance screen sets the installation height and
+// builds the projector, then the choice screen seeds the fixed position.
+class ShiftRangeTest : public ::testing::Test {
+protected:
+    bool enter(const std::string& howToUse, int index) {
+        if (!f.setUpModel(howToUse, index)) {
+            return false;
+        }
+        f.open<process::ProjectionDistance>("Projection Distance");
+        f.open<ShiftRangeSimulation>("Shift Range Simulation");
+        return true;
+    }
+
+    QString available(const QWidget* panel, int row) const {
+        return textOf(panel, QStringLiteral("table/%1/availableValue").arg(row));
+    }
+    QString fixedValue(const QWidget* panel, int row) const {
+        return textOf(panel, QStringLiteral("table/%1/fixedValue").arg(row));
+    }
+    std::vector<int> availableIds() const {
+        std::vector<int> ids;
+        for (const auto& e : f.main.availableLensList()) {
+            ids.push_back(e.id());
+        }
+        return ids;
+    }
+
+    DistanceFixture f;
+};
+
+TEST_F(ShiftRangeTest, TheChoiceScreenReseedsThePositionAndHighlightsTheChosenDirection) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    f.open<process::ProjectionDistance>("Projection Distance");
+    f.main.setFixedDistance(42);
+    auto screen = f.open<ShiftRangeSimulation>("Shift Range Simulation");
+    EXPECT_EQ(f.main.fixedDistance(), f.main.projector().getInitialVerticalPosition(11, "M"));
+    EXPECT_EQ(stateOf(screen.get(), "chooseVertical"), "selected");
+    EXPECT_FALSE(part(screen.get(), "chooseVertical")->isEnabled());
+    EXPECT_EQ(stateOf(screen.get(), "chooseHorizontal"), "dimmed");
+    EXPECT_TRUE(part(screen.get(), "chooseHorizontal")->isEnabled());
+
+    QTest::mouseClick(part(screen.get(), "chooseHorizontal"), Qt::LeftButton);
+    EXPECT_EQ(f.main.fixedDirection(), horizontal);
+    EXPECT_EQ(f.main.fixedDistance(), 0);
+    EXPECT_EQ(stateOf(screen.get(), "chooseHorizontal"), "selected");
+    EXPECT_FALSE(part(screen.get(), "chooseHorizontal")->isEnabled());
+    EXPECT_EQ(stateOf(screen.get(), "chooseVertical"), "dimmed");
+
+    // The direction chosen last is highlighted on the next visit.
+    auto again = f.open<ShiftRangeSimulation>("Shift Range Simulation");
+    EXPECT_EQ(stateOf(again.get(), "chooseHorizontal"), "selected");
+}
+
+TEST_F(ShiftRangeTest, ChoiceButtonsTakeTheLookOfInstallationAndVariant) {
+    const struct {
+        const char* howToUse;
+        int index;
+        const char* look;
+    } cases[] = {{"Ceiling", 0, "ceiling"}, {"Floor", 0, "floor"}, {"Ceiling", 5, "ceiling-1"}, {"Floor", 1, "floor-1"}};
+    for (const auto& c : cases) {
+        DistanceFixture g;
+        ASSERT_TRUE(g.setUpModel(c.howToUse, c.index));
+        auto screen = g.open<ShiftRangeSimulation>("Shift Range Simulation");
+        EXPECT_EQ(part(screen.get(), "chooseVertical")->property("look").toString(), c.look);
+        EXPECT_EQ(part(screen.get(), "chooseHorizontal")->property("look").toString(), c.look);
+    }
+}
+
+TEST_F(ShiftRangeTest, TheVerticalPanelStartsFromTheFirstLensInitialPosition) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    EXPECT_EQ(textOf(panel.get(), "input"), QString::fromStdString(sim::numberText(f.main.fixedDistance())));
+    EXPECT_EQ(stateOf(panel.get(), "enterDistanceText"), "ceiling");
+
+    // The zoom lens with shift: its vertical range, and the sideways play left at the position.
+    EXPECT_EQ(textOf(panel.get(), "table/0/lens"), "Z-Zoom");
+    EXPECT_EQ(textOf(panel.get(), "table/0/distance"), "3.57 to 5.38");
+    EXPECT_EQ(fixedValue(panel.get(), 0), "0.85 to 2.04");
+    EXPECT_EQ(available(panel.get(), 0), "-0.65 to 0.65");
+    EXPECT_EQ(stateOf(panel.get(), "table/0"), "available");
+    // The lens without shift sits exactly at the initial position: no sideways play.
+    EXPECT_EQ(textOf(panel.get(), "table/1/distance"), "2.1");
+    EXPECT_EQ(fixedValue(panel.get(), 1), "1.74");
+    EXPECT_EQ(available(panel.get(), 1), "0");
+    // The lens whose screen range excludes the screen.
+    EXPECT_EQ(fixedValue(panel.get(), 2), "NA");
+    EXPECT_EQ(available(panel.get(), 2), "NA");
+    EXPECT_EQ(stateOf(panel.get(), "table/2"), "NA");
+
+    EXPECT_EQ(availableIds(), (std::vector<int>{11, 12}));
+    EXPECT_TRUE(f.main.isNextShown());
+    EXPECT_FALSE(part(panel.get(), "noLensAvailableText")->isVisible());
+}
+
+TEST_F(ShiftRangeTest, BothEndsOfTheRangeCountAndALensWithoutShiftMatchesByNumber) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    const struct {
+        const char* typed;
+        bool zoom;
+        bool fixed;
+    } cases[] = {
+        {"0.85", true, false}, {"2.04", true, false}, {"0.84", false, false},
+        {"2.05", false, false}, {"1.740", true, true},  // 1.740 reads as the fixed lens's 1.74
+        {"1.7401", true, false},
+    };
+    for (const auto& c : cases) {
+        retype(panel.get(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(available(panel.get(), 0) != "NA", c.zoom) << c.typed;
+        EXPECT_EQ(available(panel.get(), 1), c.fixed ? "0" : "NA") << c.typed;
+        EXPECT_EQ(f.main.fixedDistance(), sim::textToNumber(c.typed));
+    }
+}
+
+TEST_F(ShiftRangeTest, TheHorizontalPanelGivesALensWithoutShiftItsVerticalPosition) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto choice = f.open<ShiftRangeSimulation>("Shift Range Simulation");
+    QTest::mouseClick(part(choice.get(), "chooseHorizontal"), Qt::LeftButton);
+    choice.reset();
+    auto panel = f.open<InputTheHorizontalPosition>(horizontal);
+    EXPECT_EQ(textOf(panel.get(), "input"), "0");
+    EXPECT_EQ(fixedValue(panel.get(), 0), "-0.66 to 0.66");
+    EXPECT_EQ(fixedValue(panel.get(), 1), "0");
+    // On entry and after every edit that matches its one position.
+    EXPECT_EQ(available(panel.get(), 1), "1.74");
+    retype(panel.get(), "0.5");
+    EXPECT_EQ(available(panel.get(), 1), "NA");
+    EXPECT_NE(available(panel.get(), 0), "NA");
+    retype(panel.get(), "-0.00");
+    EXPECT_EQ(available(panel.get(), 1), "1.74");
+    EXPECT_EQ(availableIds(), (std::vector<int>{11, 12}));
+}
+
+TEST_F(ShiftRangeTest, ALoneSignOrPointMakesEveryRowNAAndBackShowsNextAgain) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    for (const char* text : {"-", "."}) {
+        retype(panel.get(), QString::fromLatin1(text));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(available(panel.get(), i), "NA") << text << " row " << i;
+        }
+        EXPECT_TRUE(part(panel.get(), "noLensAvailableText")->isVisible()) << text;
+        EXPECT_FALSE(f.main.isNextShown()) << text;
+        EXPECT_TRUE(f.main.availableLensList().empty());
+    }
+    // Deleting everything reads as 0, which no lens reaches either.
+    retype(panel.get(), "");
+    EXPECT_EQ(f.main.fixedDistance(), 0);
+
+    f.main.back();
+    EXPECT_EQ(f.main.currentProcess(), "Shift Range Simulation");
+    EXPECT_TRUE(f.main.isNextShown());
+    f.open<ShiftRangeSimulation>("Shift Range Simulation");
+    EXPECT_TRUE(f.main.isNextShown());
+}
+
+TEST_F(ShiftRangeTest, OnEntryWithoutAnAvailableLensNextHidesButTheMessageWaits) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    f.main.setFixedDistance(9);
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    EXPECT_FALSE(f.main.isNextShown());
+    EXPECT_FALSE(part(panel.get(), "noLensAvailableText")->isVisible());
+    QTest::mouseClick(part(panel.get(), "unit/feet"), Qt::LeftButton);
+    EXPECT_TRUE(part(panel.get(), "noLensAvailableText")->isVisible());
+}
+
+// The panel's unit is only the fixed unit; the typed number is re-read in it, not converted.
+TEST_F(ShiftRangeTest, AUnitChangeRereadsTheTypedNumberAndRewritesEveryValueCell) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    f.main.setFixedUnit("F");
+    f.main.setFixedDistance(6);
+    auto inFeet = f.open<EnterDistanceFromCeiling>(vertical);
+    const QString feetDistance = textOf(inFeet.get(), "table/0/distance");
+    const QString feetFixed = fixedValue(inFeet.get(), 0);
+    const QString feetAvailable = available(inFeet.get(), 0);
+    inFeet.reset();
+
+    f.main.setFixedUnit("M");
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    retype(panel.get(), "6");
+    EXPECT_EQ(available(panel.get(), 0), "NA") << "6 m is far outside the range";
+    QTest::mouseClick(part(panel.get(), "unit/feet"), Qt::LeftButton);
+    EXPECT_EQ(textOf(panel.get(), "input"), "6");
+    EXPECT_EQ(f.main.fixedUnit(), "F");
+    EXPECT_EQ(f.main.selectedUnit(), "M");
+    EXPECT_EQ(f.main.fixedDistance(), 6);
+    EXPECT_EQ(textOf(panel.get(), "table/0/distance"), feetDistance);
+    EXPECT_EQ(fixedValue(panel.get(), 0), feetFixed);
+    EXPECT_EQ(available(panel.get(), 0), feetAvailable);
+    EXPECT_NE(feetAvailable, "NA") << "6 feet lies inside the range";
+    EXPECT_TRUE(f.main.isNextShown());
+}
+
+TEST_F(ShiftRangeTest, AStartAtZeroReadsWithTwoDecimalsOnlyUnderVariantOne) {
+    const struct {
+        int index;
+        const char* panel;
+        const char* text;
+    } cases[] = {{5, vertical, "0.00"}, {5, horizontal, "0.00"}, {0, vertical, "0"}, {0, horizontal, "0"}};
+    for (const auto& c : cases) {
+        DistanceFixture g;
+        ASSERT_TRUE(g.setUpModel("Ceiling", c.index));
+        g.main.setFixedDistance(0);
+        auto panel = std::string(c.panel) == vertical
+                         ? std::unique_ptr<QWidget>(g.open<EnterDistanceFromCeiling>(c.panel))
+                         : std::unique_ptr<QWidget>(g.open<InputTheHorizontalPosition>(c.panel));
+        EXPECT_EQ(textOf(panel.get(), "input"), c.text) << c.index << " " << c.panel;
+        if (c.index == 5 && std::string(c.panel) == vertical) {
+            EXPECT_EQ(stateOf(panel.get(), "enterDistanceText"), "1");
+        }
+    }
+}
+
+TEST_F(ShiftRangeTest, UnderVariantTwoTheVerticalPanelStartsAtTheFirstLensLargestShift) {
+    ASSERT_TRUE(enter("Ceiling", 8));
+    const double seeded = f.main.fixedDistance();
+    const double largest = f.main.projector().getVerticalLensShift(11, "M", "MAX");
+    ASSERT_NE(seeded, largest);
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    EXPECT_EQ(textOf(panel.get(), "input"), QString::fromStdString(sim::numberText(largest)));
+    EXPECT_NE(available(panel.get(), 0), "NA");
+    EXPECT_EQ(f.main.fixedDistance(), seeded) << "not written back before the first edit";
+    retype(panel.get(), "0.1");
+    EXPECT_EQ(f.main.fixedDistance(), 0.1);
+    // Back from the result screen: still the largest shift, whatever was typed.
+    auto again = f.open<EnterDistanceFromCeiling>(vertical);
+    EXPECT_EQ(textOf(again.get(), "input"), QString::fromStdString(sim::numberText(largest)));
+}
+
+TEST_F(ShiftRangeTest, AModelWithoutLensesOffersNothingToSimulate) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 6));
+    f.main.showNext();
+    auto choice = f.open<ShiftRangeSimulation>("Shift Range Simulation");
+    EXPECT_TRUE(part(choice.get(), "noLensNotice")->isVisible());
+    EXPECT_FALSE(part(choice.get(), "chooseVertical")->isEnabled());
+    EXPECT_FALSE(part(choice.get(), "chooseHorizontal")->isEnabled());
+    EXPECT_FALSE(f.main.isNextShown());
+    choice.reset();
+
+    f.main.setSpiderFlag("2");  // would need a first lens for its start value
+    for (const char* process : {vertical, horizontal}) {
+        f.main.showNext();
+        auto panel = std::string(process) == vertical
+                         ? std::unique_ptr<QWidget>(f.open<EnterDistanceFromCeiling>(process))
+                         : std::unique_ptr<QWidget>(f.open<InputTheHorizontalPosition>(process));
+        EXPECT_TRUE(part(panel.get(), "noLensNotice")->isVisible()) << process;
+        EXPECT_FALSE(f.main.isNextShown()) << process;
+        retype(panel.get(), "1");
+        EXPECT_FALSE(f.main.isNextShown()) << process;
+    }
+}
+
+}  // namespace
+}  // namespace projector::testing

@@ -1,0 +1,120 @@
+// The two lens tables: their frame, and scrolling by dragging once there are more than eight rows.
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <cmath>
+
+#include "distance_fixture.h"
+#include "projector/process/EnterDistanceFromCeiling.h"
+#include "projector/process/ProjectionDistance.h"
+#include "projector/ui/ScrollingRowList.h"
+
+namespace projector::testing {
+namespace {
+
+struct SizeCase {
+    const char* name;
+    int index;  // ceiling model
+    int rows;
+    int frameHeight;
+    bool scrolls;
+};
+
+const SizeCase sizeCases[] = {
+    {"seven-lenses", 1, 7, 212, false},
+    {"eight-lenses", 2, 8, 242, false},
+    {"nine-lenses-scroll", 3, 9, 242, true},
+};
+
+// Both screens build their table and frame by the same rule.
+std::unique_ptr<QWidget> openScreen(DistanceFixture& f, bool panel) {
+    if (panel) {
+        return f.open<process::EnterDistanceFromCeiling>("Fixed Vertical");
+    }
+    return f.open<process::ProjectionDistance>("Projection Distance");
+}
+
+class LensTableSizeTest : public ::testing::TestWithParam<std::tuple<SizeCase, bool>> {};
+
+TEST_P(LensTableSizeTest, FrameClipAndScrollBarFollowTheLensCount) {
+    const auto& [c, panel] = GetParam();
+    DistanceFixture f;
+    ASSERT_TRUE(f.setUpModel("Ceiling", c.index));
+    auto screen = openScreen(f, panel);
+    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), c.rows);
+    EXPECT_EQ(part(screen.get(), "tableFrame")->height(), c.frameHeight);
+    EXPECT_EQ(table->height(), std::min(c.rows, 8) * 30);
+    EXPECT_EQ(part(screen.get(), QStringLiteral("table/%1").arg(c.rows - 1))->y(), 30 * (c.rows - 1));
+    EXPECT_EQ(part(screen.get(), "table/scrollBar")->isVisible(), c.scrolls);
+    EXPECT_EQ(part(screen.get(), "table/slider")->isVisible(), c.scrolls);
+    if (c.scrolls) {
+        EXPECT_EQ(table->dragMinimum(), 240 - 30 * c.rows);
+        EXPECT_NEAR(part(screen.get(), "table/slider")->height(), table->baseHeight() * 8.0 / 9.0, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LensTableSizeTest,
+                         ::testing::Combine(::testing::ValuesIn(sizeCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + (std::get<1>(info.param) ? "_panel" : "_distance");
+                         });
+
+class LensTableDragTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LensTableDragTest, DraggingMovesTheRowsWithinTheirRangeAndTheThumbFollows) {
+    DistanceFixture f;
+    ASSERT_TRUE(f.setUpModel("Ceiling", 3));
+    auto screen = openScreen(f, GetParam());
+    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
+    QWidget* thumb = part(screen.get(), "table/slider");
+    const int thumbTop = thumb->y();
+    EXPECT_EQ(thumbTop, table->baseY());
+
+    // A press on a row drags the whole block; it stops at the last row.
+    const QPoint start(300, 100);
+    QTest::mousePress(table, Qt::LeftButton, {}, start);
+    EXPECT_TRUE(table->isDragging());
+    QTest::mouseMove(table, start + QPoint(0, -12));
+    EXPECT_EQ(table->rowsY(), -12);
+    QTest::mouseMove(table, start + QPoint(0, -100));
+    EXPECT_EQ(table->rowsY(), -30);
+    EXPECT_EQ(part(screen.get(), "table/0")->y(), -30);
+    // The thumb moves on the frame ticks while the drag lasts.
+    const int bottom = table->baseY() + table->baseHeight() - thumb->height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->y() == bottom; }, 2000));
+    QTest::mouseRelease(table, Qt::LeftButton, {}, start + QPoint(0, -100));
+    EXPECT_FALSE(table->isDragging());
+
+    // After the release the rows stay put; a new drag can bring them back, but not past the top.
+    QTest::mouseMove(table, start + QPoint(0, 80));
+    EXPECT_EQ(table->rowsY(), -30);
+    QTest::mousePress(table, Qt::LeftButton, {}, start);
+    QTest::mouseMove(table, start + QPoint(0, 200));
+    QTest::mouseRelease(table, Qt::LeftButton, {}, start + QPoint(0, 200));
+    EXPECT_EQ(table->rowsY(), 0);
+    EXPECT_EQ(thumb->y(), thumbTop);
+}
+
+TEST_P(LensTableDragTest, EightRowsDoNotMove) {
+    DistanceFixture f;
+    ASSERT_TRUE(f.setUpModel("Ceiling", 2));
+    auto screen = openScreen(f, GetParam());
+    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
+    QTest::mousePress(table, Qt::LeftButton, {}, QPoint(300, 100));
+    QTest::mouseMove(table, QPoint(300, 20));
+    QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_FALSE(table->isDragging());
+    EXPECT_EQ(table->rowsY(), 0);
+    EXPECT_EQ(part(screen.get(), "table/0")->y(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LensTableDragTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "panel" : "distance"); });
+
+}  // namespace
+}  // namespace projector::testing
