@@ -173,7 +173,12 @@ TEST(DocumentTest, FailuresCarryTheReason) {
         {"cut-off-after-a-lone-carriage-return", "<a:\ra8", 2},
         {"utf-16-text", std::string_view("\0<\0a\0/\0>", 8), 1},
         {"latin-1-declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>", 1},
-        {"duplicate-attribute-deep-down", "<a>\n<b>\n<c x='1' y='2' x='3'/></b></a>", 3},
+        {"duplicate-attribute-on-a-lens-dimension",
+         "<c><projector_info><projector><lens_info>\n<lens>\n<projector_information>\n"
+         "<pi01 pos_x='1' pos_y='2' pos_x='3'/></projector_information></lens></lens_info></projector>"
+         "</projector_info></c>",
+         4},
+        {"duplicate-attribute-on-a-screen", "<c><screen_info>\n<screen id='1' id='2'/></screen_info></c>", 2},
     };
     for (const Case& c : cases) {
         const LoadResult result = Document::parse(c.xml);

@@ -162,6 +162,7 @@ class Checker {
         if (m_screens.empty()) {
             report(root, "the catalogue holds no screen entry (screen_info/screen)");
         }
+        checkDoubledAttributes(root);
         checkScreens();
         for (const Entry& model : models) {
             checkModel(model);
@@ -204,6 +205,29 @@ class Checker {
             report(owner, who + " has no aspect (" + std::string(path) + ")");
         } else if (!aspectTerms(text)) {
             report(element, who + ": aspect " + inQuotes(text) + " is not two positive numbers around \":\"");
+        }
+    }
+
+    // The reader refuses doubled attributes on the entries it reads; anywhere else they are still a
+    // fault of the document.
+    void checkDoubledAttributes(const Entry& root) {
+        std::vector<pugi::xml_node> pending{root.node()};
+        while (!pending.empty()) {
+            const pugi::xml_node node = pending.back();
+            pending.pop_back();
+            std::set<std::string_view> names;
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+                if (!names.insert(a.name()).second) {
+                    m_problems.push_back({m_document.lineOf(node.offset_debug()),
+                                          "element " + std::string(node.name()) + " names attribute " +
+                                              std::string(a.name()) + " twice"});
+                }
+            }
+            for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+                if (c.type() == pugi::node_element) {
+                    pending.push_back(c);
+                }
+            }
         }
     }
 

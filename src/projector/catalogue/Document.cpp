@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace projector::catalogue {
 
@@ -14,9 +15,19 @@ namespace {
 // Offsets where lines begin: 0, and after every line break ("\n", "\r\n" or a lone "\r").
 std::shared_ptr<const Entry::LineStarts> indexLines(std::string_view bytes) {
     auto starts = std::make_shared<Entry::LineStarts>();
-    starts->push_back(0);
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
+    const bool carriageReturns = std::memchr(begin, '\r', bytes.size()) != nullptr;
+    starts->push_back(0);
+    if (!carriageReturns) {
+        // The usual case, and a large catalogue is read on every series pick: let memchr find them.
+        for (const char* p = begin;
+             (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;) {
+            ++p;
+            starts->push_back(p - begin);
+        }
+        return starts;
+    }
     for (const char* p = begin; p != end; ++p) {
         if (*p == '\n' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) {
             starts->push_back(p + 1 - begin);
@@ -41,8 +52,28 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
+bool hasDuplicateAttribute(pugi::xml_node node) {
+    pugi::xml_attribute first = node.first_attribute();
+    if (!first || !first.next_attribute()) {
+        return false;
+    }
+    // Elements carry a handful of attributes; names are compared once each, by length first.
+    std::vector<std::string_view> names;
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        const std::string_view name(a.name());
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return true;
+        }
+        names.push_back(name);
+    }
+    return false;
+}
+
 // The parser is lenient where XML is not: it accepts several root elements and an element that
-// names one attribute twice. Both make the catalogue ambiguous, so both count as not well-formed.
+// names one attribute twice. Several roots make the catalogue ambiguous, and so does a model, lens or
+// screen entry (or a lens dimension) with a doubled attribute: both count as not well-formed. The
+// entries are checked rather than the whole tree, which would cost as much as half the parse of a
+// large catalogue; the catalogue checker reports doubled attributes anywhere.
 // Returns the offending node, or null when there is none; message says what is wrong.
 pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& message) {
     bool seenRoot = false;
@@ -56,25 +87,33 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
         }
         seenRoot = true;
     }
-    for (pugi::xml_node node = xml.document_element(); node;) {
-        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-                if (std::strcmp(a.name(), b.name()) == 0) {
-                    message = "Duplicate attribute";
-                    return node;
+    message = "Duplicate attribute";
+    const pugi::xml_node root = xml.document_element();
+    for (pugi::xml_node info = root.child("projector_info"); info;
+         info = info.next_sibling("projector_info")) {
+        for (pugi::xml_node model = info.child("projector"); model; model = model.next_sibling("projector")) {
+            if (hasDuplicateAttribute(model)) {
+                return model;
+            }
+            for (pugi::xml_node lens = model.child("lens_info").child("lens"); lens;
+                 lens = lens.next_sibling("lens")) {
+                if (hasDuplicateAttribute(lens)) {
+                    return lens;
+                }
+                for (pugi::xml_node pi = lens.child("projector_information").first_child(); pi;
+                     pi = pi.next_sibling()) {
+                    if (hasDuplicateAttribute(pi)) {
+                        return pi;
+                    }
                 }
             }
         }
-        // Depth-first, without recursion: a deeply nested document must not exhaust the stack.
-        if (pugi::xml_node child = node.first_child()) {
-            node = child;
-            continue;
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-        }
-        if (node) {
-            node = node.next_sibling();
+    }
+    for (pugi::xml_node info = root.child("screen_info"); info; info = info.next_sibling("screen_info")) {
+        for (pugi::xml_node screen = info.child("screen"); screen; screen = screen.next_sibling("screen")) {
+            if (hasDuplicateAttribute(screen)) {
+                return screen;
+            }
         }
     }
     return {};
