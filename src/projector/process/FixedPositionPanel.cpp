@@ -209,7 +209,7 @@ void FixedPositionPanel::buildCaption() {
                                  ui::Measure::ImageCentreToLensH, floor});
         m_caption->setState(QStringLiteral("horizontal"));
     }
-    m_caption->setGeometry(16, 56, 340, 62);
+    m_caption->setGeometry(16, 58, 340, 58);
 }
 
 void FixedPositionPanel::buildHeadings() {

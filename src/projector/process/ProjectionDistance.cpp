@@ -68,7 +68,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
 
     m_ceilingToTopText =
         new ui::StateCaption(QStringLiteral("ceilingToTopText"), ui::StateCaption::Style::Caption, this);
-    m_ceilingToTopText->setGeometry(16, 62, 300, 60);
+    m_ceilingToTopText->setGeometry(16, 58, 300, 54);
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->setText(QString::fromStdString(sim::numberText(m_distance)));

@@ -63,11 +63,11 @@ void StateCaption::paintContent(QPainter& p) const {
     QRectF textRect(rect());
     if (look.picture) {
         const double side = std::min(height(), 72);
-        const QRectF pic(0, (height() - side) / 2.0, side * 1.1, side);
+        const QRectF pic(0, (height() - side) / 2.0, side * 1.35, side);
         p.setPen(Qt::NoPen);
         p.setBrush(theme::panel);
         p.drawRoundedRect(pic, 6, 6);
-        paintInstallScene(p, pic.adjusted(5, 5, -5, -5), *look.picture, look.floor);
+        paintInstallScene(p, pic.adjusted(4, 4, -4, -4), *look.picture, look.floor);
         textRect.setLeft(pic.right() + 10);
     }
     const bool heading = m_style == Style::Heading;
