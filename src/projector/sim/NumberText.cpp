@@ -1,5 +1,6 @@
 #include "projector/sim/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -99,10 +100,31 @@ double textToNumber(std::string_view text) {
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value untouched on overflow and underflow; tell them apart by the
-        // exponent the text asks for.
+        // decimal magnitude: the digits before the point (or the zeros after it) plus the exponent,
+        // so "1" followed by 400 zeros and "e-10" still overflows.
         const auto e = text.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && text.substr(e + 1).starts_with('-');
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        const std::string_view mantissa = text.substr(0, e);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
+        long long magnitude = 0;
+        if (firstNonZero < point) {
+            magnitude = static_cast<long long>(point - firstNonZero);
+        } else if (firstNonZero != std::string_view::npos) {
+            magnitude = -static_cast<long long>(firstNonZero - point - 1);
+        }
+        long long exponent = 0;
+        if (e != std::string_view::npos) {
+            std::string_view digits = text.substr(e + 1);
+            const bool negativeExponent = digits.starts_with('-');
+            if (digits.starts_with('-') || digits.starts_with('+')) {
+                digits.remove_prefix(1);
+            }
+            for (const char c : digits) {
+                exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);  // saturate
+            }
+            exponent = negativeExponent ? -exponent : exponent;
+        }
+        value = magnitude + exponent <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }
