@@ -72,14 +72,22 @@ void StateCaption::paintContent(QPainter& p) const {
     }
     const bool heading = m_style == Style::Heading;
     const int flags = (heading ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap;
-    const QFont main = heading ? theme::font(theme::smallSize, true) : theme::font(theme::bodySize + 1, true);
     const QFont detail = theme::font(heading ? theme::smallSize - 1 : theme::smallSize);
-    const QFontMetricsF mainMetrics(main);
     const QFontMetricsF detailMetrics(detail);
-    const QRectF mainBox = mainMetrics.boundingRect(textRect, flags, look.text);
     const QRectF detailBox =
         look.detail.isEmpty() ? QRectF() : detailMetrics.boundingRect(textRect, flags, look.detail);
-    const double total = mainBox.height() + (look.detail.isEmpty() ? 0 : detailBox.height() + 1);
+    // A long caption steps down in size until it fits its box with its second line.
+    QFont main;
+    QRectF mainBox;
+    double total = 0;
+    for (int size = heading ? theme::smallSize : theme::bodySize + 1; size >= theme::smallSize; --size) {
+        main = theme::font(size, true);
+        mainBox = QFontMetricsF(main).boundingRect(textRect, flags, look.text);
+        total = mainBox.height() + (look.detail.isEmpty() ? 0 : detailBox.height() + 1);
+        if (total <= textRect.height()) {
+            break;
+        }
+    }
     double y = textRect.top() + (textRect.height() - total) / 2.0;
     p.setFont(main);
     p.setPen(heading ? theme::inkSoft : theme::ink);
