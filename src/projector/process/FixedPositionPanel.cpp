@@ -19,10 +19,6 @@ constexpr int tableY = 170;
 constexpr int headingY = 144;
 constexpr int headingHeight = 24;
 
-std::string rangeText(double lo, double hi) {
-    return sim::numberText(lo) + " to " + sim::numberText(hi);
-}
-
 }  // namespace
 
 FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
@@ -63,11 +59,8 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     int frameHeight = n >= ui::AvailableShiftRangeTabel::VIEW_LIMIT ? 242 : 30 * n + 2;
     if (n == 0) {
         frameHeight = 32;
-        m_noLensNotice = new QLabel(QStringLiteral("This model has no lens to simulate."), this);
-        m_noLensNotice->setObjectName(QStringLiteral("noLensNotice"));
-        m_noLensNotice->setAlignment(Qt::AlignCenter);
-        m_noLensNotice->setFont(theme::font(theme::bodySize));
-        m_noLensNotice->setGeometry(tableX, tableY, ui::AvailableShiftRangeTabel::rowWidth, 30);
+        m_noLensNotice = ui::makeTableNotice(QStringLiteral("This model has no lens to simulate."),
+                                             QRect(tableX, tableY, ui::ScrollingRowList::rowWidth, 30), this);
     }
     m_tableFrame->setGeometry(tableX - 1, tableY - 1, ui::AvailableShiftRangeTabel::rowWidth + 2,
                               frameHeight);
@@ -131,13 +124,13 @@ ui::AvailableShiftRangeTabel::Row FixedPositionPanel::rowRecord(const catalogue:
     if (m_projector.getEnableLensShift(id)) {
         row.distance = m_projector.getIsShortFocusFixation(id)
                            ? sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""))
-                           : rangeText(m_projector.getThrowDistance(id, m_selectedUnit, "MIN"),
-                                       m_projector.getThrowDistance(id, m_selectedUnit, "MAX"));
+                           : ui::rangeText(m_projector.getThrowDistance(id, m_selectedUnit, "MIN"),
+                                           m_projector.getThrowDistance(id, m_selectedUnit, "MAX"));
         const double lo = fixedQuantity(id, "MIN");
         const double hi = fixedQuantity(id, "MAX");
-        row.fixedValue = rangeText(lo, hi);
+        row.fixedValue = ui::rangeText(lo, hi);
         row.availableValue = lo <= v && v <= hi
-                                 ? rangeText(otherQuantity(id, "MIN"), otherQuantity(id, "MAX"))
+                                 ? ui::rangeText(otherQuantity(id, "MIN"), otherQuantity(id, "MAX"))
                                  : std::string("NA");
     } else {
         row.distance = sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""));

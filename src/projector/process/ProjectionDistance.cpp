@@ -33,10 +33,6 @@ bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
     return false;
 }
 
-std::string rangeText(double lo, double hi) {
-    return sim::numberText(lo) + " to " + sim::numberText(hi);
-}
-
 // The fraction of the longest tele distance; not a number when there is nothing to scale by.
 double fractionOf(double value, double top) {
     if (!(top > 0) || !std::isfinite(top)) {
@@ -105,15 +101,15 @@ ui::ProjectionDistanceTable::Refresh ProjectionDistance::rowTexts(const catalogu
     if (!m_projector.getIsShortFocusFixation(id)) {
         const double min = m_projector.getThrowDistance(id, _selectedUnit, "MIN");
         const double max = m_projector.getThrowDistance(id, _selectedUnit, "MAX");
-        r.distance = min != max ? rangeText(min, max) : sim::numberText(min);
+        r.distance = min != max ? ui::rangeText(min, max) : sim::numberText(min);
     } else {
         r.distance = sim::numberText(m_projector.getThrowDistance(id, _selectedUnit, ""));
     }
     if (m_main.shiftFlag() || lens.attribute("enable_lens_shift") == "true") {
-        r.verticalShift = rangeText(m_projector.getVerticalLensShift(id, _selectedUnit, "MIN"),
-                                    m_projector.getVerticalLensShift(id, _selectedUnit, "MAX"));
-        r.horizontalShift = rangeText(m_projector.getHorizontalLensShift(id, _selectedUnit, "MIN"),
-                                      m_projector.getHorizontalLensShift(id, _selectedUnit, "MAX"));
+        r.verticalShift = ui::rangeText(m_projector.getVerticalLensShift(id, _selectedUnit, "MIN"),
+                                        m_projector.getVerticalLensShift(id, _selectedUnit, "MAX"));
+        r.horizontalShift = ui::rangeText(m_projector.getHorizontalLensShift(id, _selectedUnit, "MIN"),
+                                          m_projector.getHorizontalLensShift(id, _selectedUnit, "MAX"));
     } else {
         r.verticalShift = "NA";
         r.horizontalShift = "NA";
@@ -179,11 +175,8 @@ void ProjectionDistance::createProjectionDistanceTable() {
     if (n == 0) {
         // A model without lenses: the frame holds a short notice instead of rows.
         frameHeight = 32;
-        m_noLensNotice = new QLabel(QStringLiteral("This model has no lens to show."), this);
-        m_noLensNotice->setObjectName(QStringLiteral("noLensNotice"));
-        m_noLensNotice->setAlignment(Qt::AlignCenter);
-        m_noLensNotice->setFont(theme::font(theme::bodySize));
-        m_noLensNotice->setGeometry(tableX, tableY, ui::ProjectionDistanceTable::rowWidth, 30);
+        m_noLensNotice = ui::makeTableNotice(QStringLiteral("This model has no lens to show."),
+                                             QRect(tableX, tableY, ui::ScrollingRowList::rowWidth, 30), this);
     }
     m_tableFrame->setGeometry(tableX - 1, tableY - 1, ui::ProjectionDistanceTable::rowWidth + 2, frameHeight);
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "projector/sim/NumberText.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -55,6 +56,20 @@ QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent) {
         QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 2px 12px; }")
             .arg(theme::naViolet.name(), theme::ink.name()));
     return notice;
+}
+
+QLabel* makeTableNotice(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* notice = new QLabel(text, parent);
+    notice->setObjectName(QStringLiteral("noLensNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setFont(theme::font(theme::bodySize));
+    notice->setPalette(inkPalette(notice, theme::inkSoft));
+    notice->setGeometry(geometry);
+    return notice;
+}
+
+std::string rangeText(double lo, double hi) {
+    return sim::numberText(lo) + " to " + sim::numberText(hi);
 }
 
 TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace projector::ui {
 
@@ -20,6 +21,12 @@ QLabel* makeNote(const QString& name, const QString& text, QWidget* parent);
 
 // A message that nothing can be used here (no lens available, a model without lenses).
 QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent);
+
+// The quiet one-line notice inside an empty table's frame ("This model has no lens to show.").
+QLabel* makeTableNotice(const QString& text, const QRect& geometry, QWidget* parent);
+
+// A range as the tables write it: the two number texts joined by " to ".
+std::string rangeText(double lo, double hi);
 
 // The frame around a table: a white panel with a thin outline, drawn behind the rows.
 class TableFrame : public QWidget {
