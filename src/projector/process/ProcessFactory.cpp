@@ -11,6 +11,8 @@
 #include "projector/process/SelectHowToUse.h"
 #include "projector/process/SelectProjectorSeries.h"
 #include "projector/process/ShiftRangeSimulation.h"
+#include "projector/process/SimulatinoResult.h"
+#include "projector/process/SimulationResultList.h"
 
 namespace projector::process {
 
@@ -33,6 +35,8 @@ const std::map<std::string, Factory, std::less<>>& factories() {
         {"Fixed Horizontal", &make<InputTheHorizontalPosition>},
         {"Input Basic Data 1", &make<InputBasicData1>},
         {"Input Basic Data 2", &make<InputBasicData2>},
+        {"Simulatino Result", &make<SimulatinoResult>},
+        {"Simulatino Result List", &make<SimulationResultList>},
     };
     return table;
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace projector::ui {
+
+// The three values of a size row.
+struct ResultListSizes {
+    std::string diagonal;
+    std::string width;
+    std::string height;
+};
+
+// One row of the result list: a caption and a value text, or the three texts of a size row.
+struct ResultListRecord {
+    std::string label;
+    std::variant<std::string, ResultListSizes> data;
+};
+
+// The whole result list as one table: the title "Projector Dimensions" and its rows, "Lens" and its
+// rows, "Calculation Results" and its rows, stacked without gaps and named by their position ("0"
+// is the first title). The table is seen through a window of 821 x 345; a press anywhere on it drags
+// the whole table vertically (no inertia) and the thumb `slider` follows on every frame tick. A
+// table no taller than the window stays put: no drag, and neither track nor thumb is shown.
+class SimulationResultListTable : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimulationResultListTable)
+
+  public:
+    static constexpr int windowWidth = 821;
+    static constexpr int windowHeight = 345;
+    static constexpr int trackGap = 3;
+    static constexpr int trackWidth = 12;
+    static constexpr int trackInset = 15;  // the thumb's travel starts and ends this far inside
+
+    SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
+                              const std::vector<ResultListRecord>& lensRows,
+                              const std::vector<ResultListRecord>& calculationRows,
+                              QWidget* parent = nullptr);
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    QWidget* row(int index) const;
+    // The table's height H and its top in the window: 0 down to windowHeight - H.
+    int tableHeight() const;
+    int tableY() const;
+    bool isScrollable() const { return tableHeight() > windowHeight; }
+    bool isDragging() const { return m_dragging; }
+    QWidget* scrollBar() const { return m_scrollBar; }
+    QWidget* slider() const { return m_slider; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void addTitle(const QString& text);
+    void addRecords(const std::vector<ResultListRecord>& records);
+    void place(QWidget* row);
+    void updateThumb();
+
+    QWidget* m_window;   // clips the table
+    QWidget* m_content;  // the table itself, moved inside the window
+    QWidget* m_scrollBar;
+    QWidget* m_slider;
+    std::vector<QWidget*> m_rows;
+    int m_bottom = 0;
+    QTimer m_tick;
+    bool m_dragging = false;
+    double m_pressY = 0;
+    int m_pressTableY = 0;
+};
+
+}  // namespace projector::ui
