@@ -132,9 +132,9 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
                 surface + QStringLiteral(" \u2013 ") + edge + QStringLiteral(" of image"),
                 m.box(78, 28, 140));
             add("ceilingToCenterOfImage", surface + QStringLiteral(" \u2013 centre of image"),
-                m.box(232, 112, 150));
+                m.box(232, 166, 150));
             add("ceilingToCenterOfLens", surface + QStringLiteral(" \u2013 centre of lens"),
-                c.kind == Kind::Periscope ? m.box(222, 70, 120) : m.box(226, 36, 148));
+                c.kind == Kind::Periscope ? m.box(230, 80, 110) : m.box(226, 36, 148));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
             add("centerOfImageToCenterOfLens", QStringLiteral("Image centre \u2013 lens centre"), insetBox);
             break;
@@ -259,7 +259,7 @@ class Sheet {
         dimV(584, axis, g.lens.y());
         witness(QPointF(g.body.right(), axis), QPointF(590, axis));
         witness(QPointF(404, g.lens.y()), QPointF(590, g.lens.y()));
-        note(m_m.r(QRectF(500, g.lens.y() + 4, 92, 14)), QStringLiteral("lens offset"), Qt::AlignRight);
+        note(m_m.r(QRectF(486, 108, 92, 14)), QStringLiteral("lens offset"), Qt::AlignRight);
     }
 
     // An ultra-short-throw cabinet close above (below) the image, its mirror toward the screen.
