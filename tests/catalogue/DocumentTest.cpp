@@ -158,6 +158,37 @@ TEST(DocumentTest, EntriesKnowTheirLines) {
     EXPECT_EQ(first.text("model"), "A");
 }
 
+TEST(DocumentTest, OtherEncodingsAreReadAsUtf8WithoutLines) {
+    // "<c><projector_info><projector id="5"><model>Zé</model></projector></projector_info></c>"
+    // as UTF-16 with a byte order mark, and as declared Latin-1.
+    const std::string utf8 =
+        "<c><projector_info><projector id=\"5\"><model>Z\xc3\xa9</model>"
+        "</projector></projector_info></c>";
+    std::string utf16 = "\xff\xfe";
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\xc3') {
+            utf16 += "\xe9";
+            utf16 += '\0';
+            ++i;
+            continue;
+        }
+        utf16 += utf8[i];
+        utf16 += '\0';
+    }
+    const std::string latin1 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+        "<c><projector_info><projector id=\"5\"><model>Z\xe9</model>"
+        "</projector></projector_info></c>";
+    for (const std::string& bytes : {utf16, latin1}) {
+        const auto document = parsed(bytes);
+        ASSERT_TRUE(document);
+        const Entry model = document->projectors().at(0);
+        EXPECT_EQ(model.id(), 5);
+        EXPECT_EQ(model.text("model"), "Z\xc3\xa9");
+        EXPECT_EQ(model.line(), 0);
+    }
+}
+
 TEST(DocumentTest, FailuresCarryTheReason) {
     struct Case {
         const char* name;
@@ -171,8 +202,6 @@ TEST(DocumentTest, FailuresCarryTheReason) {
         {"text-only", "just words", 1},
         {"two-roots", "<a/>\n<b/>", 2},
         {"cut-off-after-a-lone-carriage-return", "<a:\ra8", 2},
-        {"utf-16-text", std::string_view("\0<\0a\0/\0>", 8), 1},
-        {"latin-1-declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>", 1},
         {"duplicate-attribute-on-a-lens-dimension",
          "<c><projector_info><projector><lens_info>\n<lens>\n<projector_information>\n"
          "<pi01 pos_x='1' pos_y='2' pos_x='3'/></projector_information></lens></lens_info></projector>"

@@ -126,13 +126,10 @@ LoadResult Document::parse(std::string_view bytes) {
     auto lines = indexLines(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
-    // The parser would convert UTF-16, UTF-32 or Latin-1 text to UTF-8 first, and then every offset
-    // and line it reports would point into the converted text. The catalogue is UTF-8 text.
+    // A catalogue in UTF-16, UTF-32 or Latin-1 is converted to UTF-8 by the parser and read like any
+    // other; its offsets then point into the converted text, so no line numbers are told for it.
     if (parsed.encoding != pugi::encoding_utf8) {
-        result.message = "Not UTF-8 text";
-        result.offset = 0;
-        result.line = 1;
-        return result;
+        lines = std::make_shared<const Entry::LineStarts>();
     }
     if (!parsed) {
         result.message = parsed.description();
