@@ -145,15 +145,26 @@ TEST(NumberText, TextToNumberAcceptsDecimalsOnly) {
         double expected;  // NaN: not a number
     };
     const std::vector<Case> cases = {
-        {"empty-is-zero", "", 0},      {"blanks-only-are-zero", "   ", 0},
-        {"whole", "42", 42},           {"trailing-point", "1.", 1},
-        {"leading-point", ".5", 0.5},  {"signs", "-2.5", -2.5},
-        {"plus-sign", "+3", 3},        {"blanks-around", "  12.5\t", 12.5},
-        {"exponent", "1e3", 1000},     {"sign-alone", "-", kNaN},
-        {"point-alone", ".", kNaN},    {"inner-minus", "1-2", kNaN},
-        {"two-points", "1.2.3", kNaN}, {"inner-blank", "1 2", kNaN},
-        {"word", "abc", kNaN},         {"exponent-without-digits", "1e", kNaN},
-        {"hex", "0x10", kNaN},         {"infinity-word", "inf", kNaN},
+        {"empty-is-zero", "", 0},
+        {"blanks-only-are-zero", "   ", 0},
+        {"whole", "42", 42},
+        {"trailing-point", "1.", 1},
+        {"leading-point", ".5", 0.5},
+        {"signs", "-2.5", -2.5},
+        {"plus-sign", "+3", 3},
+        {"blanks-around", "  12.5\t", 12.5},
+        {"exponent", "1e3", 1000},
+        {"sign-alone", "-", kNaN},
+        {"point-alone", ".", kNaN},
+        {"inner-minus", "1-2", kNaN},
+        {"two-points", "1.2.3", kNaN},
+        {"inner-blank", "1 2", kNaN},
+        {"word", "abc", kNaN},
+        {"exponent-without-digits", "1e", kNaN},
+        {"hex", "0x10", kNaN},
+        {"infinity-word", "inf", kNaN},
+        {"too-large-is-infinite", "1e400", kInf},
+        {"too-small-is-zero", "1e-400", 0},
     };
     for (const auto& c : cases) {
         const double v = textToNumber(c.text);
@@ -163,6 +174,13 @@ TEST(NumberText, TextToNumberAcceptsDecimalsOnly) {
             EXPECT_EQ(v, c.expected) << c.name;
         }
     }
+}
+
+TEST(NumberText, OverflowIsJudgedByTheWholeNumberNotTheExponentSign) {
+    // A long mantissa can outweigh a negative exponent: 10^400 x 10^-10 is still too large.
+    EXPECT_EQ(textToNumber("1" + std::string(400, '0') + "e-10"), kInf);
+    EXPECT_EQ(textToNumber("-1" + std::string(400, '0') + "e-10"), -kInf);
+    EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1e10"), 0);
 }
 
 TEST(NumberText, RoundTripsEveryDigit) {
