@@ -26,7 +26,7 @@ constexpr const char* horizontal = "Fixed Horizontal";
 // Walks the wizard up to the choice screen: the distance screen sets the installation height and
 // builds the projector, then the choice screen seeds the fixed position.
 class ShiftRangeTest : public ::testing::Test {
-protected:
+  protected:
     bool enter(const std::string& howToUse, int index) {
         if (!f.setUpModel(howToUse, index)) {
             return false;
@@ -81,7 +81,10 @@ TEST_F(ShiftRangeTest, ChoiceButtonsTakeTheLookOfInstallationAndVariant) {
         const char* howToUse;
         int index;
         const char* look;
-    } cases[] = {{"Ceiling", 0, "ceiling"}, {"Floor", 0, "floor"}, {"Ceiling", 5, "ceiling-1"}, {"Floor", 1, "floor-1"}};
+    } cases[] = {{"Ceiling", 0, "ceiling"},
+                 {"Floor", 0, "floor"},
+                 {"Ceiling", 5, "ceiling-1"},
+                 {"Floor", 1, "floor-1"}};
     for (const auto& c : cases) {
         DistanceFixture g;
         ASSERT_TRUE(g.setUpModel(c.howToUse, c.index));
@@ -125,8 +128,8 @@ TEST_F(ShiftRangeTest, BothEndsOfTheRangeCountAndALensWithoutShiftMatchesByNumbe
         bool zoom;
         bool fixed;
     } cases[] = {
-        {"0.85", true, false}, {"2.04", true, false}, {"0.84", false, false},
-        {"2.05", false, false}, {"1.740", true, true},  // 1.740 reads as the fixed lens's 1.74
+        {"0.85", true, false},   {"2.04", true, false}, {"0.84", false, false},
+        {"2.05", false, false},  {"1.740", true, true},  // 1.740 reads as the fixed lens's 1.74
         {"1.7401", true, false},
     };
     for (const auto& c : cases) {
