@@ -193,8 +193,8 @@ TEST_F(BasicScreens, DimensionWindowFadesInAndOutIgnoringClicksMeanwhile) {
     basic_test::mouse(window, QEvent::MouseButtonRelease, g);
     EXPECT_TRUE(projector::ui::DimensionWindow::isFading(&appWindow));
     button->click();  // during the fade-out: ignored
-    ASSERT_TRUE(QTest::qWaitFor([&] { return appWindow.findChild<QLabel*>(QStringLiteral("fadePicture")) == nullptr; },
-                                3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return appWindow.findChild<QLabel*>(QStringLiteral("fadePicture")) == nullptr; }, 3000));
     EXPECT_EQ(appWindow.findChild<QWidget*>(QStringLiteral("dimensionWindow")), nullptr);
 
     // Reopened after a new size: fresh values.
@@ -206,8 +206,9 @@ TEST_F(BasicScreens, DimensionWindowFadesInAndOutIgnoringClicksMeanwhile) {
             return w != nullptr && w->isVisible();
         },
         3000));
-    EXPECT_EQ(text(appWindow.findChild<QWidget*>(QStringLiteral("dimensionWindow")), "table/0/screenInchText"),
-              QStringLiteral("100 inch"));
+    EXPECT_EQ(
+        text(appWindow.findChild<QWidget*>(QStringLiteral("dimensionWindow")), "table/0/screenInchText"),
+        QStringLiteral("100 inch"));
 }
 
 }  // namespace
@@ -255,9 +256,10 @@ TEST_P(UnitSelector, WritesMainBeforeTellingItsScreen) {
               QStringLiteral("dimmed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnitSelector,
-                         ::testing::Values(UnitCase{"fixed_vertical_inch", "Fixed Vertical", "inch", "M", "I", " m"},
-                                           UnitCase{"distance_feet", "Projection Distance", "feet", "F", "F", " feet"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitSelector,
+    ::testing::Values(UnitCase{"fixed_vertical_inch", "Fixed Vertical", "inch", "M", "I", " m"},
+                      UnitCase{"distance_feet", "Projection Distance", "feet", "F", "F", " feet"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
