@@ -1,0 +1,246 @@
+// The result list: the rows of each installation case, the formats of their values, the row look,
+// and scrolling.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "basic_test_support.h"
+#include "distance_fixture.h"
+#include "projector/process/SimulationResultList.h"
+#include "projector/ui/ResultListTableItem.h"
+#include "projector/ui/SimulationResultListTable.h"
+#include "result_fixture.h"
+
+namespace {
+
+using projector::process::SimulationResultList;
+using projector::testing::ResultFixture;
+using projector::ui::ResultListRecord;
+
+std::vector<std::string> captions(const std::vector<ResultListRecord>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) {
+        out.push_back(r.label);
+    }
+    return out;
+}
+
+std::string valueOf(const std::vector<ResultListRecord>& rows, const std::string& caption) {
+    for (const auto& r : rows) {
+        if (r.label == caption) {
+            return std::get<std::string>(r.data);
+        }
+    }
+    return "<missing " + caption + ">";
+}
+
+struct ListCase {
+    const char* name;
+    const char* howToUse;
+    int index;
+    int lensIndex;
+    const char* direction;
+    bool simulationOff;
+    std::vector<std::string> calculation;
+};
+
+TEST(ResultList, CalculationRowsPerInstallationCase) {
+    const std::string mountHole = "The nearest mount hole to lens - Center of the projected image";
+    const std::vector<ListCase> cases{
+        {"ceiling-fixed-vertical-code-0",
+         "Ceiling",
+         0,
+         0,
+         "Fixed Vertical",
+         false,
+         {"Projection distance", "Ceiling - Center of the lens", "Ceiling - Top of the projected image",
+          "Ceiling - Center of the projected image", "Center of the projected image - Center of the lens",
+          mountHole}},
+        {"floor-fixed-horizontal-code-0",
+         "Floor",
+         0,
+         0,
+         "Fixed Horizontal",
+         false,
+         {"Projection distance", "Floor - Center of the lens", "Floor - Bottom of the projected image",
+          "Floor - Center of the projected image", "Center of the projected image - Center of the lens"}},
+        {"ceiling-simulation-off",
+         "Ceiling",
+         0,
+         0,
+         "Fixed Vertical",
+         true,
+         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole}},
+        {"ceiling-lens-shift-on-model-without",
+         "Ceiling",
+         4,
+         0,
+         "Fixed Vertical",
+         false,
+         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole}},
+        {"floor-lens-shift-on-model-without",
+         "Floor",
+         1,
+         0,
+         "Fixed Vertical",
+         false,
+         {"Projection distance"}},
+        {"ceiling-variant-6",
+         "Ceiling",
+         2,
+         0,
+         "Fixed Vertical",
+         false,
+         {"Distance between projection image and rear surface of projector",
+          "Distance between top of projection image and top surface of projector", mountHole}},
+        {"ceiling-variant-1",
+         "Ceiling",
+         3,
+         0,
+         "Fixed Vertical",
+         false,
+         {"Projection distance", mountHole, "From center of the lens to top of the projected image"}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        ASSERT_TRUE(f.setUp(c.howToUse, c.index));
+        f.main.setFixedDirection(c.direction);
+        if (c.simulationOff) {
+            f.main.setEnableShiftSim(false);
+        }
+        f.main.setSelectedLensID(f.main.availableLensList()[static_cast<std::size_t>(c.lensIndex)].id());
+        auto screen = f.open<SimulationResultList>("Simulatino Result List");
+        EXPECT_EQ(captions(screen->getCalclationResultData()), c.calculation);
+    }
+}
+
+// Fixed vertical with a variant other than "0": the lens-to-edge row leads on the ceiling only.
+TEST(ResultList, FixedVerticalOtherCodeDiffersBetweenCeilingAndFloor) {
+    for (const char* howToUse : {"Ceiling", "Floor"}) {
+        SCOPED_TRACE(howToUse);
+        ResultFixture f;
+        ASSERT_TRUE(f.setUp(howToUse, 0));
+        f.main.setProjectorValiationFlag("2");
+        f.main.setFixedDirection("Fixed Vertical");
+        auto screen = f.open<SimulationResultList>("Simulatino Result List");
+        auto rows = captions(screen->getCalclationResultData());
+        const std::vector<std::string> shift{"Vertical lens shift", "Horizontal lens shift"};
+        if (std::string(howToUse) == "Ceiling") {
+            ASSERT_GE(rows.size(), 4U);
+            EXPECT_EQ(rows[1], "Center of the Lens -top of the projected image");
+            EXPECT_EQ(std::vector<std::string>(rows.begin() + 2, rows.begin() + 4), shift);
+        } else {
+            EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), shift);
+        }
+    }
+}
+
+TEST(ResultList, ProjectorRowsAndFormats) {
+    ResultFixture f;
+    ASSERT_TRUE(f.setUp("Ceiling", 0, "ZRN-20 Series", "I"));
+    auto screen = f.open<SimulationResultList>("Simulatino Result List");
+    const auto rows = screen->getProjectorDimensionsData();
+    ASSERT_EQ(rows.size(), 7U);
+    EXPECT_EQ(valueOf(rows, "Model Name"), "R-Shift/Fixture R-Shift");
+    EXPECT_EQ(valueOf(rows, "1 Bottom of the cabinet - Center of the lens"), "52 mm(2.05 inch)");
+    EXPECT_EQ(valueOf(rows, "4 Front of the lens - Front of the cabinet"), "12 mm");
+    const auto& size = std::get<projector::ui::ResultListSizes>(rows[5].data);
+    EXPECT_EQ(rows[5].label, "Screen size");
+    EXPECT_EQ(size.diagonal, "120 inch");
+    // The mount-hole row stays in metres whatever the unit.
+    const auto& p = f.main.projector();
+    const auto calc = screen->getCalclationResultData();
+    EXPECT_EQ(valueOf(calc, "The nearest mount hole to lens - Center of the projected image"),
+              f.text(p.getDistanceFromScreenTcMountHoles(11, "M", "MIN")) + " to " +
+                  f.text(p.getDistanceFromScreenTcMountHoles(11, "M", "MAX")) + " m");
+    EXPECT_EQ(valueOf(calc, "Projection distance"), f.text(p.getThrowDistance(11, "I", "MIN")) + " to " +
+                                                        f.text(p.getThrowDistance(11, "I", "MAX")) + " inch");
+    EXPECT_EQ(valueOf(screen->getLensData(), "Lens Adapter"), "RA-1 Adapter");
+}
+
+TEST(ResultList, FloorHasNoDimensionRowsAndAnEmptyAdapterReadsADash) {
+    ResultFixture f;
+    ASSERT_TRUE(f.setUp("Floor", 0));
+    f.main.setSelectedLensID(12);
+    auto screen = f.open<SimulationResultList>("Simulatino Result List");
+    EXPECT_EQ(captions(screen->getProjectorDimensionsData()),
+              (std::vector<std::string>{"Model Name", "Screen size", "Projection image size"}));
+    EXPECT_EQ(valueOf(screen->getLensData(), "Lens Adapter"), "  -  ");
+    // A short-focus lens: one distance.
+    EXPECT_EQ(valueOf(screen->getCalclationResultData(), "Projection distance"),
+              f.text(f.main.projector().getThrowDistance(12, "M", "")) + " m");
+}
+
+TEST(ResultList, TableNamesRowsInOrderUnderTheThreeTitles) {
+    ResultFixture f;
+    ASSERT_TRUE(f.setUp("Floor", 0));
+    auto screen = f.open<SimulationResultList>("Simulatino Result List");
+    auto* table = screen->table();
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("0/labelTitle")), "Projector Dimensions");
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("4/labelTitle")), "Lens");
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("7/labelTitle")), "Calculation Results");
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("2/widthSize")).isEmpty(), false);
+    int y = 0;
+    for (int i = 0; i < table->rowCount(); ++i) {
+        EXPECT_EQ(table->row(i)->y(), y) << i;
+        y += table->row(i)->height();
+    }
+    EXPECT_EQ(table->tableHeight(), y);
+}
+
+TEST(ResultListTableItem, LongCaptionIsSetSmallerAndTheRowGrowsToFit) {
+    using Item = projector::ui::ResultListTableItem;
+    const Item shortRow(QStringLiteral("Projection distance"), QStringLiteral("1 m"));
+    EXPECT_EQ(shortRow.labelText()->font().pixelSize(), Item::captionSize);
+    const QString long_caption = QStringLiteral(
+        "Distance between top of projection image and top surface of projector, measured at the front edge "
+        "of "
+        "the cabinet where the mount plate meets it");
+    const Item longRow(long_caption, QStringLiteral("1 m"));
+    EXPECT_EQ(longRow.labelText()->font().pixelSize(), Item::smallCaptionSize);
+    EXPECT_GT(longRow.height(), shortRow.height());
+    EXPECT_GE(longRow.height(), longRow.labelText()->height());
+    const Item longValue(QStringLiteral("Lens"),
+                         QStringLiteral("a value long enough to wrap over several lines "
+                                        "in the narrow value column of the row"));
+    EXPECT_GT(longValue.height(), shortRow.height());
+}
+
+TEST(SimulationResultListTable, ShortTableStaysLongTableDragsWithinBoundsAndTheThumbFollows) {
+    using Table = projector::ui::SimulationResultListTable;
+    const std::vector<ResultListRecord> none;
+    Table shortTable({{"Model Name", std::string("X")}}, none, none);
+    shortTable.show();
+    EXPECT_FALSE(shortTable.isScrollable());
+    EXPECT_FALSE(shortTable.scrollBar()->isVisible());
+    EXPECT_FALSE(shortTable.slider()->isVisible());
+
+    std::vector<ResultListRecord> many;
+    for (int i = 0; i < 20; ++i) {
+        many.push_back({"Row " + std::to_string(i), std::string("1 m")});
+    }
+    Table table(many, none, none);
+    table.show();
+    ASSERT_TRUE(table.isScrollable());
+    const int h = table.tableHeight();
+    EXPECT_EQ(table.slider()->height(), static_cast<int>(std::lround(315.0 * 345 / h)));
+
+    const QPointF g = table.mapToGlobal(QPointF(100, 100));
+    basic_test::mouse(&table, QEvent::MouseButtonPress, g);
+    basic_test::mouse(&table, QEvent::MouseMove, g + QPointF(0, -5000));
+    EXPECT_EQ(table.tableY(), 345 - h);
+    basic_test::mouse(&table, QEvent::MouseButtonRelease, g + QPointF(0, -5000));
+    EXPECT_FALSE(table.isDragging());
+    EXPECT_EQ(table.slider()->y(), 15 + 315 - table.slider()->height());
+
+    basic_test::mouse(&table, QEvent::MouseButtonPress, g);
+    basic_test::mouse(&table, QEvent::MouseMove, g + QPointF(0, 5000));
+    basic_test::mouse(&table, QEvent::MouseButtonRelease, g + QPointF(0, 5000));
+    EXPECT_EQ(table.tableY(), 0);
+    EXPECT_EQ(table.slider()->y(), 15);
+}
+
+}  // namespace
