@@ -1,5 +1,6 @@
 #include "projector/process/InputBasicData1.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr QPoint modelPickerAt{24, 92};
 constexpr QPoint aspectPickerAt{262, 92};
+constexpr int screenSizeTextPx = 44;
+constexpr int screenSizeTextMinPx = 24;
 
 // The position of the entry with this id in the list; 0 when there is none.
 int positionOf(const catalogue::EntryList& list, int id) {
@@ -48,7 +51,7 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
 
     m_screenSizeText = new QLabel(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
-    m_screenSizeText->setFont(theme::font(44, true));
+    m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette pal = m_screenSizeText->palette();
     pal.setColor(QPalette::WindowText, theme::accent);
@@ -166,7 +169,19 @@ void InputBasicData1::refresh() {
 void InputBasicData1::setScreenSizeText() {
     const double value =
         m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
-    m_screenSizeText->setText(QString::fromStdString(sim::numberText(value)));
+    const QString text = QString::fromStdString(sim::numberText(value));
+    // The number must stay clear of the unit buttons beside it, in any unit and with a substitute
+    // font: a text too wide for its place is set smaller rather than clipped.
+    int pixelSize = screenSizeTextPx;
+    QFont font = theme::font(pixelSize, true);
+    while (pixelSize > screenSizeTextMinPx &&
+           QFontMetricsF(font).horizontalAdvance(text) > m_screenSizeText->width()) {
+        font = theme::font(--pixelSize, true);
+    }
+    if (font != m_screenSizeText->font()) {
+        m_screenSizeText->setFont(font);
+    }
+    m_screenSizeText->setText(text);
 }
 
 void InputBasicData1::paintEvent(QPaintEvent*) {

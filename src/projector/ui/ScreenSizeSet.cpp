@@ -46,6 +46,9 @@ ScreenSizeButton::ScreenSizeButton(const QString& name, const QString& caption, 
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labelText->setFont(theme::font(20, true));
+    // Inside a button a label would take the button's text role, whose disabled colour greys out
+    // the value of the chosen (disabled) button.
+    m_labelText->setForegroundRole(QPalette::WindowText);
     m_labelText->setGeometry(60, 0, buttonWidth - 72, buttonHeight);
 }
 

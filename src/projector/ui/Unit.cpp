@@ -1,5 +1,7 @@
 #include "projector/ui/Unit.h"
 
+#include <QPainter>
+
 #include "Main.h"
 #include "projector/ui/LookButton.h"
 
@@ -14,6 +16,27 @@ const std::string distanceProcess = "Projection Distance";
 std::string codeOf(const QString& name) {
     return std::string(1, static_cast<char>(name.at(0).toUpper().toLatin1()));
 }
+
+// A unit button: the chosen unit is filled in the accent, as every chosen control is, so it reads
+// as chosen beside the dimmed two.
+class UnitButton : public LookButton {
+  public:
+    using LookButton::LookButton;
+
+  protected:
+    void paintArtwork(QPainter& p) override {
+        const bool chosen = state() == QLatin1String("selected");
+        const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+        p.setPen(QPen(tint(theme::accent), 1.5));
+        p.setBrush(tint(chosen ? theme::accent : theme::panel));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(tint(chosen ? theme::panel : theme::ink));
+        QFont f = font();
+        f.setBold(chosen);
+        p.setFont(f);
+        p.drawText(r, Qt::AlignCenter, text());
+    }
+};
 }  // namespace
 
 Unit::Buttons Unit::createButtons(QWidget* parent, const std::function<void(const std::string&)>& onClick) {
@@ -21,7 +44,8 @@ Unit::Buttons Unit::createButtons(QWidget* parent, const std::function<void(cons
     const char* captions[3] = {"inch", "m", "feet"};
     Buttons buttons{};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new LookButton(QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]), parent);
+        LookButton* b =
+            new UnitButton(QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]), parent);
         b->setGeometry(i * (buttonWidth + buttonGap), 0, buttonWidth, buttonHeight);
         const std::string code = codeOf(b->objectName());
         QObject::connect(b, &QAbstractButton::clicked, parent, [onClick, code] { onClick(code); });
