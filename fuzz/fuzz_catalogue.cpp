@@ -58,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const LoadResult loaded = Document::parse(bytes);
     if (!loaded.ok()) {
-        if (loaded.message.empty() || loaded.line < 1 || loaded.offset < 0 ||
+        // A failure must carry its reason and where it lies (a text converted from another encoding
+        // than UTF-8 tells no line).
+        if (loaded.message.empty() || loaded.line < 0 || loaded.offset < 0 ||
             static_cast<std::size_t>(loaded.offset) > size) {
-            std::abort();  // a failure must carry its reason and where it lies
+            std::abort();
         }
         return 0;
     }
