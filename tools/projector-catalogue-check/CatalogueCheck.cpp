@@ -488,7 +488,9 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
 std::vector<Problem> checkCatalogue(const std::string& path) {
     const LoadResult loaded = Document::load(path);
     if (!loaded.ok()) {
-        if (loaded.line == 0) {
+        // A parse error always has an offset; its line is 0 only for a document converted from
+        // another encoding, which is still a document that was read.
+        if (loaded.offset < 0) {
             return {{0, "cannot be read: " + loaded.message, true}};
         }
         return {{loaded.line, "not well-formed: " + loaded.message}};
