@@ -182,6 +182,10 @@ void Main::initProjector() {
     setSelectModelType(model.attribute("model_type"));
     if (!_enableShiftSim) {
         setAvailableLensList(_selectedModelLensList);
+    } else {
+        // The fixed-position screens choose the lenses later; until then nothing stands in the way.
+        // Without this, a model without lenses picked before would leave Next hidden for this one.
+        showNext();
     }
 
     for (const auto& lens : _selectedModelLensList) {

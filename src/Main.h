@@ -162,7 +162,8 @@ class Main : public QObject {
     // catalogue leaves the lists and the screen as they were.
     void goToInputBasicData();
     // Sets up the model at selectedModelIndex of the installation's list in the projector, the
-    // aspect lists, the flags, and starts loading the two drawings.
+    // aspect lists, the flags, and starts loading the two drawings. A model without shift range
+    // simulation offers all its lenses (Next hidden when it has none); one with it shows Next.
     void initProjector();
     catalogue::EntryList getAspectXML(const std::string& kind, int projectorId = 0) const;
     catalogue::EntryList getAspectXML4List(const std::string& kind, const std::string& idList = "") const;

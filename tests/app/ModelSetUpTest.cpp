@@ -156,6 +156,11 @@ TEST_F(ModelSetUp, ModelWithoutLensesOrFlagsHidesNext) {
     EXPECT_FALSE(main.isNextShown());
     EXPECT_EQ(main.selectedLensID(), 11) << "an empty list keeps the earlier selection";
     EXPECT_EQ(main.whd(), "kept") << "no lens entry: whd is left as it was";
+
+    // A model with shift range simulation picked next must not inherit the hidden Next.
+    pick("Ceiling", 0, 8);
+    EXPECT_TRUE(main.availableLensList().empty()) << "the fixed-position screens set the lenses";
+    EXPECT_TRUE(main.isNextShown());
 }
 
 TEST_F(ModelSetUp, PositionOutsideTheListSetsUpNothing) {
