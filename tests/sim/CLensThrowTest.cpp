@@ -74,6 +74,7 @@ TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
     LensSpec spec = linearLens();
     spec.fixedFocus = true;
     const CLens lens = built(spec, {}, screenWithDiagonals(120, 0));
+    EXPECT_EQ(digits(lens.a_wide_min * 39.37), "140.35404999999997");
     for (const char* end : {"MAX", "MIN", ""}) {
         EXPECT_EQ(lens.get_thow_distance("M", end), 3.56) << end;
         EXPECT_EQ(lens.get_thow_distance("I", end), 140) << end;  // 140.35404999999997, not the inch fit

@@ -80,6 +80,10 @@ TEST(CScreen, RoundedSizesInEachUnitComeFromInches) {
         EXPECT_EQ(s.getScreenSize(r.unit, "H", true), r.h) << r.unit;
     }
     EXPECT_EQ(digits(s.getScreenSize("M", "D", false)), "5.08");
+    const CScreen filled = makeScreen(200, 16, 9, 16, 9, 16, 10, "1");
+    EXPECT_EQ(filled.getPanelImageSize("I", "D", true), 206);
+    EXPECT_EQ(filled.getPanelImageSize("I", "W", true), 174);
+    EXPECT_EQ(filled.getPanelImageSize("I", "H", true), 109);
     EXPECT_EQ(digits(s.getScreenSize("F", "D", false)), "16.666666666666668");
     // Panel metres are converted from the panel's inches, not recomputed.
     EXPECT_EQ(s.PanelImageHeight.M, s.PanelImageHeight.I * 0.0254);

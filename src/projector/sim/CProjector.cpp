@@ -473,9 +473,9 @@ std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit)
     double hMax = 0;
     double dMax = 0;
     if (!extension.empty()) {
-        // A key that is absent or written without a value stays 0.
+        // A key that no item names stays 0; one named without "=" has no value and reads NaN.
         const auto read = [&](const char* key) {
-            return extensionHasValue(obj_extension, key) ? extensionNumber(obj_extension, key) : 0.0;
+            return obj_extension.find(key) != obj_extension.end() ? extensionNumber(obj_extension, key) : 0.0;
         };
         hMin = read("HMIN");
         dMin = read("DMIN");
