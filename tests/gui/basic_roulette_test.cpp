@@ -22,6 +22,11 @@ struct LayoutCase {
     double thumbLength, thumbY, backgroundWidth;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RouletteLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RouletteLayout, RowsScrollAndThumbFollowTheList) {
@@ -117,6 +122,27 @@ TEST(Roulette, ClickingTheSelectedRowReportsItAgain) {
     EXPECT_EQ(spy.at(0).at(0).value<RouletteEvent>().index(), 1);
 }
 
+TEST(Roulette, ADragEndingOverAnotherRowDoesNotSwallowTheNextClick) {
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(7), 0);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    // Row 4 dragged up 200 pixels: the list stops at its end (-108) and the pointer is left over row 2.
+    QWidget* pressed = picker.item(4);
+    const QPointF g = pressed->mapToGlobal(QPointF(60, 27));
+    basic_test::mouse(pressed, QEvent::MouseButtonPress, g);
+    basic_test::mouse(pressed, QEvent::MouseMove, g + QPointF(0, -200));
+    basic_test::mouse(pressed, QEvent::MouseButtonRelease, g + QPointF(0, -200));
+    EXPECT_DOUBLE_EQ(picker.scrollY(), -108);
+    EXPECT_EQ(spy.count(), 0);
+
+    QWidget* row = picker.item(3);
+    const QPointF c = row->mapToGlobal(QPointF(60, 27));
+    basic_test::mouse(row, QEvent::MouseButtonPress, c);
+    basic_test::mouse(row, QEvent::MouseButtonRelease, c);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<RouletteEvent>().index(), 3);
+}
+
 // A press and release on one row selects it when the list moved at most 10 pixels in between.
 struct DragCase {
     const char* name;
@@ -124,6 +150,11 @@ struct DragCase {
     bool selects;
     double scrollAfter;
 };
+
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RouletteDrag : public ::testing::TestWithParam<DragCase> {};
 

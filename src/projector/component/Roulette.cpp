@@ -184,8 +184,9 @@ void Roulette::rowReleased(RouletteItem& row, QPoint globalPos, bool overPressed
         if (m_clickEventFlag) {
             select(index);
         }
-        m_clickEventFlag = true;
     }
+    // A drag that ends off its pressed row makes no click; the flag must not swallow the next one.
+    m_clickEventFlag = true;
 }
 
 void Roulette::select(int index) {
