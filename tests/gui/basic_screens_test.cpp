@@ -234,6 +234,11 @@ struct UnitCase {
     const char* unitString;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnitSelector : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitSelector, WritesMainBeforeTellingItsScreen) {

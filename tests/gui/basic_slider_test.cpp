@@ -78,6 +78,11 @@ struct StepCase {
     bool notifies;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SliderStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(SliderStep, StepsStayWithinTheLimitsAndWriteWholeInches) {

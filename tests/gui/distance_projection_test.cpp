@@ -210,6 +210,11 @@ struct CaptionCase {
     const char* txtDistance;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const char* const projectionDistance = "Projection distance";
 const char* const rearSurface = "Distance between projection image \nand rear surface of projector";
 

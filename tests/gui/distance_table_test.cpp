@@ -21,6 +21,11 @@ struct SizeCase {
     bool scrolls;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SizeCase sizeCases[] = {
     {"seven-lenses", 1, 7, 212, false},
     {"eight-lenses", 2, 8, 242, false},

@@ -17,6 +17,11 @@ struct LineCase {
     QList<int> numbers;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScriptLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ScriptLine, SplitsIntoItsParts) {

@@ -34,6 +34,11 @@ struct ViewCase {
     const char* view;
 };
 
+// Test lists show the case name rather than the bytes of the case.
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ResultDefaultView : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(ResultDefaultView, FollowsInstallationShiftVariantAndSeries) {
