@@ -148,6 +148,8 @@ TEST_F(SliderFixture, HeldThumbRecomputesFromItsPositionEveryFrame) {
     basic_test::mouse(cursol, QEvent::MouseMove, g + QPointF(10 * travel(), 0));
     basic_test::mouse(cursol, QEvent::MouseButtonRelease, g + QPointF(10 * travel(), 0));
     EXPECT_DOUBLE_EQ(cursol->x(), slider.trackX() + travel());
+    // Released before another frame: the value still follows the thumb to the end.
+    EXPECT_EQ(slider.slideValue(), 600);
     EXPECT_FALSE(cursol->isDragging());
 }
 

@@ -20,6 +20,8 @@ SliderButton::SliderButton(Slider& slider, const QString& name, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     resize(buttonSize, buttonSize);
     m_holdTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a press of 960 ms would already repeat.
+    m_holdTimer.setTimerType(Qt::PreciseTimer);
     m_holdTimer.setInterval(holdDelayMs);
     m_frameTick.setInterval(frameIntervalMs);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { m_frameTick.start(); });

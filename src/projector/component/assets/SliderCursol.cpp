@@ -68,6 +68,8 @@ void SliderCursol::mouseReleaseEvent(QMouseEvent* event) {
     mouseMoveEvent(event);
     m_dragging = false;
     m_frameTick.stop();
+    // A move after the last frame would otherwise leave the thumb off the size it shows.
+    tick();
     update();
 }
 
