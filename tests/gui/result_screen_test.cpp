@@ -238,16 +238,27 @@ TEST(ResultScreen, TextsOfALens) {
 }
 
 TEST(ResultScreen, AnyNumberSeenIsANumber) {
-    // The fixture's every ceiling model: no text of the result tab reads NaN.
-    for (int index = 0; index < 6; ++index) {
-        SCOPED_TRACE(index);
-        ResultFixture f;
-        ASSERT_TRUE(f.setUp("Ceiling", index));
-        auto screen = f.open<SimulatinoResult>("Simulatino Result");
-        for (const QLabel* label : screen->resultView()->findChildren<QLabel*>()) {
-            if (label->isVisible()) {
-                EXPECT_FALSE(label->text().contains(QStringLiteral("NaN")))
-                    << label->objectName().toStdString();
+    // Every lens of every fixture model, ceiling and floor, on the fixed-vertical path: no text of
+    // the result tab reads NaN (the folded lens needs its own offset figures for this).
+    const std::vector<std::pair<const char*, int>> models{{"Ceiling", 6}, {"Floor", 2}};
+    for (const auto& [howToUse, count] : models) {
+        for (int index = 0; index < count; ++index) {
+            ResultFixture f;
+            ASSERT_TRUE(f.setUp(howToUse, index));
+            f.main.setFixedDirection("Fixed Vertical");
+            const auto lenses = f.main.availableLensList();
+            for (std::size_t lens = 0; lens < lenses.size(); ++lens) {
+                SCOPED_TRACE(std::string(howToUse) + " model " + std::to_string(index) + " lens " +
+                             std::to_string(lens));
+                f.main.setSelectedLensID(lenses[lens].id());
+                f.main.setSelectedLensIndex(static_cast<int>(lens));
+                auto screen = f.open<SimulatinoResult>("Simulatino Result");
+                for (const QLabel* label : screen->resultView()->findChildren<QLabel*>()) {
+                    if (label->isVisible()) {
+                        EXPECT_FALSE(label->text().contains(QStringLiteral("NaN")))
+                            << label->objectName().toStdString();
+                    }
+                }
             }
         }
     }
