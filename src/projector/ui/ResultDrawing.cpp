@@ -83,7 +83,9 @@ Geometry geometryOf(Kind kind) {
         case Kind::Ust:
             return {110, 290, QRectF(76, 40, 150, 40), QPointF(92, 80), true};
         case Kind::Periscope:
-            return {64, 254, QRectF(430, 60, 130, 44), QPointF(362, 130), true};
+            // The folded lens throws from above the image's near edge: its exit stands closer to the
+            // ceiling (floor) than the image does.
+            return {150, 285, QRectF(430, 36, 130, 44), QPointF(362, 112), true};
         case Kind::Shift:
         case Kind::NonShift:
             break;
@@ -106,6 +108,11 @@ struct Mirror {
         const QRectF block = r(QRectF(x, top, w, blockHeight));
         return {block.x(), block.y() + captionHeight, w, valueHeight};
     }
+    // The value box of a block that sits on its dimension line: the box itself is mirrored, so the
+    // line still runs through the value and the caption stays clear of it, above the box.
+    QRectF onLine(double x, double top, double w) const {
+        return r(QRectF(x, top + captionHeight, w, valueHeight));
+    }
 };
 
 QString surfaceWord(bool floor) {
@@ -123,7 +130,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
     const auto add = [&out](const char* name, const QString& caption, const QRectF& box) {
         out.push_back({QString::fromLatin1(name), caption, box});
     };
-    const QRectF distanceBox = m.box(152, 278, 150);
+    const QRectF distanceBox = m.onLine(152, 278, 150);
     const QRectF insetBox = m.box(445, 252, 140);
     switch (c.kind) {
         case Kind::Shift:
@@ -134,7 +141,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
             add("ceilingToCenterOfImage", surface + QStringLiteral(" \u2013 centre of image"),
                 m.box(232, 166, 150));
             add("ceilingToCenterOfLens", surface + QStringLiteral(" \u2013 centre of lens"),
-                c.kind == Kind::Periscope ? m.box(230, 80, 110) : m.box(226, 36, 148));
+                c.kind == Kind::Periscope ? m.box(234, 80, 120) : m.box(234, 36, 140));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
             add("centerOfImageToCenterOfLens", QStringLiteral("Image centre \u2013 lens centre"), insetBox);
             break;
@@ -145,7 +152,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
             // Not measured for this model: the field stays, without caption.
             add("ceilingToCenterOfImage", QString(), m.box(118, 150, 150));
             add("ceilingToCenterOfLens", surface + QStringLiteral(" \u2013 centre of lens"),
-                m.box(226, 36, 148));
+                m.box(252, 36, 122));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
             add("centerOfImageToCenterOfLens", QStringLiteral("Image centre \u2013 lens centre"), insetBox);
             break;
@@ -159,7 +166,8 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
                 c.kind == Kind::Valiation3 ? m.box(60, 40, 140) : m.box(60, 57, 140));
             break;
         case Kind::Ust:
-            add("projectionDistance", QStringLiteral("Image \u2013 rear of projector"), m.box(63, 278, 150));
+            add("projectionDistance", QStringLiteral("Image \u2013 rear of projector"),
+                m.onLine(63, 278, 150));
             add("centerDistance",
                 edge.left(1).toUpper() + edge.mid(1) + QStringLiteral(" of image \u2013 top of projector"),
                 m.box(250, 57, 190));
@@ -255,11 +263,6 @@ class Sheet {
         m_p.setBrush(theme::ink);
         m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
         m_p.setBrush(Qt::NoBrush);
-        // The lens's own vertical offset from the cabinet's axis.
-        dimV(584, axis, g.lens.y());
-        witness(QPointF(g.body.right(), axis), QPointF(590, axis));
-        witness(QPointF(404, g.lens.y()), QPointF(590, g.lens.y()));
-        note(m_m.r(QRectF(486, 108, 92, 14)), QStringLiteral("lens offset"), Qt::AlignRight);
     }
 
     // An ultra-short-throw cabinet close above (below) the image, its mirror toward the screen.
@@ -376,6 +379,8 @@ void paintCase(QPainter& p, const Case& c) {
     }
 
     const double imageCentre = (g.imageTop + g.imageBottom) / 2;
+    // Right of the longest lens-to-edge caption, so the line never runs through it.
+    constexpr double lensToEdgeX = 240;
     const double distanceY = 303;
     const auto projectionDistance = [&](double toX, double fromY) {
         s.witness(QPointF(screenFaceX, g.imageBottom + 10), QPointF(screenFaceX, distanceY + 6));
@@ -396,7 +401,7 @@ void paintCase(QPainter& p, const Case& c) {
             s.dimV(70, surfaceY, g.imageTop);
             s.witness(QPointF(screenFaceX, imageCentre), QPointF(230, imageCentre));
             s.dimV(224, surfaceY, imageCentre);
-            const double lensDimX = c.kind == Kind::Periscope ? 346 : 380;
+            const double lensDimX = c.kind == Kind::Periscope ? 358 : 380;
             s.witness(QPointF(g.lens.x(), g.lens.y()), QPointF(lensDimX - 6, g.lens.y()));
             s.dimV(lensDimX, surfaceY, g.lens.y());
             projectionDistance(g.lens.x(), g.lens.y() + 12);
@@ -404,7 +409,7 @@ void paintCase(QPainter& p, const Case& c) {
             break;
         }
         case Kind::Spider:
-            lensToEdge(210);
+            lensToEdge(lensToEdgeX);
             s.witness(QPointF(g.lens.x(), g.lens.y()), QPointF(386, g.lens.y()));
             s.dimV(380, surfaceY, g.lens.y());
             projectionDistance(g.lens.x(), g.lens.y() + 12);
@@ -417,7 +422,7 @@ void paintCase(QPainter& p, const Case& c) {
             break;
         case Kind::Valiation3:
         case Kind::Valiation4:
-            lensToEdge(210);
+            lensToEdge(lensToEdgeX);
             projectionDistance(g.lens.x(), g.lens.y() + 12);
             break;
         case Kind::Ust: {
