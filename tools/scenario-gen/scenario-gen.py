@@ -61,6 +61,18 @@ def main():
             "expect-view Simulatino Result",
             "expect-visible resultView/projectionDistance",
             "expect-no-text NaN",
+        ]
+        # The folded lens has a drawing and a lens height of its own: pick it, so that its texts,
+        # its option view and the list are checked too. Every lens of such a model is offered at the
+        # default position, so its picker row is its place in the catalogue.
+        lenses = [lens.findtext("model") for lens in m.find("lens_info").findall("lens")]
+        if "ZRNL-7150" in lenses:
+            lines += [
+                f"pick lensPicker {lenses.index('ZRNL-7150')}",
+                "expect-state resultView " + ("result_zrnl7150" if ceiling else "result_zrnl7150_floor"),
+                "expect-no-text NaN",
+            ]
+        lines += [
             "click optionButton",
             "expect-state resultView option",
             "expect-no-text NaN",
