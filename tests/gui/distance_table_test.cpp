@@ -8,7 +8,11 @@
 #include "distance_fixture.h"
 #include "projector/process/EnterDistanceFromCeiling.h"
 #include "projector/process/ProjectionDistance.h"
+#include "projector/ui/AvailableShiftRangeTabelItem.h"
+#include "projector/ui/ProjectionDistanceTableItem.h"
 #include "projector/ui/ScrollingRowList.h"
+#include "projector/ui/TableCell.h"
+#include "projector/ui/Theme.h"
 
 namespace projector::testing {
 namespace {
@@ -116,6 +120,58 @@ TEST_P(LensTableDragTest, EightRowsDoNotMove) {
     EXPECT_FALSE(table->isDragging());
     EXPECT_EQ(table->rowsY(), 0);
     EXPECT_EQ(part(screen.get(), "table/0")->y(), 0);
+}
+
+// The longest lens name of the shipped range, and wide read-outs of each column.
+const std::string longestLens = "ZRNL-6010 Standard Zoom Lens";
+const std::string wideRange = "-15.45 to 21.48";
+
+// The cells of a row sit side by side inside the row, clear of the scroll track at its right edge,
+// and the longest lens name and wide ranges are drawn whole.
+void expectCellsFit(const QWidget* row, const QStringList& cells) {
+    int right = -1;
+    for (const QString& name : cells) {
+        SCOPED_TRACE(name.toStdString());
+        const auto* cell = part<ui::TableCell>(row, name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_GE(cell->x(), right);
+        right = cell->geometry().right() + 1;
+        EXPECT_FALSE(cell->isElided()) << cell->text().toStdString();
+    }
+    EXPECT_LE(right, ui::ScrollingRowList::rowWidth - 14);
+}
+
+TEST(LensTableLookTest, TheLongestLensNameAndWideRangesFitTheirCells) {
+    using Item = ui::ProjectionDistanceTableItem;
+    for (const auto* columns : {&Item::standardColumns, &Item::rearSurfaceColumns}) {
+        Item row(nullptr, wideRange, columns == &Item::standardColumns ? longestLens : "ZRN-HL1 Mirror Lens",
+                 wideRange, wideRange, *columns);
+        expectCellsFit(&row, {"lens", "distance", "verticalShift", "horizontalShift"});
+    }
+    ui::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange);
+    expectCellsFit(&row, {"lens", "distance", "fixedValue", "availableValue"});
+}
+
+TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText) {
+    QWidget row;
+    ui::TableCell cell(&row);
+    cell.setFont(ui::theme::font(15, true));
+    cell.resize(200, 30);
+
+    cell.setText(QStringLiteral("short"));
+    EXPECT_EQ(cell.fittedFont().pixelSize(), 15);
+
+    cell.setText(QString::fromStdString(longestLens));
+    const int fitted = cell.fittedFont().pixelSize();
+    EXPECT_LT(fitted, 15);
+    EXPECT_GE(fitted, ui::TableCell::minimumPixelSize);
+    EXPECT_FALSE(cell.isElided());
+
+    const QString tooLong = QString::fromStdString(longestLens + " with its adapter and extension tube");
+    cell.setText(tooLong);
+    EXPECT_EQ(cell.fittedFont().pixelSize(), ui::TableCell::minimumPixelSize);
+    EXPECT_TRUE(cell.isElided());
+    EXPECT_EQ(cell.text(), tooLong);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, LensTableDragTest, ::testing::Bool(),

@@ -206,7 +206,7 @@ void FixedPositionPanel::buildCaption() {
 }
 
 void FixedPositionPanel::buildHeadings() {
-    const int w = ui::AvailableShiftRangeTabelItem::columnWidth;
+    using Item = ui::AvailableShiftRangeTabelItem;
     const bool vertical = m_axis == Axis::Vertical;
     const QString titles[4] = {
         QStringLiteral("Lens"),
@@ -214,8 +214,9 @@ void FixedPositionPanel::buildHeadings() {
         vertical ? QStringLiteral("Vertical position range") : QStringLiteral("Horizontal position range"),
         vertical ? QStringLiteral("Available horizontal shift") : QStringLiteral("Available vertical shift"),
     };
-    for (int i = 0; i < 4; ++i) {
-        ui::makeColumnHeading(titles[i], QRect(tableX + i * w, headingY, w, headingHeight), this);
+    for (int i = 0; i < Item::cellCount; ++i) {
+        ui::makeColumnHeading(
+            titles[i], QRect(tableX + Item::cellX[i], headingY, Item::cellWidth[i], headingHeight), this);
     }
 }
 

@@ -41,6 +41,12 @@ double fractionOf(double value, double top) {
     return value / top;
 }
 
+// The long two-line distance heading of variants "5" and "6" needs a wider distance column.
+const ui::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
+    return isOneOf(variant, {"5", "6"}) ? ui::ProjectionDistanceTableItem::rearSurfaceColumns
+                                        : ui::ProjectionDistanceTableItem::standardColumns;
+}
+
 }  // namespace
 
 ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
@@ -164,7 +170,7 @@ void ProjectionDistance::createProjectionDistanceTable() {
             rows[i].image = new ui::ProjectionDistanceImage(p, q);
         }
     }
-    m_table = new ui::ProjectionDistanceTable(rows, this);
+    m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
     m_table->move(tableX, tableY);
     // Behind the screen's other parts, in front of its frame.
     m_table->lower();
@@ -220,29 +226,30 @@ void ProjectionDistance::buildCaptions() {
                                        Look{QStringLiteral("Vertical lens shift"),
                                             QStringLiteral("floor to lens centre"), std::nullopt, true});
     m_verticalShiftRangeText->setState(floorPlain ? QStringLiteral("2") : QStringLiteral("1"));
-    m_verticalShiftRangeText->setGeometry(tableX + ui::ProjectionDistanceTableItem::verticalX, headingY,
-                                          ui::ProjectionDistanceTableItem::verticalWidth, headingHeight);
+    const auto& columns = columnsFor(m_variant);
+    m_verticalShiftRangeText->setGeometry(tableX + columns.verticalX, headingY, columns.verticalWidth,
+                                          headingHeight);
 }
 
 void ProjectionDistance::buildHeadings() {
-    using Item = ui::ProjectionDistanceTableItem;
-    ui::makeColumnHeading(QStringLiteral("Distance from screen"), QRect(tableX, headingY, 200, headingHeight),
-                          this);
+    const auto& columns = columnsFor(m_variant);
+    ui::makeColumnHeading(QStringLiteral("Distance from screen"),
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
     ui::makeColumnHeading(QStringLiteral("Lens"),
-                          QRect(tableX + Item::lensX, headingY, Item::lensWidth, headingHeight), this);
+                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
     const bool rearSurface = isOneOf(m_variant, {"5", "6"});
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
-        QRect(tableX + Item::distanceX, headingY, Item::distanceWidth, headingHeight), this);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
         m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
     }
-    ui::makeColumnHeading(QStringLiteral("Horizontal lens shift"),
-                          QRect(tableX + Item::horizontalX, headingY, Item::horizontalWidth, headingHeight),
-                          this);
+    ui::makeColumnHeading(
+        QStringLiteral("Horizontal lens shift"),
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);

@@ -12,12 +12,12 @@ AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& le
                                                            const std::string& fixedValue,
                                                            const std::string& availableValue, QWidget* parent)
     : QWidget(parent),
-      m_lens(makeTableCell(QStringLiteral("lens"), 0, columnWidth, this)),
-      m_distance(makeTableCell(QStringLiteral("distance"), columnWidth, columnWidth, this)),
-      m_fixedValue(makeTableCell(QStringLiteral("fixedValue"), 2 * columnWidth, columnWidth, this)),
-      m_availableValue(makeTableCell(QStringLiteral("availableValue"), 3 * columnWidth, columnWidth, this)) {
+      m_lens(makeTableCell(QStringLiteral("lens"), cellX[0], cellWidth[0], this)),
+      m_distance(makeTableCell(QStringLiteral("distance"), cellX[1], cellWidth[1], this)),
+      m_fixedValue(makeTableCell(QStringLiteral("fixedValue"), cellX[2], cellWidth[2], this)),
+      m_availableValue(makeTableCell(QStringLiteral("availableValue"), cellX[3], cellWidth[3], this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(4 * columnWidth, 30);
+    resize(rowWidth, 30);
     m_lens->setFont(theme::font(theme::bodySize, true));
     m_availableValue->setFont(theme::font(theme::bodySize, true));
     setLensText(lens);

@@ -17,7 +17,13 @@ class AvailableShiftRangeTabelItem : public QWidget {
     Q_PROPERTY(QString state READ state)
 
   public:
-    static constexpr int columnWidth = 205;
+    // Left edges and widths of the four cells, shared with the headings above the table: the lens
+    // column holds the longest lens names in the product's type, and the last 14 pixels of the row
+    // stay clear for the scroll track.
+    static constexpr int cellCount = 4;
+    static constexpr int cellX[cellCount] = {0, 250, 435, 620};
+    static constexpr int cellWidth[cellCount] = {250, 185, 185, 186};
+    static constexpr int rowWidth = 820;
 
     AvailableShiftRangeTabelItem(const std::string& lens, const std::string& distance,
                                  const std::string& fixedValue, const std::string& availableValue,

@@ -4,12 +4,13 @@
 
 namespace projector::ui {
 
-ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, QWidget* parent)
+ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, QWidget* parent,
+                                                 const ProjectionDistanceTableItem::Columns& columns)
     : ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
-        addRow(
-            new ProjectionDistanceTableItem(r.image, r.distance, r.lens, r.verticalShift, r.horizontalShift));
+        addRow(new ProjectionDistanceTableItem(r.image, r.distance, r.lens, r.verticalShift,
+                                               r.horizontalShift, columns));
     }
     finishRows();
 }

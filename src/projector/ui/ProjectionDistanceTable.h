@@ -31,7 +31,9 @@ class ProjectionDistanceTable : public ScrollingRowList {
         std::string horizontalShift;
     };
 
-    ProjectionDistanceTable(const std::vector<Row>& rows, QWidget* parent);
+    ProjectionDistanceTable(
+        const std::vector<Row>& rows, QWidget* parent,
+        const ProjectionDistanceTableItem::Columns& columns = ProjectionDistanceTableItem::standardColumns);
 
     // Writes each record's texts into the row of the same index.
     void setDistanceData(const std::vector<Refresh>& data);

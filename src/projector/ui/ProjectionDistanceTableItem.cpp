@@ -11,13 +11,16 @@ const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
 
 ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
-                                                         const std::string& horizontal, QWidget* parent)
+                                                         const std::string& horizontal,
+                                                         const Columns& columns, QWidget* parent)
     : QWidget(parent),
       m_image(image),
-      m_distance(makeTableCell(QStringLiteral("distance"), distanceX, distanceWidth, this)),
-      m_lens(makeTableCell(QStringLiteral("lens"), lensX, lensWidth, this)),
-      m_verticalShift(makeTableCell(QStringLiteral("verticalShift"), verticalX, verticalWidth, this)),
-      m_horizontalShift(makeTableCell(QStringLiteral("horizontalShift"), horizontalX, horizontalWidth, this)),
+      m_distance(makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
+      m_lens(makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
+      m_verticalShift(
+          makeTableCell(QStringLiteral("verticalShift"), columns.verticalX, columns.verticalWidth, this)),
+      m_horizontalShift(makeTableCell(QStringLiteral("horizontalShift"), columns.horizontalX,
+                                      columns.horizontalWidth, this)),
       m_shaded(distance == "NA") {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);

@@ -20,16 +20,24 @@ class ProjectionDistanceTableItem : public QWidget {
   public:
     static const QColor naColor;
 
-    // Columns, shared with the headings above the table.
-    static constexpr int lensX = 200, lensWidth = 120;
-    static constexpr int distanceX = 320, distanceWidth = 200;
-    static constexpr int verticalX = 520, verticalWidth = 150;
-    static constexpr int horizontalX = 670, horizontalWidth = 150;
+    // Where the cells sit in the row, shared with the headings above the table. The picture takes
+    // the first 200 pixels; the last 14 stay clear for the scroll track.
+    struct Columns {
+        int lensX, lensWidth;
+        int distanceX, distanceWidth;
+        int verticalX, verticalWidth;
+        int horizontalX, horizontalWidth;
+    };
+    // Room for the longest lens names in the product's type.
+    static constexpr Columns standardColumns{200, 236, 436, 124, 560, 123, 683, 123};
+    // For models whose distance heading is the long two-line text (rear surface of the projector):
+    // their lens names are short and their shift columns read "NA".
+    static constexpr Columns rearSurfaceColumns{200, 180, 380, 200, 580, 113, 693, 113};
 
     // The row takes the picture as its child.
     ProjectionDistanceTableItem(QWidget* image, const std::string& distance, const std::string& lens,
                                 const std::string& vertical, const std::string& horizontal,
-                                QWidget* parent = nullptr);
+                                const Columns& columns = standardColumns, QWidget* parent = nullptr);
 
     const std::string& distanceText() const { return _distanceText; }
     void setDistanceText(const std::string& text);

@@ -80,7 +80,8 @@ void StateCaption::paintContent(QPainter& p) const {
     QFont main;
     QRectF mainBox;
     double total = 0;
-    for (int size = heading ? theme::smallSize : theme::bodySize + 1; size >= theme::smallSize; --size) {
+    const int smallest = heading ? theme::smallSize - 2 : theme::smallSize;
+    for (int size = heading ? theme::smallSize : theme::bodySize + 1; size >= smallest; --size) {
         main = theme::font(size, true);
         mainBox = QFontMetricsF(main).boundingRect(textRect, flags, look.text);
         total = mainBox.height() + (look.detail.isEmpty() ? 0 : detailBox.height() + 1);

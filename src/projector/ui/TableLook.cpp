@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "projector/sim/NumberText.h"
+#include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -16,7 +17,7 @@ QPalette inkPalette(QWidget* w, const QColor& color) {
 }  // namespace
 
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
-    auto* cell = new QLabel(row);
+    auto* cell = new TableCell(row);
     cell->setObjectName(name);
     cell->setGeometry(x, 0, width, 30);
     cell->setAlignment(Qt::AlignCenter);
