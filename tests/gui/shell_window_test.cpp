@@ -3,16 +3,20 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QUrl>
+#include <set>
 
 #include "projector/process/ProcessFactory.h"
 #include "projector/ui/Placeholder.h"
+#include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 
 using projector::testing::ShellFixture;
@@ -98,6 +102,77 @@ TEST(ShellStartUp, ShippedAgreementLinksToTheShippedNotices) {
     const QString opened = catcher.opened.front().toLocalFile();
     EXPECT_EQ(QFileInfo(opened).canonicalFilePath(),
               QFileInfo(QStringLiteral(PLANNER_SOURCE_DIR "/data/text/notices.html")).canonicalFilePath());
+}
+
+// The shipped agreement: a bold 24-pixel title, bold 18-pixel section headings and 15-pixel body
+// text, one empty body line between paragraphs, a closing notice line, then the acknowledgement
+// heading and its paragraph with the link.
+TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagraphs) {
+    ShellFixture f(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
+    auto* text = f.part<QTextBrowser>(QStringLiteral("txtAgreement"));
+    ASSERT_NE(text, nullptr);
+    QTextDocument* document = text->document();
+    document->setTextWidth(text->viewport()->width());
+
+    struct Paragraph {
+        QString text;
+        int pixelSize = 0;
+        bool bold = false;
+        bool link = false;
+        int lines = 0;
+        qreal top = 0, bottom = 0;
+    };
+    QList<Paragraph> paragraphs;
+    std::set<int> sizes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        Paragraph p{block.text().trimmed()};
+        ASSERT_FALSE(p.text.isEmpty()) << "an empty paragraph stands in for spacing";
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (it.fragment().text().trimmed().isEmpty()) {
+                continue;
+            }
+            const int size = format.property(QTextFormat::FontPixelSize).toInt();
+            sizes.insert(size);
+            if (p.pixelSize == 0) {
+                p.pixelSize = size;
+                p.bold = format.fontWeight() >= QFont::Bold;
+            }
+            p.link = p.link || format.isAnchor();
+        }
+        const QTextLayout* layout = block.layout();
+        p.lines = layout->lineCount();
+        p.top = layout->position().y();
+        p.bottom = p.top + layout->boundingRect().height();
+        paragraphs.append(p);
+    }
+    EXPECT_EQ(sizes, (std::set<int>{15, 18, 24}));
+    ASSERT_GE(paragraphs.size(), 5);
+
+    const Paragraph& title = paragraphs.front();
+    EXPECT_EQ(title.text, "End-User License Agreement");
+    EXPECT_EQ(title.pixelSize, 24);
+    EXPECT_TRUE(title.bold);
+    for (const Paragraph& p : paragraphs.mid(1)) {
+        SCOPED_TRACE(p.text.left(40).toStdString());
+        EXPECT_TRUE((p.pixelSize == 18 && p.bold) || (p.pixelSize == 15 && !p.bold));
+    }
+
+    const Paragraph& link = paragraphs.at(paragraphs.size() - 1);
+    const Paragraph& heading = paragraphs.at(paragraphs.size() - 2);
+    const Paragraph& notice = paragraphs.at(paragraphs.size() - 3);
+    EXPECT_TRUE(link.link);
+    EXPECT_EQ(heading.text, "Acknowledgements");
+    EXPECT_TRUE(heading.bold);
+    EXPECT_EQ(notice.pixelSize, 15);
+    EXPECT_EQ(notice.lines, 1) << "the closing notice is one line";
+
+    const qreal emptyLine =
+        QFontMetricsF(projector::ui::theme::font(projector::ui::theme::bodySize)).lineSpacing();
+    for (qsizetype i = 1; i < paragraphs.size(); ++i) {
+        SCOPED_TRACE(paragraphs.at(i).text.left(40).toStdString());
+        EXPECT_NEAR(paragraphs.at(i).top - paragraphs.at(i - 1).bottom, emptyLine, 0.5);
+    }
 }
 
 TEST(ShellNavigation, NextAndBackPressesRunTheTables) {

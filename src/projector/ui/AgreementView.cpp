@@ -3,8 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "projector/ui/ActionButton.h"
 #include "projector/ui/Theme.h"
@@ -26,6 +29,18 @@ QString readAgreement(const QString& path) {
             "<p style=\"font-size:15px\">The agreement text is missing from this installation.</p>");
     }
     return QString::fromUtf8(file.readAll());
+}
+
+// Paragraphs are set apart by exactly one empty line of body text, whatever margins the supplied
+// text carries, so a heading sits as far from its section as one section from the next.
+void separateParagraphs(QTextDocument* document) {
+    const qreal emptyLine = QFontMetricsF(theme::font(theme::bodySize)).lineSpacing();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(0);
+        format.setBottomMargin(block.next().isValid() ? emptyLine : 0);
+        QTextCursor(block).setBlockFormat(format);
+    }
 }
 
 QString textAreaStyle() {
@@ -59,6 +74,7 @@ AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
     m_text->document()->setDefaultFont(theme::font(theme::bodySize));
     m_text->document()->setDocumentMargin(6);
     m_text->setHtml(readAgreement(QDir(m_textFolder).filePath(QStringLiteral("agreement.html"))));
+    separateParagraphs(m_text->document());
     connect(m_text, &QTextBrowser::anchorClicked, this, &AgreementView::openLink);
 
     auto* cancel = new ActionButton(QStringLiteral("Cancel"), ActionButton::Kind::Secondary,
