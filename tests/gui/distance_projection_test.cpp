@@ -168,6 +168,17 @@ TEST_F(ProjectionDistanceTest, TextThatIsNoNumberGivesNaNShiftsAndKeepsTheDistan
     }
     retype(screen.get(), " 2 ");
     EXPECT_EQ(f.main.distance(), 2);
+
+    // Coming back to the screen, the input still tells that the stored distance is no number, as
+    // the table does; the first keystroke replaces it.
+    retype(screen.get(), ".");
+    screen = f.open<ProjectionDistance>(distanceProcess);
+    EXPECT_EQ(textOf(screen.get(), "input"), "NaN");
+    EXPECT_EQ(textOf(screen.get(), "table/0/verticalShift"), "NaN to NaN");
+    QTest::keyClick(part(screen.get(), "input"), Qt::Key_End);
+    QTest::keyClick(part(screen.get(), "input"), Qt::Key_2);
+    EXPECT_EQ(textOf(screen.get(), "input"), "2");
+    EXPECT_EQ(f.main.distance(), 2);
 }
 
 TEST_F(ProjectionDistanceTest, TheInputTakesOnlyDigitsPointAndSpace) {

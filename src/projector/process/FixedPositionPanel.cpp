@@ -41,9 +41,9 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
 
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(372, 70, 170, 40);
-    m_input->setText(main.spiderFlag() == "1" && m_fixedDistance == 0
-                         ? QStringLiteral("0.00")
-                         : QString::fromStdString(sim::numberText(m_fixedDistance)));
+    m_input->showValueText(main.spiderFlag() == "1" && m_fixedDistance == 0
+                               ? QStringLiteral("0.00")
+                               : QString::fromStdString(sim::numberText(m_fixedDistance)));
 
     m_noLensAvailableText = ui::makeNotice(QStringLiteral("noLensAvailableText"),
                                            QStringLiteral("No lens can reach this position."), this);

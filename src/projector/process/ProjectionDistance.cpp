@@ -73,7 +73,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_ceilingToTopText->setGeometry(16, 58, 300, 54);
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
-    m_input->setText(QString::fromStdString(sim::numberText(m_distance)));
+    m_input->showValueText(QString::fromStdString(sim::numberText(m_distance)));
     m_forSpyderText = new QLabel(this);
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);

@@ -1,5 +1,6 @@
 #include "projector/ui/NumericInput.h"
 
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include "Main.h"
@@ -37,9 +38,9 @@ class CharacterFilter : public QValidator {
 }  // namespace
 
 NumericInput::NumericInput(const QString& allowed, const InputTextFormat& format, QWidget* parent)
-    : QLineEdit(parent), m_allowed(allowed) {
+    : QLineEdit(parent), m_allowed(allowed), m_filter(new CharacterFilter(allowed, this)) {
     setObjectName(QStringLiteral("input"));
-    setValidator(new CharacterFilter(allowed, this));
+    setValidator(m_filter);
     // The stored family is the product's display face; the planner's own face stands in for it.
     setFont(theme::font(format.size));
     setAlignment(format.alignment | Qt::AlignVCenter);
@@ -55,6 +56,13 @@ NumericInput::NumericInput(const QString& allowed, const InputTextFormat& format
         QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px; }"
                        "QLineEdit:focus { border: 2px solid %4; }")
             .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name(), theme::accent.name()));
+}
+
+void NumericInput::showValueText(const QString& text) {
+    const QSignalBlocker quiet(this);
+    setValidator(nullptr);
+    setText(text);
+    setValidator(m_filter);
 }
 
 }  // namespace projector::ui

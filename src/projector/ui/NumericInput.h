@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QValidator;
+
 namespace projector {
 struct InputTextFormat;
 }
@@ -23,8 +25,13 @@ class NumericInput : public QLineEdit {
 
     const QString& allowedCharacters() const { return m_allowed; }
 
+    // Shows a value the screen wrote, as it stands: the filter is for what the user types, so a
+    // stored value that is not a number still reads "NaN" instead of vanishing. Emits no edit.
+    void showValueText(const QString& text);
+
   private:
     QString m_allowed;
+    QValidator* m_filter;
 };
 
 }  // namespace projector::ui
