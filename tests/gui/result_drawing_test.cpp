@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <algorithm>
 
 #include "projector/ui/ResultDrawing.h"
+#include "projector/ui/ResultView.h"
 #include "projector/ui/Theme.h"
 
 namespace {
@@ -67,6 +69,17 @@ TEST(ResultDrawing, EveryBoxHoldsAWideValue) {
 TEST(ResultDrawing, UnknownViewHasNoFields) {
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("option")).empty());
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("Result")).empty());
+}
+
+TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
+    projector::ui::ResultView view;
+    EXPECT_EQ(view.state(), "result");
+    view.setSimulatinoResult({"1  m", "2  m", "3  m", "4  m", "5  m", {}, "", "302 x 96 x 240 mm"});
+    view.setView(QStringLiteral("elsewhere"));
+    EXPECT_EQ(view.state(), "elsewhere");
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+        EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
+    }
 }
 
 }  // namespace

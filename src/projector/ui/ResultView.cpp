@@ -59,6 +59,8 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
         label->hide();
         m_fields[label->objectName()] = label;
     }
+    // The view a fresh result area starts on, before any lens is shown.
+    setView(QStringLiteral("result"));
 }
 
 void ResultView::setSimulatinoResult(const ResultTexts& texts) {
