@@ -251,7 +251,7 @@ const CaptionCase captionCases[] = {
      "1",
      false,
      "NaN to NaN",
-     {"kvd2CeilingText"},
+     {"withKeystoneText", "disableLensReplaceText", "kvd2CeilingText"},
      rearSurface},
 };
 
@@ -278,6 +278,19 @@ TEST_P(ProjectionDistanceCaptionTest, CaptionsNotesAndInputFollowInstallationAnd
                              "kvd2CeilingText", "kvd2FloorText"}) {
         EXPECT_EQ(part(screen.get(), note)->isVisible(), c.notes.contains(note)) << note;
     }
+    // However many notes a model carries, they stand side by side within the screen.
+    int right = 16;
+    for (const char* note : {"withKeystoneText", "disableLensShiftText", "disableLensReplaceText",
+                             "kvd2CeilingText", "kvd2FloorText"}) {
+        const QWidget* w = part(screen.get(), note);
+        if (w->isVisible()) {
+            const QRect r(w->mapTo(screen.get(), QPoint(0, 0)), w->size());
+            EXPECT_GE(r.left(), right) << note;
+            EXPECT_GE(r.width(), w->sizeHint().width()) << note << " is cut short";
+            right = r.right() + 1;
+        }
+    }
+    EXPECT_LE(right, screen->width() - 16);
     EXPECT_EQ(textOf(screen.get(), "txtDistance"), c.txtDistance);
     if (c.index == 5 || (c.index == 1 && std::string(c.howToUse) == "Floor")) {
         EXPECT_EQ(pictureOf(*screen, 0)->base(), 100) << "variant 1 draws on the smaller base";

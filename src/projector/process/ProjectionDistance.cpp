@@ -1,6 +1,7 @@
 #include "projector/process/ProjectionDistance.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "Main.h"
@@ -265,14 +266,11 @@ void ProjectionDistance::buildHeadings() {
                      QStringLiteral("The lens of this model cannot be replaced."), m_notes);
     m_kvd2CeilingText = ui::makeNote(
         QStringLiteral("kvd2CeilingText"),
-        QStringLiteral(
-            "Ceiling mount: heights are taken from the image edge to the top surface of the projector."),
+        QStringLiteral("Ceiling mount: heights run from the image edge to the top of the projector."),
         m_notes);
     m_kvd2FloorText = ui::makeNote(
         QStringLiteral("kvd2FloorText"),
-        QStringLiteral(
-            "Floor mount: heights are taken from the image edge to the top surface of the projector."),
-        m_notes);
+        QStringLiteral("Floor mount: heights run from the image edge to the top of the projector."), m_notes);
     for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
                          m_kvd2CeilingText, m_kvd2FloorText}) {
         layout->addWidget(note);
@@ -298,6 +296,29 @@ void ProjectionDistance::applyVisibility() {
         m_input->setVisible(false);
         m_forSpyderText->setVisible(true);
         m_forSpyderText->setText(QString::fromStdString(spyderText()));
+    }
+    fitNotes();
+}
+
+void ProjectionDistance::fitNotes() {
+    // A model may carry several notes at once; rather than run the last one off the screen, they
+    // all step down in type together until the row holds them.
+    const auto* layout = static_cast<QHBoxLayout*>(m_notes->layout());
+    for (int px = theme::smallSize; px >= theme::smallSize - 3; --px) {
+        int width = 0;
+        int shown = 0;
+        for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
+                             m_kvd2CeilingText, m_kvd2FloorText}) {
+            note->setFont(theme::font(px));
+            if (!note->isHidden()) {
+                width += note->sizeHint().width();
+                ++shown;
+            }
+        }
+        width += layout->spacing() * std::max(shown - 1, 0);
+        if (width <= m_notes->width()) {
+            return;
+        }
     }
 }
 

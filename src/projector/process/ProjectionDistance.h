@@ -58,6 +58,7 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     void buildCaptions();
     void buildHeadings();
     void applyVisibility();
+    void fitNotes();
     std::string spyderText() const;
 
     Main& m_main;
