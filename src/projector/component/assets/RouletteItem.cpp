@@ -27,10 +27,13 @@ void RouletteItemBackground::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
     if (m_state == QLatin1String("2")) {
-        p.fillRect(r, theme::accent);
-        // A light inner edge keeps neighbouring selected rows of other pickers apart.
-        p.setPen(QPen(theme::accentSoft, 1));
-        p.drawLine(QPointF(0, r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
+        // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
+        // accent that high would shout louder than anything else on the screen.
+        p.fillRect(r, theme::accentSoft);
+        p.setPen(QPen(theme::accent, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), theme::accent);
     } else {
         p.fillRect(r, theme::panel);
         p.setPen(QPen(theme::panelEdge, 1));
@@ -58,7 +61,7 @@ RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int in
 void RouletteItem::setState(const QString& state) {
     m_bg->setState(state);
     QPalette pal = m_labelText->palette();
-    pal.setColor(QPalette::WindowText, state == QLatin1String("2") ? theme::panel : theme::ink);
+    pal.setColor(QPalette::WindowText, state == QLatin1String("2") ? theme::accent : theme::ink);
     m_labelText->setPalette(pal);
     QFont f = m_labelText->font();
     f.setBold(state == QLatin1String("2"));
