@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "projector/component/assets/RouletteItem.h"
-#include "projector/component/assets/RouletteScrollBar.h"
+#include "projector/ui/ScrollTrack.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::component {
@@ -24,12 +24,12 @@ Roulette::Roulette(const QString& type, double width, double height, int rowCoun
 
     m_targetMask = new QWidget(this);
     m_target = new QWidget(m_targetMask);
-    m_scrollBar = new RouletteScrollBar(this);
-    m_sliderCursol = new RouletteThumb(this);
+    m_scrollBar = new ui::ScrollTrack(ui::ScrollTrack::Look::Groove, this);
+    m_sliderCursol =
+        new ui::ScrollThumb(QStringLiteral("sliderCursol"), 3, 0.5, (scrollBarWidth - 6) / 2.0, this);
     m_scrollBar->hide();
     m_sliderCursol->hide();
-    m_baseHeight = m_height - 2 * trackInset;
-    m_thumbLength = m_baseHeight;
+    m_thumbLength = ui::scrollThumbLength(m_height, 1, 1);
     m_backWidth = m_width + 2 * backMargin;
     layoutFrame();
 }
@@ -85,15 +85,14 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     m_length = n;
 
     m_scrollable = n > most;
-    m_baseY = trackInset;
-    m_baseHeight = m_height - 2 * trackInset;
     if (m_scrollable) {
-        m_per = m_height / (static_cast<double>(n) * m_rowHeight);
-        m_thumbLength = m_baseHeight * m_per;
+        const double content = static_cast<double>(n) * m_rowHeight;
+        m_per = m_height / content;
+        m_thumbLength = ui::scrollThumbLength(m_height, m_height, content);
         m_backWidth = m_width + scrollBarWidth + 2 * backMargin;
     } else {
         m_per = 1;
-        m_thumbLength = m_baseHeight;
+        m_thumbLength = ui::scrollThumbLength(m_height, 1, 1);
         m_backWidth = m_width + 2 * backMargin;
     }
     m_scrollBar->setVisible(m_scrollable);
@@ -136,8 +135,7 @@ void Roulette::updateThumb() {
     if (!m_scrollable) {
         return;
     }
-    const double ratio = m_lowest != 0 ? (m_scrollY - 0) / m_lowest : 0;
-    m_thumbY = (m_baseHeight - m_thumbLength) * ratio + m_baseY;
+    m_thumbY = ui::scrollThumbY(0, m_height, m_thumbLength, m_scrollY, m_lowest);
     m_sliderCursol->setGeometry(backMargin + static_cast<int>(m_width),
                                 backMargin + static_cast<int>(std::lround(m_thumbY)), scrollBarWidth,
                                 std::max(1, static_cast<int>(std::lround(m_thumbLength))));

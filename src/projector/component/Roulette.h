@@ -8,6 +8,7 @@
 
 #include "projector/catalogue/Entry.h"
 #include "projector/component/event/RouletteEvent.h"
+#include "projector/ui/ScrollTrack.h"
 
 namespace projector::component {
 
@@ -26,7 +27,6 @@ class Roulette : public QWidget {
   public:
     static constexpr int backMargin = 7;       // background beyond the rows on every side
     static constexpr int scrollBarWidth = 12;  // track and thumb width
-    static constexpr int trackInset = 15;      // thumb travel starts and ends this far inside the bar
 
     // rowCount is only stored; init's `most` decides how many rows are shown.
     Roulette(const QString& type, double width, double height, int rowCount = 5, QWidget* parent = nullptr);
@@ -85,10 +85,8 @@ class Roulette : public QWidget {
     double m_lowest = 0;
     bool m_scrollable = false;
     double m_per = 1;
-    double m_baseY = trackInset;
-    double m_baseHeight = 0;
     double m_thumbLength = 0;
-    double m_thumbY = trackInset;
+    double m_thumbY = ui::scrollTrackInset;
     double m_backWidth = 0;
 
     // Drag state, from a press to its release.

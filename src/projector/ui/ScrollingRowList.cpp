@@ -1,11 +1,10 @@
 #include "projector/ui/ScrollingRowList.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "projector/ui/Theme.h"
+#include "projector/ui/ScrollTrack.h"
 
 namespace projector::ui {
 
@@ -13,47 +12,14 @@ namespace {
 
 constexpr int trackWidth = 8;
 constexpr int trackX = ScrollingRowList::rowWidth - trackWidth - 4;
-// The thumb travels inside the track, clear of its rounded ends.
-constexpr int trackInset = 15;
 constexpr int frameIntervalMs = 16;  // 60 frames per second
-
-// The track and the thumb are drawn, not styled: a thin rail and a rounded accent bar.
-class TrackPart : public QWidget {
-  public:
-    TrackPart(const QString& name, bool thumb, QWidget* parent) : QWidget(parent), m_thumb(thumb) {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (m_thumb) {
-            p.setBrush(theme::accent);
-            p.drawRoundedRect(r, r.width() / 2, r.width() / 2);
-        } else {
-            QColor rail = theme::panelEdge;
-            rail.setAlpha(160);
-            p.setBrush(rail);
-            const QRectF railRect(r.center().x() - 1.5, r.top() + trackInset - 4, 3,
-                                  r.height() - 2 * (trackInset - 4));
-            p.drawRoundedRect(railRect, 1.5, 1.5);
-        }
-    }
-
-  private:
-    bool m_thumb;
-};
 
 }  // namespace
 
 ScrollingRowList::ScrollingRowList(QWidget* parent)
     : QWidget(parent),
-      m_scrollBar(new TrackPart(QStringLiteral("scrollBar"), false, this)),
-      m_slider(new TrackPart(QStringLiteral("slider"), true, this)) {
+      m_scrollBar(new ScrollTrack(ScrollTrack::Look::Rail, this)),
+      m_slider(new ScrollThumb(QStringLiteral("slider"), 0.5, 0.5, (trackWidth - 1) / 2.0, this)) {
     m_tick.setInterval(frameIntervalMs);
     connect(&m_tick, &QTimer::timeout, this, &ScrollingRowList::updateThumb);
     m_scrollBar->setGeometry(trackX, 0, trackWidth, clipHeight);
@@ -73,11 +39,11 @@ int ScrollingRowList::dragMinimum() const {
 }
 
 int ScrollingRowList::baseY() const {
-    return m_scrollBar->y() + trackInset;
+    return m_scrollBar->y() + scrollTrackInset;
 }
 
 int ScrollingRowList::baseHeight() const {
-    return m_scrollBar->height() - 2 * trackInset;
+    return m_scrollBar->height() - 2 * scrollTrackInset;
 }
 
 double ScrollingRowList::per() const {
@@ -114,10 +80,10 @@ void ScrollingRowList::placeRows() {
 }
 
 void ScrollingRowList::updateThumb() {
-    const int thumbHeight = static_cast<int>(std::lround(baseHeight() * per()));
-    const int m = dragMinimum();
-    const double r = m != 0 ? static_cast<double>(m_rowsY) / m : 0.0;
-    const int y = static_cast<int>(std::lround((baseHeight() - thumbHeight) * r + baseY()));
+    const int thumbHeight = static_cast<int>(
+        std::lround(scrollThumbLength(m_scrollBar->height(), clipHeight, rowHeight * rowCount())));
+    const int y = static_cast<int>(std::lround(
+        scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), thumbHeight, m_rowsY, dragMinimum())));
     m_slider->setGeometry(trackX, y, trackWidth, thumbHeight);
 }
 

@@ -1,42 +1,15 @@
 #include "projector/ui/SimulationResultListTable.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "projector/ui/ResultListSizeTable.h"
 #include "projector/ui/ResultListTableItem.h"
 #include "projector/ui/ResultListTitle.h"
-#include "projector/ui/Theme.h"
+#include "projector/ui/ScrollTrack.h"
 
 namespace projector::ui {
-
-namespace {
-
-// The track and thumb of the list: a light rounded groove and an accent bar.
-class Bar : public QWidget {
-  public:
-    Bar(const QString& name, QColor colour, QWidget* parent) : QWidget(parent), m_colour(colour) {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_colour);
-        const double r = width() / 2.0;
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
-    }
-
-  private:
-    QColor m_colour;
-};
-
-}  // namespace
 
 SimulationResultListTable::SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
                                                      const std::vector<ResultListRecord>& lensRows,
@@ -45,8 +18,8 @@ SimulationResultListTable::SimulationResultListTable(const std::vector<ResultLis
     : QWidget(parent),
       m_window(new QWidget(this)),
       m_content(new QWidget(m_window)),
-      m_scrollBar(new Bar(QStringLiteral("scrollBar"), theme::panelEdge, this)),
-      m_slider(new Bar(QStringLiteral("slider"), theme::accent, this)) {
+      m_scrollBar(new ScrollTrack(ScrollTrack::Look::Filled, this)),
+      m_slider(new ScrollThumb(QStringLiteral("slider"), 1, 1, trackWidth / 2.0, this)) {
     setObjectName(QStringLiteral("table"));
     setFixedSize(windowWidth + trackGap + trackWidth, windowHeight);
     setCursor(Qt::OpenHandCursor);
@@ -65,9 +38,9 @@ SimulationResultListTable::SimulationResultListTable(const std::vector<ResultLis
     m_scrollBar->setGeometry(windowWidth + trackGap, 0, trackWidth, windowHeight);
     const int thumbHeight =
         isScrollable()
-            ? static_cast<int>(std::lround((windowHeight - 2.0 * trackInset) * windowHeight / m_bottom))
+            ? static_cast<int>(std::lround(scrollThumbLength(windowHeight, windowHeight, m_bottom)))
             : 0;
-    m_slider->setGeometry(windowWidth + trackGap, trackInset, trackWidth, thumbHeight);
+    m_slider->setGeometry(windowWidth + trackGap, scrollTrackInset, trackWidth, thumbHeight);
     m_scrollBar->setVisible(isScrollable());
     m_slider->setVisible(isScrollable());
     if (!isScrollable()) {
@@ -152,11 +125,9 @@ void SimulationResultListTable::updateThumb() {
     if (!isScrollable()) {
         return;
     }
-    const double r = static_cast<double>(tableY()) / (windowHeight - m_bottom);
-    const double baseY = m_scrollBar->y() + trackInset;
-    const double baseHeight = m_scrollBar->height() - 2.0 * trackInset;
-    m_slider->move(m_slider->x(),
-                   static_cast<int>(std::lround(baseY + (baseHeight - m_slider->height()) * r)));
+    const double y = scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), m_slider->height(), tableY(),
+                                  windowHeight - m_bottom);
+    m_slider->move(m_slider->x(), static_cast<int>(std::lround(y)));
 }
 
 }  // namespace projector::ui

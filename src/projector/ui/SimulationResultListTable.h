@@ -35,7 +35,6 @@ class SimulationResultListTable : public QWidget {
     static constexpr int windowHeight = 345;
     static constexpr int trackGap = 3;
     static constexpr int trackWidth = 12;
-    static constexpr int trackInset = 15;  // the thumb's travel starts and ends this far inside
 
     SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
                               const std::vector<ResultListRecord>& lensRows,
