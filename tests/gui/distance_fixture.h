@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Main.h"
+#include "wizard_setup.h"
 
 namespace projector::testing {
 
@@ -24,43 +25,12 @@ struct DistanceFixture {
     // 6 C-Empty, 7 C-NoShift, 8 C-Two (variant 2), 9 C-Six, 10 C-Five. Floor index: 0 F-Three,
     // 1 F-Spyder.
     bool setUpModel(const std::string& howToUse, int index, double screenSize = 120) {
-        main.setHowToUse(howToUse);
-        main.setSelectedModelSeries("ZRN-10 Series");
-        main.goToInputBasicData();
-        if (!waitIdle()) {
-            return false;
-        }
-        const auto& models = howToUse == "Ceiling" ? main.ceilingProjectorXML() : main.floorProjectorXML();
-        if (index < 0 || index >= static_cast<int>(models.size())) {
-            return false;
-        }
-        main.setSelectedModelIndex(index);
-        main.setProjectorID(models[static_cast<std::size_t>(index)].id());
-        main.initProjector();
-        if (!waitIdle()) {
-            return false;
-        }
-        main.setScreenID(1);
-        main.setImageAspect("16:9");
-        main.setScreenAspect("16:9");
-        main.setScreenSize(screenSize);
-        main.initScreen();
-        main.screenSizeCalculate();
-        main.projector().SetScreen(main.screen());
-        return true;
+        return setUpWizardModel(main, howToUse, "ZRN-10 Series", index, screenSize);
     }
 
-    bool waitIdle() {
-        return QTest::qWaitFor([this] { return !main.isBusy(); }, 5000);
-    }
-
-    // Builds and shows a screen as the shell does: currentProcess first, then the fresh screen.
     template <class Screen>
     std::unique_ptr<Screen> open(const std::string& process) {
-        main.setCurrentProcess(process);
-        auto screen = std::make_unique<Screen>(main, nullptr);
-        screen->show();
-        return screen;
+        return openScreen<Screen>(main, process);
     }
 
     Main main;

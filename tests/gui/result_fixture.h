@@ -9,6 +9,7 @@
 
 #include "Main.h"
 #include "projector/sim/NumberText.h"
+#include "wizard_setup.h"
 
 namespace projector::testing {
 
@@ -23,29 +24,9 @@ struct ResultFixture {
     // 5 R-Fixed4; floor: 0 R-ShiftFloor, 1 R-PlainFloor. Series "ZRN-10 Series": 0 (variant 3).
     bool setUp(const std::string& howToUse, int index, const std::string& series = "ZRN-20 Series",
                const std::string& unit = "M") {
-        main.setHowToUse(howToUse);
-        main.setSelectedModelSeries(series);
-        main.goToInputBasicData();
-        if (!waitIdle()) {
+        if (!setUpWizardModel(main, howToUse, series, index, 120)) {
             return false;
         }
-        const auto& models = howToUse == "Ceiling" ? main.ceilingProjectorXML() : main.floorProjectorXML();
-        if (index < 0 || index >= static_cast<int>(models.size())) {
-            return false;
-        }
-        main.setSelectedModelIndex(index);
-        main.setProjectorID(models[static_cast<std::size_t>(index)].id());
-        main.initProjector();
-        if (!waitIdle()) {
-            return false;
-        }
-        main.setScreenID(1);
-        main.setImageAspect("16:9");
-        main.setScreenAspect("16:9");
-        main.setScreenSize(120);
-        main.initScreen();
-        main.screenSizeCalculate();
-        main.projector().SetScreen(main.screen());
         main.setSelectedUnit(unit);
         if (howToUse == "Ceiling") {
             main.projector().SetCellingCenterOfScreen(0.5, "M");
@@ -59,16 +40,9 @@ struct ResultFixture {
         return true;
     }
 
-    bool waitIdle() {
-        return QTest::qWaitFor([this] { return !main.isBusy(); }, 5000);
-    }
-
     template <class Screen>
     std::unique_ptr<Screen> open(const std::string& process) {
-        main.setCurrentProcess(process);
-        auto screen = std::make_unique<Screen>(main, nullptr);
-        screen->show();
-        return screen;
+        return openScreen<Screen>(main, process);
     }
 
     std::string text(double v) const { return sim::numberText(v); }
