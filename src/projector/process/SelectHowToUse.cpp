@@ -1,9 +1,8 @@
 #include "projector/process/SelectHowToUse.h"
 
-#include <QLabel>
-
 #include "Main.h"
 #include "projector/ui/InstallationButton.h"
+#include "projector/ui/ScreenPrompt.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -18,14 +17,7 @@ constexpr int cardGap = 40;
 SelectHowToUse::SelectHowToUse(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
-    auto* prompt = new QLabel(QStringLiteral("How will the projector be installed?"), this);
-    prompt->setObjectName(QStringLiteral("prompt"));
-    prompt->setFont(ui::theme::font(ui::theme::headingSize));
-    prompt->setGeometry(0, 72, ui::theme::windowWidth, 30);
-    prompt->setAlignment(Qt::AlignCenter);
-    QPalette palette = prompt->palette();
-    palette.setColor(QPalette::WindowText, ui::theme::inkSoft);
-    prompt->setPalette(palette);
+    ui::makeScreenPrompt(QStringLiteral("How will the projector be installed?"), this);
 
     const int left = (ui::theme::windowWidth - 2 * cardWidth - cardGap) / 2;
     m_ceiling = new ui::CellingInstallation(this);

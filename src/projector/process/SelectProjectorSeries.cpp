@@ -1,8 +1,7 @@
 #include "projector/process/SelectProjectorSeries.h"
 
-#include <QLabel>
-
 #include "Main.h"
+#include "projector/ui/ScreenPrompt.h"
 #include "projector/ui/SeriesButton.h"
 #include "projector/ui/Theme.h"
 
@@ -29,14 +28,7 @@ const std::vector<const char*>& SelectProjectorSeries::seriesTexts() {
 SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
-    auto* prompt = new QLabel(QStringLiteral("Choose the projector series."), this);
-    prompt->setObjectName(QStringLiteral("prompt"));
-    prompt->setFont(ui::theme::font(ui::theme::headingSize));
-    prompt->setGeometry(0, 72, ui::theme::windowWidth, 30);
-    prompt->setAlignment(Qt::AlignCenter);
-    QPalette palette = prompt->palette();
-    palette.setColor(QPalette::WindowText, ui::theme::inkSoft);
-    prompt->setPalette(palette);
+    ui::makeScreenPrompt(QStringLiteral("Choose the projector series."), this);
 
     const int left = (ui::theme::windowWidth - columns * cardWidth - (columns - 1) * gapX) / 2;
     int index = 0;
