@@ -52,18 +52,8 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_tableFrame = new ui::TableFrame(this);
     m_table =
         new ui::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), m_noLensAvailableText, this);
-    m_table->move(tableX, tableY);
-    m_table->lower();
-    m_tableFrame->lower();
-    const int n = static_cast<int>(m_lensList.size());
-    int frameHeight = n >= ui::AvailableShiftRangeTabel::VIEW_LIMIT ? 242 : 30 * n + 2;
-    if (n == 0) {
-        frameHeight = 32;
-        m_noLensNotice = ui::makeTableNotice(QStringLiteral("This model has no lens to simulate."),
-                                             QRect(tableX, tableY, ui::ScrollingRowList::rowWidth, 30), this);
-    }
-    m_tableFrame->setGeometry(tableX - 1, tableY - 1, ui::AvailableShiftRangeTabel::rowWidth + 2,
-                              frameHeight);
+    m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
+                                    QStringLiteral("This model has no lens to simulate."));
 
     main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
     // The message waits for the user's first edit or unit change.

@@ -172,20 +172,8 @@ void ProjectionDistance::createProjectionDistanceTable() {
         }
     }
     m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
-    m_table->move(tableX, tableY);
-    // Behind the screen's other parts, in front of its frame.
-    m_table->lower();
-    m_tableFrame->lower();
-
-    const int n = static_cast<int>(m_lensList.size());
-    int frameHeight = n >= ui::ProjectionDistanceTable::VIEW_LIMIT ? 242 : 30 * n + 2;
-    if (n == 0) {
-        // A model without lenses: the frame holds a short notice instead of rows.
-        frameHeight = 32;
-        m_noLensNotice = ui::makeTableNotice(QStringLiteral("This model has no lens to show."),
-                                             QRect(tableX, tableY, ui::ScrollingRowList::rowWidth, 30), this);
-    }
-    m_tableFrame->setGeometry(tableX - 1, tableY - 1, ui::ProjectionDistanceTable::rowWidth + 2, frameHeight);
+    m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
+                                    QStringLiteral("This model has no lens to show."));
 }
 
 void ProjectionDistance::buildCaptions() {

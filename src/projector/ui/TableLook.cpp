@@ -1,8 +1,10 @@
 #include "projector/ui/TableLook.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "projector/sim/NumberText.h"
+#include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
 
@@ -66,6 +68,22 @@ QLabel* makeTableNotice(const QString& text, const QRect& geometry, QWidget* par
     notice->setFont(theme::font(theme::bodySize));
     notice->setPalette(inkPalette(notice, theme::inkSoft));
     notice->setGeometry(geometry);
+    return notice;
+}
+
+QLabel* frameTable(TableFrame* frame, ScrollingRowList* table, QPoint at, const QString& emptyText) {
+    table->move(at);
+    table->lower();
+    frame->lower();
+    QLabel* notice = nullptr;
+    if (table->rowCount() == 0) {
+        notice = makeTableNotice(emptyText,
+                                 QRect(at, QSize(ScrollingRowList::rowWidth, ScrollingRowList::rowHeight)),
+                                 frame->parentWidget());
+    }
+    const int rows = std::clamp(table->rowCount(), 1, ScrollingRowList::VIEW_LIMIT);
+    frame->setGeometry(at.x() - 1, at.y() - 1, ScrollingRowList::rowWidth + 2,
+                       ScrollingRowList::rowHeight * rows + 2);
     return notice;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
 
 namespace projector::ui {
+
+class ScrollingRowList;
+class TableFrame;
 
 // The shared look of the lens tables and the notes around them.
 
@@ -25,6 +29,11 @@ QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent);
 
 // The quiet one-line notice inside an empty table's frame ("This model has no lens to show.").
 QLabel* makeTableNotice(const QString& text, const QRect& geometry, QWidget* parent);
+
+// Sets a lens table at `at` inside its frame, both behind the screen's other parts: the frame lies one
+// pixel around the visible rows, or, for a table without rows, around one row's room that holds the
+// notice `emptyText` (returned; null when there are rows).
+QLabel* frameTable(TableFrame* frame, ScrollingRowList* table, QPoint at, const QString& emptyText);
 
 // A range as the tables write it: the two number texts joined by " to ".
 std::string rangeText(double lo, double hi);
