@@ -213,14 +213,26 @@ class Sheet {
         m_p.setBrush(Qt::NoBrush);
     }
 
+    // The rod from the surface down (up) to the cabinet's middle, on a plate of twice plateHalfWidth.
+    void mount(const Geometry& g, double plateHalfWidth) {
+        const double cx = g.body.center().x();
+        m_p.setBrush(theme::drawingFill);
+        m_p.drawRect(m_m.r(QRectF(cx - 5, surfaceY, 10, g.body.top() - surfaceY)));
+        m_p.drawRect(m_m.r(QRectF(cx - plateHalfWidth, surfaceY, 2 * plateHalfWidth, 4)));
+    }
+
+    // The front glass at the end of the lens barrel.
+    void lensFace(const Geometry& g) {
+        m_p.setBrush(theme::ink);
+        m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
     // Cabinet with a lens barrel toward the screen, hung on a rod or flush to the surface.
     void projector(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
         if (g.dropMount) {
-            const double cx = g.body.center().x();
-            m_p.setBrush(theme::drawingFill);
-            m_p.drawRect(m_m.r(QRectF(cx - 5, surfaceY, 10, g.body.top() - surfaceY)));
-            m_p.drawRect(m_m.r(QRectF(cx - 22, surfaceY, 44, 4)));
+            mount(g, 22);
         }
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
@@ -233,18 +245,13 @@ class Sheet {
         m_p.setPen(QPen(theme::ink, 1.1));
         m_p.setBrush(theme::drawingFill);
         m_p.drawRect(m_m.r(QRectF(g.lens.x(), g.lens.y() - 12, g.body.left() - g.lens.x(), 24)));
-        m_p.setBrush(theme::ink);
-        m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
-        m_p.setBrush(Qt::NoBrush);
+        lensFace(g);
     }
 
     // A folded lens: out of the cabinet, down (up) a vertical tube, then out toward the screen.
     void periscope(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
-        const double cx = g.body.center().x();
-        m_p.setBrush(theme::drawingFill);
-        m_p.drawRect(m_m.r(QRectF(cx - 5, surfaceY, 10, g.body.top() - surfaceY)));
-        m_p.drawRect(m_m.r(QRectF(cx - 22, surfaceY, 44, 4)));
+        mount(g, 22);
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
         const double axis = g.body.center().y();
@@ -260,18 +267,13 @@ class Sheet {
         tube.closeSubpath();
         m_p.setBrush(theme::drawingFill);
         m_p.drawPath(tube);
-        m_p.setBrush(theme::ink);
-        m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
-        m_p.setBrush(Qt::NoBrush);
+        lensFace(g);
     }
 
     // An ultra-short-throw cabinet close above (below) the image, its mirror toward the screen.
     void ust(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
-        m_p.setBrush(theme::drawingFill);
-        const double cx = g.body.center().x();
-        m_p.drawRect(m_m.r(QRectF(cx - 5, surfaceY, 10, g.body.top() - surfaceY)));
-        m_p.drawRect(m_m.r(QRectF(cx - 30, surfaceY, 60, 4)));
+        mount(g, 30);
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 6, 6);
         m_p.setBrush(theme::drawingFill);
