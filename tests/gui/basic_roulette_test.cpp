@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basic_test_support.h"
+#include "case_names.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/assets/RouletteItem.h"
 
@@ -66,15 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"last-entry-ends-at-bottom", 196, 270, 9, 8, 5, 54, 270 - 9 * 54, true, 240 * 270.0 / 486,
                    15 + 240 - 240 * 270.0 / 486, 210 + sb},
         LayoutCase{"lens-picker-200-by-3", 200, 200, 3, 0, 4, 66, 0, false, 0, 0, 214}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) {
-            if (ch == '-') {
-                ch = '_';
-            }
-        }
-        return n;
-    });
+    projector::testing::CaseNameOf());
 
 TEST(Roulette, ListenerBeforeInitHearsTheInitialSelectionWithItsFields) {
     Roulette picker(QStringLiteral("aspect"), 180, 225);

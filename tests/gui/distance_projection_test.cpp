@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "case_names.h"
 #include "distance_fixture.h"
 #include "projector/process/ProjectionDistance.h"
 #include "projector/ui/ProjectionDistanceImage.h"
@@ -300,11 +301,7 @@ TEST_P(ProjectionDistanceCaptionTest, CaptionsNotesAndInputFollowInstallationAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ProjectionDistanceCaptionTest, ::testing::ValuesIn(captionCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         CaseNameOf());
 
 TEST_F(ProjectionDistanceTest, VariantOneFollowsTheUnitWithOneMoreDecimal) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 5));

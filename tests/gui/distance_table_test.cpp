@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "case_names.h"
 #include "distance_fixture.h"
 #include "projector/process/EnterDistanceFromCeiling.h"
 #include "projector/process/ProjectionDistance.h"
@@ -68,9 +69,8 @@ TEST_P(LensTableSizeTest, FrameClipAndScrollBarFollowTheLensCount) {
 INSTANTIATE_TEST_SUITE_P(Tables, LensTableSizeTest,
                          ::testing::Combine(::testing::ValuesIn(sizeCases), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name + (std::get<1>(info.param) ? "_panel" : "_distance");
+                             return caseName(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_panel" : "_distance");
                          });
 
 class LensTableDragTest : public ::testing::TestWithParam<bool> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DriveScript.h"
+#include "case_names.h"
 
 using projector::drive::parseScript;
 
@@ -86,11 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"expect-no-text-is-the-rest", "expect-no-text Na N", "expect-no-text", "", "Na N", {}},
         LineCase{"expect-next-word", "expect-next hidden", "expect-next", "", "hidden", {}},
         LineCase{"dump-alone", "dump", "dump", "", "", {}}),
-    [](const testing::TestParamInfo<LineCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    projector::testing::CaseNameOf());
 
 TEST(DriverScript, SkipsCommentsAndBlanksButKeepsLineNumbers) {
     const auto parsed =

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "basic_test_support.h"
+#include "case_names.h"
 #include "distance_fixture.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/SimulatinoResult.h"
@@ -62,15 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"variant-3-zrn10-ceiling", "Ceiling", 0, "ZRN-10 Series", "result_NonShift_valiation4"},
         ViewCase{"variant-3-zrn10-floor", "Floor", 0, "ZRN-10 Series", "result_NonShiftFloor_valiation4"},
         ViewCase{"variant-6", "Ceiling", 2, "ZRN-20 Series", "result_qmx4"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) {
-            if (ch == '-') {
-                ch = '_';
-            }
-        }
-        return n;
-    });
+    projector::testing::CaseNameOf());
 
 TEST(ResultScreen, SpecialLensHasItsOwnViewAndThePickIsWrittenBack) {
     for (const char* howToUse : {"Ceiling", "Floor"}) {
