@@ -17,20 +17,20 @@ using test::ModelSpec;
 // The lens of the worked example: image 1.5 m high and 2.6 m wide, screen centre 1.25 m below the
 // ceiling; 60 % up, 20 % down, 25 % either side. Inch and feet inputs are the metre ones scaled.
 struct ShiftCase {
-    LensSpec spec;
+    LensSpec lensValues;
     ModelSpec model;
 
     ShiftCase() {
-        spec.shift = true;
-        spec.vMax = 60;
-        spec.vMin = -20;
-        spec.hMax = 25;
-        spec.hMin = -25;
+        lensValues.shift = true;
+        lensValues.vMax = 60;
+        lensValues.vMin = -20;
+        lensValues.hMax = 25;
+        lensValues.hMin = -25;
     }
 
     CLens run(double fixedVertical, double fixedHorizontal, const std::string& unit = "M") const {
         CLens lens;
-        initLens(lens, spec, model);
+        initLens(lens, lensValues, model);
         lens.CalcVLensShift(1.5 * 39.37, 1.5, 1.5 * 3.28, 1.25 * 39.37, 1.25, 1.25 * 3.28);
         lens.CalcHLensShift(2.6 * 39.37, 2.6, 2.6 * 3.28);
         lens.CalcAvailableHLensShift(1.25 * 39.37, 1.25, 1.25 * 3.28, fixedVertical, unit);
@@ -70,7 +70,7 @@ TEST(CLensShift, RhombusWorkedExample) {
 
 TEST(CLensShift, RectangleKeepsFullRangesEverywhere) {
     ShiftCase c;
-    c.spec.rectangle = true;
+    c.lensValues.rectangle = true;
     for (const double fixed : {0.0, 0.2, -0.5}) {
         const CLens lens = c.run(1.0 + fixed, fixed);
         EXPECT_EQ(digits(lens.AvailableHLensShiftMax.M), "0.65") << fixed;
@@ -101,8 +101,8 @@ TEST(CLensShift, RhombusEdgesOfTheArea) {
 
 TEST(CLensShift, CatalogueSignsOfTheLimits) {
     ShiftCase c;
-    c.spec.vMin = 20;
-    c.spec.hMin = 25;
+    c.lensValues.vMin = 20;
+    c.lensValues.hMin = 25;
     const CLens lens = c.run(1.0, 0.2);
     EXPECT_EQ(digits(lens.fix_lens_shift_v_min.M), "0.30000000000000004");  // same as -20
     EXPECT_EQ(digits(lens.fix_lens_shift_h_min.M), "0.65");                 // sign kept
@@ -110,7 +110,7 @@ TEST(CLensShift, CatalogueSignsOfTheLimits) {
     EXPECT_EQ(lens.get_shift_per_left(), 25);
 
     ShiftCase noRight;
-    noRight.spec.hMax = 0;
+    noRight.lensValues.hMax = 0;
     const CLens still = noRight.run(1.0, 0.2);
     EXPECT_EQ(still.AvailableHLensShiftMax.M, 0);
     EXPECT_EQ(still.AvailableHLensShiftMin.M, 0);
@@ -119,7 +119,7 @@ TEST(CLensShift, CatalogueSignsOfTheLimits) {
 
 TEST(CLensShift, NoUpwardShiftOnARhombusIsNotANumber) {
     ShiftCase c;
-    c.spec.vMax = 0;
+    c.lensValues.vMax = 0;
     const CLens lens = c.run(1.0, 0.2);
     EXPECT_TRUE(std::isnan(lens.get_available_horizontal_lens_shift("M", "MAX")));
     EXPECT_TRUE(std::isnan(lens.get_available_horizontal_lens_shift("I", "MIN")));
@@ -127,7 +127,7 @@ TEST(CLensShift, NoUpwardShiftOnARhombusIsNotANumber) {
 
 TEST(CLensShift, LensWithoutShiftStaysAtTheCentre) {
     ShiftCase c;
-    c.spec.shift = false;
+    c.lensValues.shift = false;
     const CLens lens = c.run(1.0, 0.2);
     for (const char* end : {"MIN", "MAX"}) {
         EXPECT_EQ(lens.get_vertical_lens_shift("M", end), 1.25) << end;

@@ -29,9 +29,9 @@ LensSpec linearLens() {
     return s;
 }
 
-CLens built(const LensSpec& spec, const ModelSpec& model, const CScreen& screen) {
+CLens built(const LensSpec& lensValues, const ModelSpec& model, const CScreen& screen) {
     CLens lens;
-    initLens(lens, spec, model);
+    initLens(lens, lensValues, model);
     lens.CalcThrowDistance(screen);
     return lens;
 }
@@ -71,9 +71,9 @@ TEST(CLensThrow, VariantOneShowsOneMoreDecimal) {
 }
 
 TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
-    LensSpec spec = linearLens();
-    spec.fixedFocus = true;
-    const CLens lens = built(spec, {}, screenWithDiagonals(120, 0));
+    LensSpec lensValues = linearLens();
+    lensValues.fixedFocus = true;
+    const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 0));
     EXPECT_EQ(digits(lens.a_wide_min * 39.37), "140.35404999999997");
     for (const char* end : {"MAX", "MIN", ""}) {
         EXPECT_EQ(lens.get_thow_distance("M", end), 3.56) << end;
@@ -84,23 +84,23 @@ TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
 }
 
 TEST(CLensThrow, MinimumRisesOnATrailingDigit) {
-    LensSpec spec;
-    spec.wideSlope = 0.029;
-    const CLens lens = built(spec, {}, screenWithDiagonals(100, 0));
+    LensSpec lensValues;
+    lensValues.wideSlope = 0.029;
+    const CLens lens = built(lensValues, {}, screenWithDiagonals(100, 0));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "2.9000000000000004");
     EXPECT_EQ(lens.get_thow_distance("M", "MIN"), 2.91);
 }
 
 TEST(CLensThrow, AspectOverridesReplaceOnlyNonEmptyValues) {
-    LensSpec spec = linearLens();
-    spec.extension = "16:9_WIDE_SLOPE_M=0.03/16:9_WIDE_INTERCEPT_M=/16:9_TALE_SLOPE_INCH=0";
-    const CLens lens = built(spec, {}, screenWithDiagonals(120, 0));
+    LensSpec lensValues = linearLens();
+    lensValues.extension = "16:9_WIDE_SLOPE_M=0.03/16:9_WIDE_INTERCEPT_M=/16:9_TALE_SLOPE_INCH=0";
+    const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 0));
     EXPECT_EQ(lens.a_wide_min, 120 * 0.03 + -0.047);
     EXPECT_EQ(lens.a_tale_max_inch, 120 * 0.0 + -1.73);  // "0" overrides with 0
 
     CScreen fourThree = screenWithDiagonals(120, 0);
     fourThree.SetImage(1, 4, 3);
-    const CLens other = built(spec, {}, fourThree);
+    const CLens other = built(lensValues, {}, fourThree);
     EXPECT_EQ(digits(other.a_wide_min), "3.5649999999999995");
 }
 
@@ -129,11 +129,11 @@ const char* kVariantFive =
     "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=350/16:9_MAX_B_M=10/16:9_LIMIT_A_M=300/16:9_LIMIT_B_M=30";
 
 TEST(CLensThrow, VariantFiveTakesTheSmallerTeleCandidate) {
-    LensSpec spec;
-    spec.extension = kVariantFive;
+    LensSpec lensValues;
+    lensValues.extension = kVariantFive;
     ModelSpec model;
     model.variant = "5";
-    const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+    const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.2");
     EXPECT_EQ(digits(lens.ThrowDistanceMax.M), "0.23333333333333334");
     EXPECT_EQ(digits(lens.ThrowDistanceMin.I), "7.874");
@@ -144,8 +144,8 @@ TEST(CLensThrow, VariantFiveTakesTheSmallerTeleCandidate) {
         EXPECT_EQ(lens.get_thow_distance(r.unit, "MIN"), r.min) << r.unit;
         EXPECT_EQ(lens.get_thow_distance(r.unit, "MAX"), r.max) << r.unit;
     }
-    spec.inputUnit = "mm";
-    EXPECT_EQ(built(spec, model, screenWithDiagonals(0, 100)).get_thow_distance("F", "MAX"), 0.7);
+    lensValues.inputUnit = "mm";
+    EXPECT_EQ(built(lensValues, model, screenWithDiagonals(0, 100)).get_thow_distance("F", "MAX"), 0.7);
 }
 
 TEST(CLensThrow, VariantFiveEdges) {
@@ -171,21 +171,21 @@ TEST(CLensThrow, VariantFiveEdges) {
         {"missing-keys-are-nan", "", "NaN", "NaN"},
     };
     for (const auto& c : cases) {
-        LensSpec spec;
-        spec.extension = c.extension;
-        const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+        LensSpec lensValues;
+        lensValues.extension = c.extension;
+        const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
         EXPECT_EQ(digits(lens.a_wide_min), c.wide) << c.name;
         EXPECT_EQ(digits(lens.a_tale_max), c.tele) << c.name;
     }
 }
 
 TEST(CLensThrow, VariantSixGivesOneDistance) {
-    LensSpec spec;
-    spec.extension = "16:9_HW_A=22.14/16:9_HW_B=0/16:9_A_M=0.2/16:9_B_M=5";
-    spec.inputUnit = "cm";  // never divided under this variant
+    LensSpec lensValues;
+    lensValues.extension = "16:9_HW_A=22.14/16:9_HW_B=0/16:9_A_M=0.2/16:9_B_M=5";
+    lensValues.inputUnit = "cm";  // never divided under this variant
     ModelSpec model;
     model.variant = "6";
-    const CLens lens = built(spec, model, screenWithDiagonals(0, 100));
+    const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.4928");
     EXPECT_EQ(digits(lens.ThrowDistanceMin.I), "19.401536");
     EXPECT_EQ(digits(lens.ThrowDistanceMin.F), "1.6167946666666666");
@@ -198,20 +198,20 @@ TEST(CLensThrow, VariantSixGivesOneDistance) {
 }
 
 TEST(CLensRecord, DimensionsAndStoredValues) {
-    LensSpec spec;
-    spec.pi01 = 123.5;
-    spec.pi02 = 80;
-    spec.pi01Inch = "4.86";
-    spec.pi04 = "12.5";
-    spec.pi04Inch = "0.49";
-    spec.pi01X = 10;
-    spec.pi06Y = -4;
-    spec.pi05 = 3;
-    spec.vMax = 60;
-    spec.vMin = -20;
-    spec.minScreen = "60";
+    LensSpec lensValues;
+    lensValues.pi01 = 123.5;
+    lensValues.pi02 = 80;
+    lensValues.pi01Inch = "4.86";
+    lensValues.pi04 = "12.5";
+    lensValues.pi04Inch = "0.49";
+    lensValues.pi01X = 10;
+    lensValues.pi06Y = -4;
+    lensValues.pi05 = 3;
+    lensValues.vMax = 60;
+    lensValues.vMin = -20;
+    lensValues.minScreen = "60";
     CLens lens;
-    initLens(lens, spec);
+    initLens(lens, lensValues);
     EXPECT_EQ(lens.get_projector_information01mm(), "123.5");
     EXPECT_EQ(lens.get_projector_information02mm(), "80");
     EXPECT_EQ(lens.get_projector_information03mm(), "0");

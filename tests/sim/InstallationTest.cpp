@@ -21,8 +21,8 @@ struct Model {
     CScreen screen = makeScreen(100, 16, 9, 16, 9, 16, 9);
     CProjector projector;
 
-    explicit Model(const ModelSpec& spec, const LensSpec& lens = {}) {
-        initProjector(projector, spec);
+    explicit Model(const ModelSpec& lensValues, const LensSpec& lens = {}) {
+        initProjector(projector, lensValues);
         addLens(projector, lens);
         projector.SetScreen(screen);
     }
@@ -39,7 +39,7 @@ ModelSpec model(const std::string& variant, const std::string& extension = "", i
 TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
     struct Case {
         const char* name;
-        ModelSpec spec;
+        ModelSpec lensValues;
         const char* metres;
     };
     const std::vector<Case> cases = {
@@ -58,16 +58,16 @@ TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
          "0.9"},
     };
     for (const auto& c : cases) {
-        Model m(c.spec);
+        Model m(c.lensValues);
         m.projector.Build();
         EXPECT_EQ(m.projector.getFloorBottomOfTheScreen("M"), c.metres) << c.name;
         EXPECT_EQ(m.projector.getCeilingTopOfTheScreen("M"), c.metres) << c.name;
     }
-    Model six(cases[3].spec);
+    Model six(cases[3].lensValues);
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("I"), "35");  // 0.9 × 39.37
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("F"), "3");   // 2.95...
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("X"), "0");
-    Model five(cases[0].spec);
+    Model five(cases[0].lensValues);
     EXPECT_EQ(five.projector.getFloorBottomOfTheScreen("I"), "11 to 17");
     EXPECT_EQ(five.projector.getFloorBottomOfTheScreen("i"), "NaN to NaN");
 }
@@ -75,7 +75,7 @@ TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
 TEST(Installation, LensCentreToImageEdge) {
     struct Case {
         const char* name;
-        ModelSpec spec;
+        ModelSpec lensValues;
         const char* m;
         const char* i;
         const char* f;
@@ -105,7 +105,7 @@ TEST(Installation, LensCentreToImageEdge) {
         {"six-has-none", model("6"), "", "", ""},
     };
     for (const auto& c : cases) {
-        Model m(c.spec);
+        Model m(c.lensValues);
         EXPECT_EQ(m.projector.getCenterOfLensFromEdgeOfScreen("M"), c.m) << c.name;
         EXPECT_EQ(m.projector.getCenterOfLensFromEdgeOfScreen("i"), c.i) << c.name;
         EXPECT_EQ(m.projector.getCenterOfLensFromEdgeOfScreen("F"), c.f) << c.name;
@@ -149,14 +149,14 @@ TEST(Installation, LineFitLensCentreHeight) {
 }
 
 TEST(Installation, ScreenSizeLimitsOfModelAndLens) {
-    ModelSpec spec = model("5", "16:9_SCREEN_MIN=80/16:9_SCREEN_MAX=/4:3_SCREEN_MIN");
-    spec.fromScreen = 60;
-    spec.toScreen = 300;
+    ModelSpec lensValues = model("5", "16:9_SCREEN_MIN=80/16:9_SCREEN_MAX=/4:3_SCREEN_MIN");
+    lensValues.fromScreen = 60;
+    lensValues.toScreen = 300;
     LensSpec ranged;
     ranged.id = 1;
     ranged.minScreen = "60";
     ranged.maxScreen = "300";
-    Model m(spec, ranged);
+    Model m(lensValues, ranged);
     CProjector& p = m.projector;
     EXPECT_EQ(p.getLimitScreenSize("16:9", "MIN"), 80);
     EXPECT_EQ(p.getLimitScreenSize("16:9", "MAX"), 0);  // present but empty
