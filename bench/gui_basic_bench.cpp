@@ -12,7 +12,7 @@
 #include "Main.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/SliderCursol.h"
-#include "projector/process/InputBasicData1.h"
+#include "projector/process/basic/InputBasicData1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 
 #include "Main.h"
-#include "projector/ui/MainWindow.h"
+#include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
 namespace {

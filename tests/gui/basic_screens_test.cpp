@@ -6,12 +6,12 @@
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
-#include "projector/process/InputBasicData1.h"
-#include "projector/process/InputBasicData2.h"
-#include "projector/ui/DimensionWindow.h"
+#include "projector/process/basic/DimensionWindow.h"
+#include "projector/process/basic/InputBasicData1.h"
+#include "projector/process/basic/InputBasicData2.h"
+#include "projector/process/basic/ScreenSizeSet.h"
+#include "projector/process/basic/TypeSelect.h"
 #include "projector/ui/LookButton.h"
-#include "projector/ui/ScreenSizeSet.h"
-#include "projector/ui/TypeSelect.h"
 #include "projector/ui/Unit.h"
 
 using projector::process::InputBasicData1;

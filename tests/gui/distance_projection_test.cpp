@@ -8,9 +8,9 @@
 
 #include "case_names.h"
 #include "distance_fixture.h"
-#include "projector/process/ProjectionDistance.h"
-#include "projector/ui/ProjectionDistanceImage.h"
-#include "projector/ui/ProjectionDistanceTable.h"
+#include "projector/process/distance/ProjectionDistance.h"
+#include "projector/process/distance/ProjectionDistanceImage.h"
+#include "projector/process/distance/ProjectionDistanceTable.h"
 
 namespace projector::testing {
 namespace {

@@ -6,12 +6,12 @@
 #include <QtTest/QTest>
 
 #include "distance_fixture.h"
-#include "projector/process/EnterDistanceFromCeiling.h"
-#include "projector/process/InputTheHorizontalPosition.h"
-#include "projector/process/ProjectionDistance.h"
-#include "projector/process/ShiftRangeSimulation.h"
+#include "projector/process/distance/ProjectionDistance.h"
+#include "projector/process/shift/AvailableShiftRangeTabel.h"
+#include "projector/process/shift/EnterDistanceFromCeiling.h"
+#include "projector/process/shift/InputTheHorizontalPosition.h"
+#include "projector/process/shift/ShiftRangeSimulation.h"
 #include "projector/sim/NumberText.h"
-#include "projector/ui/AvailableShiftRangeTabel.h"
 
 namespace projector::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "projector/ui/ResultDrawing.h"
-#include "projector/ui/ResultView.h"
+#include "projector/process/result/ResultDrawing.h"
+#include "projector/process/result/ResultView.h"
 #include "projector/ui/Theme.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "basic_test_support.h"
 #include "distance_fixture.h"
-#include "projector/process/SimulationResultList.h"
-#include "projector/ui/ResultListTableItem.h"
-#include "projector/ui/SimulationResultListTable.h"
+#include "projector/process/result/ResultListTableItem.h"
+#include "projector/process/result/SimulationResultList.h"
+#include "projector/process/result/SimulationResultListTable.h"
 #include "result_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "case_names.h"
 #include "distance_fixture.h"
 #include "projector/component/Roulette.h"
-#include "projector/process/SimulatinoResult.h"
+#include "projector/process/result/SimulatinoResult.h"
 #include "result_fixture.h"
 
 namespace {

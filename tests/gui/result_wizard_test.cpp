@@ -8,13 +8,13 @@
 #include <pugixml.hpp>
 
 #include "Main.h"
-#include "projector/process/EnterDistanceFromCeiling.h"
-#include "projector/process/InputBasicData1.h"
-#include "projector/process/InputBasicData2.h"
-#include "projector/process/ProjectionDistance.h"
-#include "projector/process/ShiftRangeSimulation.h"
-#include "projector/process/SimulatinoResult.h"
-#include "projector/process/SimulationResultList.h"
+#include "projector/process/basic/InputBasicData1.h"
+#include "projector/process/basic/InputBasicData2.h"
+#include "projector/process/distance/ProjectionDistance.h"
+#include "projector/process/result/SimulatinoResult.h"
+#include "projector/process/result/SimulationResultList.h"
+#include "projector/process/shift/EnterDistanceFromCeiling.h"
+#include "projector/process/shift/ShiftRangeSimulation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "Main.h"
-#include "projector/ui/MainWindow.h"
+#include "projector/shell/MainWindow.h"
 
 namespace projector::testing {
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "projector/process/SelectHowToUse.h"
-#include "projector/process/SelectProjectorSeries.h"
-#include "projector/ui/InstallationButton.h"
-#include "projector/ui/SeriesButton.h"
+#include "projector/process/select/InstallationButton.h"
+#include "projector/process/select/SelectHowToUse.h"
+#include "projector/process/select/SelectProjectorSeries.h"
+#include "projector/process/select/SeriesButton.h"
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 

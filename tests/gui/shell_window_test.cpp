@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <set>
 
-#include "projector/process/ProcessFactory.h"
-#include "projector/ui/Placeholder.h"
+#include "projector/shell/Placeholder.h"
+#include "projector/shell/ProcessFactory.h"
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "MainState.h"
-#include "projector/ui/MainWindow.h"
+#include "projector/shell/MainWindow.h"
 
 namespace projector::drive {
 

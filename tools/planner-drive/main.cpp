@@ -14,7 +14,7 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Main.h"
-#include "projector/ui/MainWindow.h"
+#include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "projector/process/EnterDistanceFromCeiling.h"
-
-namespace projector::process {
-
-EnterDistanceFromCeiling::EnterDistanceFromCeiling(Main& main, QWidget* parent)
-    : FixedPositionPanel(main, Axis::Vertical, parent) {}
-
-}  // namespace projector::process

@@ -1,8 +1,0 @@
-#include "projector/process/InputTheHorizontalPosition.h"
-
-namespace projector::process {
-
-InputTheHorizontalPosition::InputTheHorizontalPosition(Main& main, QWidget* parent)
-    : FixedPositionPanel(main, Axis::Horizontal, parent) {}
-
-}  // namespace projector::process

@@ -1,0 +1,201 @@
+#include "projector/process/basic/InputBasicData1.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <string>
+
+#include "Main.h"
+#include "projector/catalogue/Conversions.h"
+#include "projector/component/Roulette.h"
+#include "projector/process/basic/ScreenSizeSet.h"
+#include "projector/process/basic/ScreenSizeUnit.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::process {
+
+namespace theme = ui::theme;
+
+namespace {
+
+constexpr QPoint modelPickerAt{24, 92};
+constexpr QPoint aspectPickerAt{262, 92};
+constexpr int screenSizeTextPx = 44;
+constexpr int screenSizeTextMinPx = 24;
+
+// The position of the entry with this id in the list; 0 when there is none.
+int positionOf(const catalogue::EntryList& list, int id) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id() == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+// The `aspect` text of the first entry with this id; "" when there is none.
+std::string aspectOf(const catalogue::EntryList& list, int id) {
+    for (const auto& entry : list) {
+        if (entry.id() == id) {
+            return entry.text("aspect");
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
+    : QWidget(parent), m_main(main), m_screenSize(main.screenSize()) {
+    setFixedSize(theme::windowWidth, theme::windowHeight);
+
+    m_screenSizeText = new QLabel(this);
+    m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
+    m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
+    m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette pal = m_screenSizeText->palette();
+    pal.setColor(QPalette::WindowText, theme::accent);
+    m_screenSizeText->setPalette(pal);
+    m_screenSizeText->setGeometry(490, 84, 140, 56);
+
+    m_screenSizeUnit = new ui::ScreenSizeUnit(
+        m_main, [this] { sliderChangeHandler(); }, this);
+    m_screenSizeUnit->move(638, 96);
+
+    m_screenSizeSet = new ui::ScreenSizeSet(
+        m_main, [this] { setScreenSizeText(); }, this);
+    m_screenSizeSet->move(496, 164);
+
+    m_slider = new component::Slider(this, this);
+    m_slider->move(300, 372);
+    // The slider has already stored the whole-inch size when this runs.
+    connect(m_slider, &component::Slider::change, this, &InputBasicData1::sliderChangeHandler);
+
+    m_modelPicker = new component::Roulette(QStringLiteral("model"), 196, 270, 5, this);
+    m_modelPicker->setObjectName(QStringLiteral("modelPicker"));
+    m_modelPicker->move(modelPickerAt.x(), modelPickerAt.y());
+    connect(m_modelPicker, &component::Roulette::selected, this, &InputBasicData1::modelSelected);
+    const auto& models =
+        m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    m_modelPicker->init(models, m_main.selectedModelIndex());
+}
+
+void InputBasicData1::setScreenSize(double size) {
+    m_screenSize = size;
+    m_main.setScreenSize(size);
+}
+
+bool InputBasicData1::isAspectVariant() const {
+    const std::string& v = m_main.projectorValiationFlag();
+    return v == "5" || v == "6";
+}
+
+void InputBasicData1::modelSelected(const component::RouletteEvent& event) {
+    m_main.setProjectorID(event.id());
+    m_main.setSelectedModelIndex(event.index());
+
+    const auto& models =
+        m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    const catalogue::Entry model = models.at(static_cast<std::size_t>(event.index()));
+    m_slider->setMinValue(catalogue::toNumber(model.attribute("screen_from")));
+    m_slider->setMaxValue(catalogue::toNumber(model.attribute("screen_to")));
+    m_slider->init(m_screenSize);
+
+    m_main.initProjector();
+    const catalogue::EntryList aspects = m_main.screenAspectXML();
+
+    // The model's default aspect holds only until the user has chosen one in this run.
+    const int preselect = m_main.screenID() != 0 ? m_main.screenID()
+                                                 : catalogue::toInteger(model.attribute("default_screen_id"));
+    if (m_screenAspectPicker == nullptr) {
+        m_screenAspectPicker = new component::Roulette(QStringLiteral("aspect"), 180, 225, 5, this);
+        m_screenAspectPicker->setObjectName(QStringLiteral("screenAspectPicker"));
+        m_screenAspectPicker->move(aspectPickerAt.x(), aspectPickerAt.y());
+        m_screenAspectPicker->show();
+        connect(m_screenAspectPicker, &component::Roulette::selected, this,
+                &InputBasicData1::screenAspectSelected);
+        // An index kept from an earlier visit that no longer fits this list falls back to the preselection.
+        const int kept = m_main.selectedScreenAspectIndex();
+        if (kept == 0 || kept >= static_cast<int>(aspects.size())) {
+            m_main.setSelectedScreenAspectIndex(positionOf(aspects, preselect));
+        }
+    } else {
+        m_main.setSelectedScreenAspectIndex(positionOf(aspects, preselect));
+    }
+    m_screenAspectPicker->init(aspects, m_main.selectedScreenAspectIndex());
+
+    if (isAspectVariant()) {
+        m_main.rebuildImageAspect(std::to_string(m_main.screenID()));
+        m_main.setSelectedImageAspectIndex(0);
+    } else {
+        m_main.setSelectedImageAspectIndex(positionOf(
+            m_main.imageAspectXML(), catalogue::toInteger(model.attribute("default_image_screen_id"))));
+    }
+}
+
+void InputBasicData1::screenAspectSelected(const component::RouletteEvent& event) {
+    m_main.setScreenID(event.id());
+    m_main.setScreenAspect(aspectOf(m_main.screenAspectXML(), event.id()));  // also the fit code
+    if (isAspectVariant()) {
+        m_slider->setMinValue(m_main.projector().getLimitScreenSize(m_main.screenAspect(), "MIN"));
+        m_slider->setMaxValue(m_main.projector().getLimitScreenSize(m_main.screenAspect(), "MAX"));
+    }
+    m_slider->init(m_screenSize);
+    m_main.setSelectedScreenAspectIndex(event.index());
+    if (isAspectVariant()) {
+        // These models show the image in the screen's own aspect only.
+        m_main.setSelectedImageAspectIndex(0);
+        m_main.setImageAspect(m_main.screenAspect());
+        m_main.rebuildImageAspect(std::to_string(event.id()));
+    }
+    m_main.initScreen();
+    sliderChangeHandler();
+}
+
+void InputBasicData1::sliderChangeHandler() {
+    m_main.screenSizeCalculate();
+    refresh();
+}
+
+void InputBasicData1::refresh() {
+    const std::string& unit = m_main.selectedScreenSizeUnit();
+    const auto& screen = m_main.screen();
+    m_screenSizeSet->setScreenSize(screen.getScreenSize(unit, "D", true),
+                                   screen.getScreenSize(unit, "W", true),
+                                   screen.getScreenSize(unit, "H", true));
+    setScreenSizeText();
+}
+
+void InputBasicData1::setScreenSizeText() {
+    const double value =
+        m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
+    const QString text = QString::fromStdString(sim::numberText(value));
+    // The number must stay clear of the unit buttons beside it, in any unit and with a substitute
+    // font: a text too wide for its place is set smaller rather than clipped.
+    int pixelSize = screenSizeTextPx;
+    QFont font = theme::font(pixelSize, true);
+    while (pixelSize > screenSizeTextMinPx &&
+           QFontMetricsF(font).horizontalAdvance(text) > m_screenSizeText->width()) {
+        font = theme::font(--pixelSize, true);
+    }
+    if (font != m_screenSizeText->font()) {
+        m_screenSizeText->setFont(font);
+    }
+    m_screenSizeText->setText(text);
+}
+
+void InputBasicData1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(theme::inkSoft);
+    p.setFont(theme::font(theme::smallSize, true));
+    p.drawText(QRectF(modelPickerAt.x(), 64, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("MODEL"));
+    p.drawText(QRectF(aspectPickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("SCREEN ASPECT"));
+    p.drawText(QRectF(496, 64, 300, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SCREEN SIZE"));
+    p.drawText(QRectF(300, 352, 470, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("SCREEN DIAGONAL (INCH)"));
+}
+
+}  // namespace projector::process

@@ -1,0 +1,344 @@
+#include "projector/process/distance/ProjectionDistance.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "Main.h"
+#include "projector/process/distance/ProjectionDistanceImage.h"
+#include "projector/process/distance/ProjectionDistanceImage1.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/NumericInput.h"
+#include "projector/ui/StateCaption.h"
+#include "projector/ui/TableLook.h"
+#include "projector/ui/Theme.h"
+#include "projector/ui/Unit.h"
+
+namespace projector::process {
+
+namespace {
+
+namespace theme = ui::theme;
+
+constexpr int tableX = 8;
+constexpr int tableY = 170;
+constexpr int headingY = 136;
+constexpr int headingHeight = 32;
+
+bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
+    for (const char* c : codes) {
+        if (v == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fraction of the longest tele distance; not a number when there is nothing to scale by.
+double fractionOf(double value, double top) {
+    if (!(top > 0) || !std::isfinite(top)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return value / top;
+}
+
+// The long two-line distance heading of variants "5" and "6" needs a wider distance column.
+const ui::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
+    return isOneOf(variant, {"5", "6"}) ? ui::ProjectionDistanceTableItem::rearSurfaceColumns
+                                        : ui::ProjectionDistanceTableItem::standardColumns;
+}
+
+}  // namespace
+
+ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
+    : QWidget(parent),
+      m_main(main),
+      m_projector(main.projector()),
+      m_screen(main.screen()),
+      m_lensList(main.selectedModelLensList()),
+      m_variant(main.projectorValiationFlag()),
+      m_ceiling(main.howToUse() == "Ceiling"),
+      m_distance(main.distance()),
+      _selectedUnit(main.selectedUnit()),
+      screen_size_inch(main.screen().getScreenSize("I", "D", true)) {
+    setFixedSize(theme::windowWidth, theme::windowHeight);
+
+    setInstallationDistance();
+    m_projector.Build();
+
+    m_tableFrame = new ui::TableFrame(this);
+    createProjectionDistanceTable();
+
+    m_ceilingToTopText =
+        new ui::StateCaption(QStringLiteral("ceilingToTopText"), ui::StateCaption::Style::Caption, this);
+    m_ceilingToTopText->setGeometry(16, 58, 300, 54);
+    m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
+    m_input->setGeometry(330, 70, 170, 40);
+    m_input->showValueText(QString::fromStdString(sim::numberText(m_distance)));
+    m_forSpyderText = new QLabel(this);
+    m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
+    m_forSpyderText->setGeometry(330, 70, 170, 40);
+    m_forSpyderText->setAlignment(Qt::AlignCenter);
+    m_forSpyderText->setFont(theme::font(theme::inputSize));
+    m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
+                                       .arg(theme::accentSoft.name(), theme::ink.name()));
+    m_unit = new ui::Unit(main, *this, this);
+    m_unit->move(520, 74);
+
+    buildCaptions();
+    buildHeadings();
+    applyVisibility();
+
+    connect(m_input, &QLineEdit::textChanged, this, &ProjectionDistance::changeHandler);
+}
+
+ProjectionDistance::~ProjectionDistance() = default;
+
+void ProjectionDistance::setInstallationDistance() {
+    if (m_ceiling) {
+        m_projector.SetCellingCenterOfScreen(m_distance, _selectedUnit);
+    } else {
+        m_projector.SetFloorBottomOfScreen(m_distance, _selectedUnit);
+    }
+}
+
+ui::ProjectionDistanceTable::Refresh ProjectionDistance::rowTexts(const catalogue::Entry& lens) const {
+    const int id = lens.id();
+    ui::ProjectionDistanceTable::Refresh r;
+    if (!m_projector.getIsShortFocusFixation(id)) {
+        const double min = m_projector.getThrowDistance(id, _selectedUnit, "MIN");
+        const double max = m_projector.getThrowDistance(id, _selectedUnit, "MAX");
+        r.distance = min != max ? ui::rangeText(min, max) : sim::numberText(min);
+    } else {
+        r.distance = sim::numberText(m_projector.getThrowDistance(id, _selectedUnit, ""));
+    }
+    if (m_main.shiftFlag() || lens.attribute("enable_lens_shift") == "true") {
+        r.verticalShift = ui::rangeText(m_projector.getVerticalLensShift(id, _selectedUnit, "MIN"),
+                                        m_projector.getVerticalLensShift(id, _selectedUnit, "MAX"));
+        r.horizontalShift = ui::rangeText(m_projector.getHorizontalLensShift(id, _selectedUnit, "MIN"),
+                                          m_projector.getHorizontalLensShift(id, _selectedUnit, "MAX"));
+    } else {
+        r.verticalShift = "NA";
+        r.horizontalShift = "NA";
+    }
+    if (!m_projector.checkEnableScreen(id, screen_size_inch)) {
+        r.distance = r.verticalShift = r.horizontalShift = "NA";
+    }
+    return r;
+}
+
+std::vector<ui::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVector() const {
+    std::vector<ui::ProjectionDistanceTable::Refresh> data;
+    data.reserve(m_lensList.size());
+    for (const catalogue::Entry& lens : m_lensList) {
+        data.push_back(rowTexts(lens));
+    }
+    return data;
+}
+
+void ProjectionDistance::createProjectionDistanceTable() {
+    struct Span {
+        double min;
+        double max;
+    };
+    std::vector<ui::ProjectionDistanceTable::Row> rows;
+    std::vector<Span> spans;
+    double top = 0;
+    for (const catalogue::Entry& lens : m_lensList) {
+        const int id = lens.id();
+        Span s{};
+        if (!m_projector.getIsShortFocusFixation(id)) {
+            s = {m_projector.getThrowDistance(id, _selectedUnit, "MIN"),
+                 m_projector.getThrowDistance(id, _selectedUnit, "MAX")};
+        } else {
+            s.min = s.max = m_projector.getThrowDistance(id, _selectedUnit, "");
+        }
+        // Not-a-number never compares greater, so it is passed over.
+        if (s.max > top) {
+            top = s.max;
+        }
+        spans.push_back(s);
+        const auto texts = rowTexts(lens);
+        rows.push_back(
+            {texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, nullptr});
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double p = fractionOf(spans[i].min, top);
+        const double q = fractionOf(spans[i].max, top);
+        if (m_variant == "1") {
+            rows[i].image = new ui::ProjectionDistanceImage1(p, q);
+        } else {
+            rows[i].image = new ui::ProjectionDistanceImage(p, q);
+        }
+    }
+    m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
+    m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
+                                    QStringLiteral("This model has no lens to show."));
+}
+
+void ProjectionDistance::buildCaptions() {
+    using Look = ui::StateCaption::Look;
+    const QString typed = QStringLiteral("Type the distance");
+    const QString computed = QStringLiteral("Computed for this screen");
+    m_ceilingToTopText->addState(QStringLiteral("1"), Look{QStringLiteral("Ceiling to top of image"), typed,
+                                                           ui::Measure::CeilingToImageEdge, false});
+    m_ceilingToTopText->addState(QStringLiteral("2"), Look{QStringLiteral("Floor to bottom of image"), typed,
+                                                           ui::Measure::CeilingToImageEdge, true});
+    m_ceilingToTopText->addState(QStringLiteral("3"), Look{QStringLiteral("Lens centre to top edge of image"),
+                                                           computed, ui::Measure::LensToImageEdge, false});
+    m_ceilingToTopText->addState(QStringLiteral("4"),
+                                 Look{QStringLiteral("Lens centre to bottom edge of image"), computed,
+                                      ui::Measure::LensToImageEdge, true});
+    m_ceilingToTopText->addState(QStringLiteral("5"),
+                                 Look{QStringLiteral("Top edge of image to projector"), computed,
+                                      ui::Measure::ImageEdgeToProjector, false});
+    m_ceilingToTopText->addState(QStringLiteral("6"),
+                                 Look{QStringLiteral("Bottom edge of image to top of projector"), computed,
+                                      ui::Measure::ImageEdgeToProjector, true});
+
+    int s = m_ceiling ? 1 : 2;
+    // The shift caption is decided on the plain installation case, before the variant moves s.
+    const bool floorPlain = !m_ceiling && m_variant == "0";
+    if (m_variant == "1") {
+        s = m_ceiling ? 3 : 4;
+    } else if (isOneOf(m_variant, {"5", "6"})) {
+        s = m_ceiling ? 5 : 6;
+    }
+    m_ceilingToTopText->setState(QString::number(s));
+
+    m_verticalShiftRangeText = new ui::StateCaption(QStringLiteral("verticalShiftRangeText"),
+                                                    ui::StateCaption::Style::Heading, this);
+    m_verticalShiftRangeText->addState(QStringLiteral("1"),
+                                       Look{QStringLiteral("Vertical lens shift"),
+                                            QStringLiteral("lens centre position"), std::nullopt, false});
+    m_verticalShiftRangeText->addState(QStringLiteral("2"),
+                                       Look{QStringLiteral("Vertical lens shift"),
+                                            QStringLiteral("floor to lens centre"), std::nullopt, true});
+    m_verticalShiftRangeText->setState(floorPlain ? QStringLiteral("2") : QStringLiteral("1"));
+    const auto& columns = columnsFor(m_variant);
+    m_verticalShiftRangeText->setGeometry(tableX + columns.verticalX, headingY, columns.verticalWidth,
+                                          headingHeight);
+}
+
+void ProjectionDistance::buildHeadings() {
+    const auto& columns = columnsFor(m_variant);
+    ui::makeColumnHeading(QStringLiteral("Distance from screen"),
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
+    ui::makeColumnHeading(QStringLiteral("Lens"),
+                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
+    const bool rearSurface = isOneOf(m_variant, {"5", "6"});
+    m_txtDistance = ui::makeColumnHeading(
+        rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
+                    : QStringLiteral("Projection distance"),
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
+    m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
+    m_txtDistance->setWordWrap(false);
+    if (rearSurface) {
+        m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
+    }
+    ui::makeColumnHeading(
+        QStringLiteral("Horizontal lens shift"),
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
+
+    m_notes = new QWidget(this);
+    m_notes->setGeometry(16, 114, 822, 20);
+    auto* layout = new QHBoxLayout(m_notes);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    m_withKeystoneText = ui::makeNote(QStringLiteral("withKeystoneText"),
+                                      QStringLiteral("This model has keystone correction."), m_notes);
+    m_disableLensShiftText = ui::makeNote(QStringLiteral("disableLensShiftText"),
+                                          QStringLiteral("This model has no lens shift."), m_notes);
+    m_disableLensReplaceText =
+        ui::makeNote(QStringLiteral("disableLensReplaceText"),
+                     QStringLiteral("The lens of this model cannot be replaced."), m_notes);
+    m_kvd2CeilingText = ui::makeNote(
+        QStringLiteral("kvd2CeilingText"),
+        QStringLiteral("Ceiling mount: heights run from the image edge to the top of the projector."),
+        m_notes);
+    m_kvd2FloorText = ui::makeNote(
+        QStringLiteral("kvd2FloorText"),
+        QStringLiteral("Floor mount: heights run from the image edge to the top of the projector."), m_notes);
+    for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
+                         m_kvd2CeilingText, m_kvd2FloorText}) {
+        layout->addWidget(note);
+    }
+    layout->addStretch(1);
+}
+
+void ProjectionDistance::applyVisibility() {
+    const bool shift = m_main.shiftFlag();
+    m_withKeystoneText->setVisible(m_main.keystone());
+    m_disableLensShiftText->setVisible(!shift);
+    m_disableLensReplaceText->setVisible(!m_main.enableLensReplace());
+    m_ceilingToTopText->setVisible(shift);
+    m_input->setVisible(shift);
+    m_kvd2CeilingText->setVisible(m_variant == "5" && m_ceiling);
+    m_kvd2FloorText->setVisible(m_variant == "5" && !m_ceiling);
+    m_forSpyderText->setVisible(false);
+    if (isOneOf(m_variant, {"5", "6"})) {
+        m_disableLensShiftText->setVisible(false);
+        m_ceilingToTopText->setVisible(true);
+    }
+    if (isOneOf(m_variant, {"1", "5", "6"})) {
+        m_input->setVisible(false);
+        m_forSpyderText->setVisible(true);
+        m_forSpyderText->setText(QString::fromStdString(spyderText()));
+    }
+    fitNotes();
+}
+
+void ProjectionDistance::fitNotes() {
+    // A model may carry several notes at once; rather than run the last one off the screen, they
+    // all step down in type together until the row holds them.
+    const auto* layout = static_cast<QHBoxLayout*>(m_notes->layout());
+    for (int px = theme::smallSize; px >= theme::smallSize - 3; --px) {
+        int width = 0;
+        int shown = 0;
+        for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
+                             m_kvd2CeilingText, m_kvd2FloorText}) {
+            note->setFont(theme::font(px));
+            if (!note->isHidden()) {
+                width += note->sizeHint().width();
+                ++shown;
+            }
+        }
+        width += layout->spacing() * std::max(shown - 1, 0);
+        if (width <= m_notes->width()) {
+            return;
+        }
+    }
+}
+
+std::string ProjectionDistance::spyderText() const {
+    if (m_variant == "1") {
+        return m_projector.getCenterOfLensFromEdgeOfScreen(_selectedUnit);
+    }
+    return m_projector.getCeilingTopOfTheScreen(_selectedUnit);
+}
+
+void ProjectionDistance::changeHandler(const QString& text) {
+    m_distance = sim::textToNumber(text.toStdString());
+    m_main.setDistance(m_distance);
+    shiftCalculation();
+}
+
+void ProjectionDistance::setSelectedUnit(const std::string& code) {
+    _selectedUnit = code;
+    unitChange();
+}
+
+void ProjectionDistance::unitChange() {
+    shiftCalculation();
+}
+
+void ProjectionDistance::shiftCalculation() {
+    setInstallationDistance();
+    m_projector.Build();
+    if (isOneOf(m_variant, {"1", "5", "6"})) {
+        m_forSpyderText->setText(QString::fromStdString(spyderText()));
+    }
+    m_table->setDistanceData(getDataVector());
+}
+
+}  // namespace projector::process

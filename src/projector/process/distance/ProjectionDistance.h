@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "projector/catalogue/Entry.h"
+#include "projector/process/distance/ProjectionDistanceTable.h"
+#include "projector/ui/UnitOwner.h"
+
+namespace projector {
+class Main;
+namespace sim {
+class CProjector;
+class CScreen;
+}  // namespace sim
+namespace ui {
+class NumericInput;
+class StateCaption;
+class TableFrame;
+class Unit;
+}  // namespace ui
+}  // namespace projector
+
+namespace projector::process {
+
+// "Projection Distance": for every lens of the chosen model, the projection distance range for the
+// chosen screen and the vertical and horizontal lens shift ranges, in the unit picked on the screen.
+// The user types the distance between the ceiling and the top of the image (or the floor and the
+// bottom of the image); every edit and every unit change rebuilds the projector and rewrites the
+// table. Lenses that cannot serve the screen size read "NA" on a shaded row.
+class ProjectionDistance : public QWidget, public ui::UnitOwner {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProjectionDistance)
+
+  public:
+    ProjectionDistance(Main& main, QWidget* parent);
+    ~ProjectionDistance() override;
+
+    double distance() const { return m_distance; }
+    const std::string& selectedUnit() const { return _selectedUnit; }
+    // Stores the unit and recomputes; the unit selector calls it after writing Main.
+    void setSelectedUnit(const std::string& code) override;
+
+    // The three texts of every row for the current distance and unit.
+    std::vector<ui::ProjectionDistanceTable::Refresh> getDataVector() const;
+
+    ui::ProjectionDistanceTable* table() const { return m_table; }
+
+  private:
+    void createProjectionDistanceTable();
+    void changeHandler(const QString& text);
+    void unitChange();
+    void shiftCalculation();
+    void setInstallationDistance();
+    ui::ProjectionDistanceTable::Refresh rowTexts(const catalogue::Entry& lens) const;
+    void buildCaptions();
+    void buildHeadings();
+    void applyVisibility();
+    void fitNotes();
+    std::string spyderText() const;
+
+    Main& m_main;
+    sim::CProjector& m_projector;
+    sim::CScreen& m_screen;
+    catalogue::EntryList m_lensList;
+    std::string m_variant;
+    bool m_ceiling;
+    double m_distance;
+    std::string _selectedUnit;
+    double screen_size_inch;
+
+    ui::NumericInput* m_input = nullptr;
+    ui::Unit* m_unit = nullptr;
+    QLabel* m_txtDistance = nullptr;
+    ui::StateCaption* m_ceilingToTopText = nullptr;
+    ui::StateCaption* m_verticalShiftRangeText = nullptr;
+    QLabel* m_forSpyderText = nullptr;
+    QLabel* m_withKeystoneText = nullptr;
+    QLabel* m_disableLensShiftText = nullptr;
+    QLabel* m_disableLensReplaceText = nullptr;
+    QLabel* m_kvd2CeilingText = nullptr;
+    QLabel* m_kvd2FloorText = nullptr;
+    QLabel* m_noLensNotice = nullptr;
+    QWidget* m_notes = nullptr;
+    ui::TableFrame* m_tableFrame = nullptr;
+    ui::ProjectionDistanceTable* m_table = nullptr;
+};
+
+}  // namespace projector::process

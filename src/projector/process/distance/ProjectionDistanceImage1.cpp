@@ -1,0 +1,8 @@
+#include "projector/process/distance/ProjectionDistanceImage1.h"
+
+namespace projector::ui {
+
+ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele, QWidget* parent)
+    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
+
+}  // namespace projector::ui

@@ -1,0 +1,66 @@
+#include "projector/process/distance/ProjectionDistanceTableItem.h"
+
+#include <QPainter>
+
+#include "projector/ui/TableLook.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
+
+ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const std::string& distance,
+                                                         const std::string& lens, const std::string& vertical,
+                                                         const std::string& horizontal,
+                                                         const Columns& columns, QWidget* parent)
+    : QWidget(parent),
+      m_image(image),
+      m_distance(makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
+      m_lens(makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
+      m_verticalShift(
+          makeTableCell(QStringLiteral("verticalShift"), columns.verticalX, columns.verticalWidth, this)),
+      m_horizontalShift(makeTableCell(QStringLiteral("horizontalShift"), columns.horizontalX,
+                                      columns.horizontalWidth, this)),
+      m_shaded(distance == "NA") {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(820, 30);
+    if (m_image != nullptr) {
+        m_image->setParent(this);
+        m_image->move(0, 0);
+    }
+    m_lens->setText(QString::fromStdString(lens));
+    m_lens->setFont(theme::font(theme::bodySize, true));
+    setDistanceText(distance);
+    setVerticalShiftText(vertical);
+    setHorizontalShiftText(horizontal);
+}
+
+void ProjectionDistanceTableItem::setDistanceText(const std::string& text) {
+    _distanceText = text;
+    m_distance->setText(QString::fromStdString(text));
+}
+
+void ProjectionDistanceTableItem::setVerticalShiftText(const std::string& text) {
+    _verticalShiftText = text;
+    m_verticalShift->setText(QString::fromStdString(text));
+}
+
+void ProjectionDistanceTableItem::setHorizontalShiftText(const std::string& text) {
+    _horizontalShiftText = text;
+    m_horizontalShift->setText(QString::fromStdString(text));
+}
+
+QString ProjectionDistanceTableItem::state() const {
+    return m_shaded ? QStringLiteral("NA") : QStringLiteral("usable");
+}
+
+void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (m_shaded) {
+        p.fillRect(rect(), naColor);
+    }
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+}  // namespace projector::ui

@@ -1,0 +1,211 @@
+#include "projector/process/result/ResultView.h"
+
+#include <QPainter>
+
+#include "projector/process/result/ResultDrawing.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+namespace {
+
+constexpr const char* fieldNames[] = {
+    "ceilingToTopOfImage",
+    "ceilingToCenterOfImage",
+    "ceilingToCenterOfLens",
+    "projectionDistance",
+    "centerOfImageToCenterOfLens",
+    "centerDistance",
+    "projectorInfo01",
+    "projectorInfo02",
+    "projectorInfo03",
+    "projectorInfo04",
+    "projectorInfo05",
+    "projectorInfo06",
+    "txtWHD",
+};
+
+// The option view's drawing slots.
+constexpr double drawingX = 5;
+constexpr double topY = 57.35;
+constexpr double topWidth = 150.5;
+constexpr double frontY = 240;
+constexpr double frontWidth = 143.5;
+
+// The option view's fixed places: the legend column on the right, and the cabinet size line.
+constexpr double legendX = 448;
+constexpr double legendWidth = 146;
+const QRectF pi04Box(legendX, 126, legendWidth, 22);
+const QRectF pi05Box(legendX, 180, legendWidth, 22);
+const QRectF whdBox(180, 310, 300, 22);
+
+QRectF slot(const QImage& image, double y, double width) {
+    if (image.isNull() || image.width() <= 0) {
+        return {};
+    }
+    return {drawingX, y, width, image.height() * (width / image.width())};
+}
+
+}  // namespace
+
+ResultView::ResultView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("resultView"));
+    setFixedSize(viewWidth, viewHeight);
+    for (const char* name : fieldNames) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(theme::font(13));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        m_fields[label->objectName()] = label;
+    }
+    // The view a fresh result area starts on, before any lens is shown.
+    setView(QStringLiteral("result"));
+}
+
+void ResultView::setSimulatinoResult(const ResultTexts& texts) {
+    m_texts = texts;
+}
+
+void ResultView::setDrawings(const QImage& top, const QImage& front) {
+    m_top = top;
+    m_front = front;
+    m_cacheKey.clear();
+    update();
+}
+
+QRectF ResultView::topDrawingRect() const {
+    return slot(m_top, topY, topWidth);
+}
+QRectF ResultView::frontDrawingRect() const {
+    return slot(m_front, frontY, frontWidth);
+}
+
+QLabel* ResultView::field(const char* name) {
+    return m_fields.at(QString::fromLatin1(name));
+}
+
+void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align) {
+    label->setText(QString::fromStdString(text));
+    label->setGeometry(box.toAlignedRect());
+    label->setAlignment(align);
+    // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
+    label->setStyleSheet(text.empty()
+                             ? QStringLiteral("QLabel { background: transparent; }")
+                             : QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                              " border-radius: 3px; padding: 0 4px; }")
+                                   .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
+    label->show();
+}
+
+void ResultView::setView(const QString& name) {
+    m_view = name;
+    for (auto& [key, label] : m_fields) {
+        label->hide();
+    }
+    if (name == optionView) {
+        for (std::size_t i : {0u, 1u, 2u, 5u}) {
+            const std::size_t slotIndex = i == 5 ? 3 : i;
+            const QPointF at = m_labelPositions[slotIndex];
+            const std::string& text = m_texts.pi[i];
+            const int lines = text.find('\n') == std::string::npos ? 1 : 2;
+            QLabel* label = m_fields.at(QStringLiteral("projectorInfo0%1").arg(i + 1));
+            showField(label, QRectF(at.x(), at.y(), i == 2 ? 150 : 100, lines == 1 ? 22 : 38), text,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        showField(field("projectorInfo04"), pi04Box, m_texts.pi[3], Qt::AlignLeft | Qt::AlignVCenter);
+        showField(field("projectorInfo05"), pi05Box, m_texts.pi[4], Qt::AlignLeft | Qt::AlignVCenter);
+        showField(field("txtWHD"), whdBox, m_texts.whd.empty() ? std::string() : "W x H x D : " + m_texts.whd,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        const std::map<QString, const std::string*> source{
+            {QStringLiteral("ceilingToTopOfImage"), &m_texts.ceilingToTopText},
+            {QStringLiteral("ceilingToCenterOfImage"), &m_texts.ceilingToCenterOfImageText},
+            {QStringLiteral("ceilingToCenterOfLens"), &m_texts.ceilingToCenterOfLensText},
+            {QStringLiteral("projectionDistance"), &m_texts.projectionDistanceText},
+            {QStringLiteral("centerOfImageToCenterOfLens"), &m_texts.CenterToCenterText},
+            {QStringLiteral("centerDistance"), &m_texts.centerDistanceText},
+        };
+        for (const ResultFieldPlace& place : ResultDrawing::places(name)) {
+            showField(m_fields.at(place.name), place.box, *source.at(place.name), Qt::AlignCenter);
+        }
+    }
+    update();
+}
+
+void ResultView::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("%1|%2").arg(m_view).arg(dpr);
+    if (key != m_cacheKey) {
+        m_cache = QPixmap((QSizeF(size()) * dpr).toSize());
+        m_cache.setDevicePixelRatio(dpr);
+        m_cache.fill(theme::panel);
+        QPainter p(&m_cache);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_view == optionView) {
+            paintOption(p);
+        } else {
+            ResultDrawing::paint(p, m_view);
+        }
+        m_cacheKey = key;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_cache);
+}
+
+void ResultView::paintOption(QPainter& p) {
+    if (!m_top.isNull()) {
+        p.drawImage(topDrawingRect(), m_top);
+    }
+    if (!m_front.isNull()) {
+        p.drawImage(frontDrawingRect(), m_front);
+    }
+    p.setFont(theme::font(11));
+    p.setPen(theme::inkSoft);
+    p.drawText(QRectF(drawingX, topY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Top view"));
+    p.drawText(QRectF(drawingX, frontY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Front view"));
+
+    // Number badges beside the positioned labels, keyed to the legend.
+    const char badges[] = {'1', '2', '3', '6'};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t item = i == 3 ? 5 : i;
+        if (m_texts.pi[item].empty()) {
+            continue;
+        }
+        const QPointF at = m_labelPositions[i];
+        const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme::accent);
+        p.drawEllipse(badge);
+        p.setPen(theme::panel);
+        p.setFont(theme::font(10, true));
+        p.drawText(badge, Qt::AlignCenter, QString(QLatin1Char(badges[i])));
+    }
+
+    const struct {
+        const char* number;
+        const char* caption;
+        double y;
+    } legend[] = {
+        {"1", "Bottom \u2013 lens centre", 14},        {"2", "Mount hole \u2013 lens front", 34},
+        {"3", "Mount hole \u2013 lens centre", 54},    {"6", "Side \u2013 lens centre", 74},
+        {"4", "Lens front \u2013 cabinet front", 108}, {"", "Mount bracket", 162},
+    };
+    p.setFont(theme::font(11));
+    for (const auto& row : legend) {
+        p.setPen(theme::accent);
+        p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(row.number));
+        p.setPen(theme::inkSoft);
+        p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(row.caption));
+    }
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.drawLine(QPointF(legendX - 16, 8), QPointF(legendX - 16, 210));
+}
+
+}  // namespace projector::ui

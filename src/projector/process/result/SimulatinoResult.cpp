@@ -1,0 +1,263 @@
+#include "projector/process/result/SimulatinoResult.h"
+
+#include "Main.h"
+#include "projector/component/Roulette.h"
+#include "projector/process/result/ResultTab.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/TableLook.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::process {
+
+namespace {
+
+namespace theme = ui::theme;
+
+constexpr int pickerY = 122;
+constexpr int viewX = 244;
+constexpr int viewY = 82;
+constexpr int tabY = 57;
+constexpr const char* specialLens = "ZRNL-7150";
+
+bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
+    for (const char* c : codes) {
+        if (v == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string rangeText(double lo, double hi) {
+    return sim::numberText(lo) + " to " + sim::numberText(hi);
+}
+
+// A dimension text is shown only where the drawing has a place for it: neither position 0 nor 999.
+bool placed(double x, double y) {
+    return x != 999 && x != 0 && y != 999 && y != 0;
+}
+
+QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(theme::font(theme::smallSize, true));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, theme::inkSoft);
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
+    : QWidget(parent),
+      m_main(main),
+      m_ceiling(main.howToUse() == "Ceiling"),
+      m_code(main.projectorValiationFlag()),
+      m_unit(main.selectedUnit()),
+      m_unitText(main.unitString()) {
+    setFixedSize(theme::windowWidth, theme::windowHeight);
+
+    caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
+    caption(QStringLiteral("Lens adapter"), QRect(16, 338, 220, 18), this);
+    m_lensAdapter = new QLabel(this);
+    m_lensAdapter->setObjectName(QStringLiteral("lensAdapter"));
+    m_lensAdapter->setGeometry(16, 358, 220, 26);
+    m_lensAdapter->setFont(theme::font(theme::bodySize));
+    m_lensAdapter->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                                " border-radius: 4px; padding: 0 6px; }")
+                                     .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
+    m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
+                                            QStringLiteral("This lens cannot be replaced."), this);
+    m_disableLensReplaceText->setGeometry(16, 394, 220, 20);
+
+    m_resultFrame = new ui::TableFrame(this);
+    m_resultFrame->setObjectName(QStringLiteral("resultFrame"));
+    m_resultFrame->setGeometry(viewX - 1, viewY - 1, ui::ResultView::viewWidth + 2,
+                               ui::ResultView::viewHeight + 2);
+    m_resultView = new ui::ResultView(this);
+    m_resultView->move(viewX, viewY);
+    m_resultView->setDrawings(main.topImageData(), main.frontImageData());
+
+    m_resultButton = new ui::ResultTab(QStringLiteral("resultButton"), QStringLiteral("Result"), this);
+    m_resultButton->move(viewX + 8, tabY);
+    m_optionButton = new ui::ResultTab(QStringLiteral("optionButton"), QStringLiteral("Option"), this);
+    m_optionButton->move(viewX + 8 + ui::ResultTab::tabWidth + 4, tabY);
+    connect(m_resultButton, &QAbstractButton::clicked, this, &SimulatinoResult::showResultTab);
+    connect(m_optionButton, &QAbstractButton::clicked, this, &SimulatinoResult::showOptionTab);
+
+    // The picker reports its initial row on init; that highlight is not a choice, so the screen
+    // listens only afterwards.
+    const catalogue::EntryList& lenses = main.availableLensList();
+    m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
+    m_picker->setObjectName(QStringLiteral("lensPicker"));
+    m_picker->init(lenses, main.selectedLensIndex(), 4);
+    connect(m_picker, &component::Roulette::selected, this, &SimulatinoResult::picked);
+    m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);
+
+    m_defaultView = decideDefaultView();
+    setSelectedLensID(main.selectedLensID());
+    m_disableLensReplaceText->setVisible(!main.enableLensReplace());
+    activate(m_resultButton, m_optionButton);
+}
+
+SimulatinoResult::~SimulatinoResult() = default;
+
+QString SimulatinoResult::decideDefaultView() const {
+    QString view;
+    if (m_main.shiftFlag()) {
+        view = m_ceiling ? QStringLiteral("result") : QStringLiteral("resultFloor");
+    } else {
+        view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
+    }
+    const std::string& spider = m_main.spiderFlag();
+    if (spider == "1") {
+        view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
+    } else if (spider == "3") {
+        view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
+                         : QStringLiteral("result_NonShiftFloor_valiation3");
+    } else if (spider == "4") {
+        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
+                         : QStringLiteral("result_NonShiftFloor_valiation4");
+    } else if (isOneOf(spider, {"5", "6"})) {
+        view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
+    }
+    // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
+    if (m_main.selectModelType() == "ZRN-10 Series" && m_main.projectorValiationFlag() == "3") {
+        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
+                         : QStringLiteral("result_NonShiftFloor_valiation4");
+    }
+    return view;
+}
+
+QString SimulatinoResult::resultViewOfLens() const {
+    if (m_selectedLensName == specialLens) {
+        return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
+    }
+    return m_defaultView;
+}
+
+void SimulatinoResult::setSelectedLensID(int id) {
+    m_selectedLensID = id;
+    m_main.setSelectedLensID(id);
+    for (const catalogue::Entry& lens : m_main.availableLensList()) {
+        if (lens.id() == id) {
+            m_selectedLensName = lens.text("model");
+            m_main.setSelectedLensName(m_selectedLensName);
+            break;
+        }
+    }
+    setSimurationResult(id);
+    m_resultView->setView(m_optionShowing ? ui::ResultView::optionView : resultViewOfLens());
+}
+
+void SimulatinoResult::picked(const component::RouletteEvent& event) {
+    m_main.setSelectedLensIndex(event.index());
+    setSelectedLensID(event.id());
+}
+
+void SimulatinoResult::setSimurationResult(int id) {
+    const sim::CProjector& p = m_main.projector();
+    const std::string& u = m_unit;
+    const std::string withUnit = " " + m_unitText;  // number and unit name two spaces apart
+    const auto num = [](double v) { return sim::numberText(v); };
+    ui::ResultTexts t;
+
+    const std::string edgeText =
+        (m_ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u)) + withUnit;
+    if (m_code == "1") {
+        t.ceilingToTopText = p.getCenterOfLensFromEdgeOfScreen(u) + m_unitText;
+    } else {
+        t.ceilingToTopText = edgeText;
+        t.ceilingToCenterOfImageText =
+            num(m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
+    }
+
+    if (p.getIsShortFocusFixation(id)) {
+        t.projectionDistanceText = num(p.getThrowDistance(id, u, ""));
+    } else {
+        const double min = p.getThrowDistance(id, u, "MIN");
+        const double max = p.getThrowDistance(id, u, "MAX");
+        t.projectionDistanceText = min != max ? rangeText(min, max) : num(min);
+    }
+    t.projectionDistanceText += withUnit;
+
+    std::string vertical;
+    std::string horizontal;
+    if (!p.getEnableLensShift(id)) {
+        vertical = num(p.getInitialVerticalPosition(id, u));
+        horizontal = num(p.getInitialHorizontalPosition(id, u));
+    } else if (m_main.shiftFlag() && m_main.enableShiftSim() && m_main.fixedDirection() == "Fixed Vertical") {
+        vertical = num(p.getCeilingBottomCabinet(id, u));
+        horizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
+                               p.getAvailableHorizontalLensShift(id, u, "MAX"));
+    } else if (m_main.shiftFlag() && m_main.enableShiftSim()) {
+        vertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
+                             p.getAvailableVerticalLensShift(id, u, "MAX"));
+        horizontal = num(p.getCenterOfTheScreenCenterOfTheLens(u));
+    } else if (m_main.shiftFlag()) {
+        vertical = rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
+        horizontal =
+            rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
+    }
+    t.ceilingToCenterOfLensText = vertical.empty() ? vertical : vertical + withUnit;
+    t.CenterToCenterText = horizontal.empty() ? horizontal : horizontal + withUnit;
+
+    const auto twoLines = [](const std::string& mm, const std::string& inch) {
+        return mm + " mm\n(" + inch + " inch)";
+    };
+    if (placed(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id))) {
+        t.pi[0] = twoLines(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id));
+    }
+    if (placed(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id))) {
+        t.pi[1] = twoLines(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id));
+    }
+    if (placed(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id))) {
+        t.pi[2] = p.getProjectorInformation03mm(id) + " mm(" + p.getProjectorInformation03inch(id) + " inch)";
+    }
+    t.pi[3] = p.getProjectorInformation04mm(id) + " mm";
+    t.pi[4] = "TYPE" + num(p.getProjectorInformation05(id));
+    if (placed(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))) {
+        t.pi[5] = twoLines(p.getProjectorInformation06mm(id), p.getProjectorInformation06inch(id));
+    }
+
+    if (isOneOf(m_code, {"3", "4"})) {
+        t.centerDistanceText = p.getCenterOfLensFromEdgeOfScreen(u) + withUnit;
+    } else if (isOneOf(m_code, {"5", "6"})) {
+        t.centerDistanceText = edgeText;
+        t.ceilingToCenterOfLensText.clear();
+        t.CenterToCenterText.clear();
+    }
+    t.whd = m_main.whd();
+
+    m_resultView->setLabelPositions(
+        {QPointF(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id)),
+         QPointF(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)),
+         QPointF(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)),
+         QPointF(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))});
+    m_resultView->setSimulatinoResult(t);
+
+    const std::string adaptor = p.getLensAdaptor(id);
+    m_lensAdapter->setText(QString::fromStdString(adaptor.empty() ? std::string(" - ") : adaptor));
+}
+
+void SimulatinoResult::showResultTab() {
+    m_optionShowing = false;
+    m_resultView->setView(resultViewOfLens());
+    activate(m_resultButton, m_optionButton);
+}
+
+void SimulatinoResult::showOptionTab() {
+    m_optionShowing = true;
+    m_resultView->setView(ui::ResultView::optionView);
+    activate(m_optionButton, m_resultButton);
+}
+
+void SimulatinoResult::activate(ui::ResultTab* active, ui::ResultTab* inactive) {
+    active->setActive(true);
+    active->raise();
+    inactive->setActive(false);
+    inactive->stackUnder(m_resultFrame);
+}
+
+}  // namespace projector::process

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+#include "projector/process/result/ResultView.h"
+
+namespace projector {
+class Main;
+namespace component {
+class Roulette;
+class RouletteEvent;
+}  // namespace component
+namespace ui {
+class ResultTab;
+class TableFrame;
+}  // namespace ui
+}  // namespace projector
+
+namespace projector::process {
+
+// "Simulatino Result": the installation result for one lens of the available lens list. The lens
+// picker chooses the lens; the result tab shows the drawing of the installation case annotated with
+// the lens's dimensions, the option tab the projector's own dimensions beside its top and front
+// drawings. The view of the installation case is decided once per visit from the model (shift,
+// variant code, series); the special periscope lens "ZRNL-7150" has a drawing of its own.
+class SimulatinoResult : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimulatinoResult)
+
+  public:
+    SimulatinoResult(Main& main, QWidget* parent);
+    ~SimulatinoResult() override;
+
+    int selectedLensID() const { return m_selectedLensID; }
+    // Chooses the lens: stores it here and in Main, takes its name, builds its texts and shows its
+    // view (the option view again while the option tab is showing).
+    void setSelectedLensID(int id);
+    const std::string& selectedLensName() const { return m_selectedLensName; }
+
+    // Builds the thirteen texts of the lens, hands them to the result view and fills lensAdapter.
+    void setSimurationResult(int id);
+
+    // The view of this visit when the lens is not the special one.
+    const QString& defaultView() const { return m_defaultView; }
+    // The result view of the current lens: the special lens's own, else the default view.
+    QString resultViewOfLens() const;
+
+    ui::ResultView* resultView() const { return m_resultView; }
+    component::Roulette* lensPicker() const { return m_picker; }
+    bool isOptionShowing() const { return m_optionShowing; }
+
+  private:
+    QString decideDefaultView() const;
+    void picked(const component::RouletteEvent& event);
+    void showResultTab();
+    void showOptionTab();
+    void activate(ui::ResultTab* active, ui::ResultTab* inactive);
+
+    Main& m_main;
+    bool m_ceiling;
+    std::string m_code;  // the model's variant code
+    std::string m_unit;  // unit code
+    std::string m_unitText;
+    int m_selectedLensID = 0;
+    std::string m_selectedLensName;
+    QString m_defaultView;
+    bool m_optionShowing = false;
+
+    component::Roulette* m_picker = nullptr;
+    ui::ResultView* m_resultView = nullptr;
+    ui::TableFrame* m_resultFrame = nullptr;
+    ui::ResultTab* m_resultButton = nullptr;
+    ui::ResultTab* m_optionButton = nullptr;
+    QLabel* m_lensAdapter = nullptr;
+    QLabel* m_disableLensReplaceText = nullptr;
+};
+
+}  // namespace projector::process

@@ -1,0 +1,133 @@
+#include "projector/process/result/SimulationResultListTable.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "projector/process/result/ResultListSizeTable.h"
+#include "projector/process/result/ResultListTableItem.h"
+#include "projector/process/result/ResultListTitle.h"
+#include "projector/ui/ScrollTrack.h"
+
+namespace projector::ui {
+
+SimulationResultListTable::SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
+                                                     const std::vector<ResultListRecord>& lensRows,
+                                                     const std::vector<ResultListRecord>& calculationRows,
+                                                     QWidget* parent)
+    : QWidget(parent),
+      m_window(new QWidget(this)),
+      m_content(new QWidget(m_window)),
+      m_scrollBar(new ScrollTrack(ScrollTrack::Look::Filled, this)),
+      m_slider(new ScrollThumb(QStringLiteral("slider"), 1, 1, trackWidth / 2.0, this)) {
+    setObjectName(QStringLiteral("table"));
+    setFixedSize(windowWidth + trackGap + trackWidth, windowHeight);
+    setCursor(Qt::OpenHandCursor);
+    m_window->setGeometry(0, 0, windowWidth, windowHeight);
+    m_window->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    addTitle(QStringLiteral("Projector Dimensions"));
+    addRecords(projectorRows);
+    addTitle(QStringLiteral("Lens"));
+    addRecords(lensRows);
+    addTitle(QStringLiteral("Calculation Results"));
+    addRecords(calculationRows);
+    m_content->setGeometry(0, 0, windowWidth, m_bottom);
+
+    m_scrollBar->setGeometry(windowWidth + trackGap, 0, trackWidth, windowHeight);
+    const int thumbHeight =
+        isScrollable()
+            ? static_cast<int>(std::lround(scrollThumbLength(windowHeight, windowHeight, m_bottom)))
+            : 0;
+    m_slider->setGeometry(windowWidth + trackGap, scrollTrackInset, trackWidth, thumbHeight);
+    m_scrollBar->setVisible(isScrollable());
+    m_slider->setVisible(isScrollable());
+    if (!isScrollable()) {
+        unsetCursor();
+    }
+
+    m_tick.setInterval(16);
+    connect(&m_tick, &QTimer::timeout, this, &SimulationResultListTable::updateThumb);
+}
+
+QWidget* SimulationResultListTable::row(int index) const {
+    return index >= 0 && index < rowCount() ? m_rows[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int SimulationResultListTable::tableHeight() const {
+    return m_bottom;
+}
+int SimulationResultListTable::tableY() const {
+    return m_content->y();
+}
+
+void SimulationResultListTable::place(QWidget* row) {
+    row->setObjectName(QString::number(m_rows.size()));
+    row->move(0, m_bottom);
+    m_bottom += row->height();
+    m_rows.push_back(row);
+}
+
+void SimulationResultListTable::addTitle(const QString& text) {
+    auto* title = new ResultListTitle(m_content);
+    title->setLabel(text);
+    title->setFixedSize(windowWidth, ResultListTitle::titleHeight);
+    place(title);
+}
+
+void SimulationResultListTable::addRecords(const std::vector<ResultListRecord>& records) {
+    for (const ResultListRecord& record : records) {
+        const QString caption = QString::fromStdString(record.label);
+        if (const auto* sizes = std::get_if<ResultListSizes>(&record.data)) {
+            place(new ResultListSizeTable(caption, QString::fromStdString(sizes->diagonal),
+                                          QString::fromStdString(sizes->width),
+                                          QString::fromStdString(sizes->height), m_content));
+        } else {
+            place(new ResultListTableItem(caption, QString::fromStdString(std::get<std::string>(record.data)),
+                                          m_content));
+        }
+    }
+}
+
+void SimulationResultListTable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isScrollable()) {
+        event->ignore();
+        return;
+    }
+    m_dragging = true;
+    m_pressY = event->globalPosition().y();
+    m_pressTableY = tableY();
+    setCursor(Qt::ClosedHandCursor);
+    m_tick.start();
+}
+
+void SimulationResultListTable::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        return;
+    }
+    const int lowest = windowHeight - m_bottom;
+    const int y = static_cast<int>(std::lround(m_pressTableY + event->globalPosition().y() - m_pressY));
+    m_content->move(0, std::clamp(y, lowest, 0));
+}
+
+void SimulationResultListTable::mouseReleaseEvent(QMouseEvent*) {
+    if (!m_dragging) {
+        return;
+    }
+    m_dragging = false;
+    m_tick.stop();
+    updateThumb();
+    setCursor(Qt::OpenHandCursor);
+}
+
+void SimulationResultListTable::updateThumb() {
+    if (!isScrollable()) {
+        return;
+    }
+    const double y = scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), m_slider->height(), tableY(),
+                                  windowHeight - m_bottom);
+    m_slider->move(m_slider->x(), static_cast<int>(std::lround(y)));
+}
+
+}  // namespace projector::ui

@@ -1,0 +1,19 @@
+#include "projector/process/select/ScreenPrompt.h"
+
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+QLabel* makeScreenPrompt(const QString& text, QWidget* screen) {
+    auto* prompt = new QLabel(text, screen);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    prompt->setFont(theme::font(theme::headingSize));
+    prompt->setGeometry(0, 72, theme::windowWidth, 30);
+    prompt->setAlignment(Qt::AlignCenter);
+    QPalette palette = prompt->palette();
+    palette.setColor(QPalette::WindowText, theme::inkSoft);
+    prompt->setPalette(palette);
+    return prompt;
+}
+
+}  // namespace projector::ui

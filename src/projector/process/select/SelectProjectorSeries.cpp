@@ -1,0 +1,76 @@
+#include "projector/process/select/SelectProjectorSeries.h"
+
+#include "Main.h"
+#include "projector/process/select/ScreenPrompt.h"
+#include "projector/process/select/SeriesButton.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::process {
+
+namespace {
+constexpr int columns = 5;
+constexpr int cardWidth = 150;
+constexpr int cardHeight = 136;
+constexpr int gapX = 12;
+constexpr int gapY = 16;
+constexpr int gridTop = 120;
+
+constexpr const char* floorOnlySeries = "ZRN-90 Series";
+}  // namespace
+
+const std::vector<const char*>& SelectProjectorSeries::seriesTexts() {
+    static const std::vector<const char*> texts{
+        "ZRN-10 Series", "ZRN-20 Series", "ZRN-30 Series", "ZRN-40 Series",   "ZRN-50 Series",
+        "ZRN-60 Series", "ZRN-70 Series", "ZRN-80 Series", "Video Projector", "ZRN-90 Series"};
+    return texts;
+}
+
+SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+
+    ui::makeScreenPrompt(QStringLiteral("Choose the projector series."), this);
+
+    const int left = (ui::theme::windowWidth - columns * cardWidth - (columns - 1) * gapX) / 2;
+    int index = 0;
+    for (const char* series : seriesTexts()) {
+        auto* button = new ui::SeriesButton(QString::fromUtf8(series), this);
+        const int column = index % columns;
+        const int row = index / columns;
+        button->setGeometry(left + column * (cardWidth + gapX), gridTop + row * (cardHeight + gapY),
+                            cardWidth, cardHeight);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { choose(button); });
+        m_buttons.push_back(button);
+        ++index;
+    }
+
+    this->button(QStringLiteral("ZRN-40 Series"))->useOffLook();
+    this->button(QStringLiteral("ZRN-50 Series"))->useOffLook();
+    ui::SeriesButton* floorOnly = this->button(QString::fromUtf8(floorOnlySeries));
+    if (m_main.howToUse() == "Ceiling") {
+        floorOnly->useSecondLook();
+    } else {
+        floorOnly->useFirstLook();
+    }
+}
+
+ui::SeriesButton* SelectProjectorSeries::button(const QString& series) const {
+    for (ui::SeriesButton* b : m_buttons) {
+        if (b->series() == series) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void SelectProjectorSeries::choose(ui::SeriesButton* button) {
+    const std::string series = button->series().toStdString();
+    // The installation may have changed since the screen was drawn; the press decides by the state
+    // at this moment.
+    if (series == floorOnlySeries && m_main.howToUse() == "Ceiling") {
+        return;
+    }
+    m_main.setSelectedModelSeries(series);
+    m_main.goToInputBasicData();
+}
+
+}  // namespace projector::process

@@ -1,0 +1,61 @@
+#include "projector/process/shift/AvailableShiftRangeTabelItem.h"
+
+#include <QPainter>
+
+#include "projector/ui/TableLook.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& lens,
+                                                           const std::string& distance,
+                                                           const std::string& fixedValue,
+                                                           const std::string& availableValue, QWidget* parent)
+    : QWidget(parent),
+      m_lens(makeTableCell(QStringLiteral("lens"), cellX[0], cellWidth[0], this)),
+      m_distance(makeTableCell(QStringLiteral("distance"), cellX[1], cellWidth[1], this)),
+      m_fixedValue(makeTableCell(QStringLiteral("fixedValue"), cellX[2], cellWidth[2], this)),
+      m_availableValue(makeTableCell(QStringLiteral("availableValue"), cellX[3], cellWidth[3], this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(rowWidth, 30);
+    m_lens->setFont(theme::font(theme::bodySize, true));
+    m_availableValue->setFont(theme::font(theme::bodySize, true));
+    setLensText(lens);
+    setDistanceText(distance);
+    setFixedValueText(fixedValue);
+    setAvailableValueText(availableValue);
+}
+
+void AvailableShiftRangeTabelItem::setLensText(const std::string& text) {
+    m_lensText = text;
+    m_lens->setText(QString::fromStdString(text));
+}
+
+void AvailableShiftRangeTabelItem::setDistanceText(const std::string& text) {
+    m_distanceText = text;
+    m_distance->setText(QString::fromStdString(text));
+}
+
+void AvailableShiftRangeTabelItem::setFixedValueText(const std::string& text) {
+    m_fixedValueText = text;
+    m_fixedValue->setText(QString::fromStdString(text));
+}
+
+void AvailableShiftRangeTabelItem::setAvailableValueText(const std::string& text) {
+    m_availableValueText = text;
+    m_availableValue->setText(QString::fromStdString(text));
+    update();
+}
+
+QString AvailableShiftRangeTabelItem::state() const {
+    return isAvailable() ? QStringLiteral("available") : QStringLiteral("NA");
+}
+
+void AvailableShiftRangeTabelItem::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), isAvailable() ? theme::rowGrey : theme::naViolet);
+    p.setPen(QPen(theme::panel, 1));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+}  // namespace projector::ui

@@ -1,0 +1,80 @@
+#include "projector/process/shift/FixedChoiceButton.h"
+
+#include <QPainter>
+
+#include "Main.h"
+#include "projector/ui/InstallDrawing.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::ui {
+
+FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, const QString& name,
+                                     QWidget* parent)
+    : PaintedButton(parent), m_main(main), m_direction(direction) {
+    setObjectName(name);
+    const bool floor = main.howToUse() != "Ceiling";
+    m_look = QString::fromLatin1(floor ? "floor" : "ceiling");
+    if (main.spiderFlag() == "1") {
+        m_look += QStringLiteral("-1");
+    }
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        m_main.setFixedDirection(m_direction);
+        emit chosen();
+    });
+    setSelected(false);
+}
+
+void FixedChoiceButton::setSelected(bool selected) {
+    if (selected) {
+        setLook(QStringLiteral("selected"));
+    } else {
+        setLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.5));
+    }
+    setClickable(!selected);
+}
+
+void FixedChoiceButton::paintArtwork(QPainter& p) {
+    const bool vertical = m_direction == "Fixed Vertical";
+    const bool floor = m_look.startsWith(QLatin1String("floor"));
+    const bool fromCentre = m_look.endsWith(QLatin1String("-1"));
+    const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const bool selected = state() == QLatin1String("selected");
+
+    p.setPen(QPen(tint(selected ? theme::accent : theme::cardEdge), selected ? 2.5 : 1.2));
+    p.setBrush(tint(isHovered() && isEnabled() ? theme::accentSoft : theme::cardFill));
+    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
+
+    const QRectF picture(card.left() + 40, card.top() + 20, card.width() - 80, card.height() - 110);
+    Measure measure = Measure::ImageCentreToLensH;
+    if (vertical) {
+        measure = fromCentre ? Measure::ImageCentreToLensV : Measure::CeilingToLens;
+    }
+    paintInstallScene(p, picture, measure, floor, transform());
+
+    QString title =
+        vertical ? QStringLiteral("Fixed vertical position") : QStringLiteral("Fixed horizontal position");
+    QString detail;
+    if (!vertical || fromCentre) {
+        detail = vertical ? QStringLiteral("Image centre to lens centre, vertically")
+                          : QStringLiteral("Image centre to lens centre, horizontally");
+    } else {
+        detail = floor ? QStringLiteral("Floor to lens centre") : QStringLiteral("Ceiling to lens centre");
+    }
+    p.setPen(tint(theme::ink));
+    p.setFont(theme::font(theme::captionSize, true));
+    p.drawText(QRectF(card.left(), card.bottom() - 84, card.width(), 30), Qt::AlignCenter, title);
+    p.setPen(tint(theme::inkSoft));
+    p.setFont(theme::font(theme::smallSize + 1));
+    p.drawText(QRectF(card.left(), card.bottom() - 54, card.width(), 22), Qt::AlignCenter, detail);
+    if (selected) {
+        // A tick in the corner: this is the position that is fixed.
+        const QPointF c(card.right() - 22, card.top() + 22);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint(theme::accent));
+        p.drawEllipse(c, 11, 11);
+        p.setPen(QPen(tint(theme::panel), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({c + QPointF(-5, 0), c + QPointF(-1.5, 4), c + QPointF(5, -4)}));
+    }
+}
+
+}  // namespace projector::ui

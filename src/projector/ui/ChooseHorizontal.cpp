@@ -1,8 +1,0 @@
-#include "projector/ui/ChooseHorizontal.h"
-
-namespace projector::ui {
-
-ChooseHorizontal::ChooseHorizontal(Main& main, QWidget* parent)
-    : FixedChoiceButton(main, "Fixed Horizontal", QStringLiteral("chooseHorizontal"), parent) {}
-
-}  // namespace projector::ui

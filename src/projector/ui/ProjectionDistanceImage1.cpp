@@ -1,8 +1,0 @@
-#include "projector/ui/ProjectionDistanceImage1.h"
-
-namespace projector::ui {
-
-ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele, QWidget* parent)
-    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
-
-}  // namespace projector::ui
