@@ -43,13 +43,22 @@ void Main::setScreenAspect(const std::string& v) {
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (v == "I") {
-        _unitString = " inch";
-    } else if (v == "M") {
-        _unitString = " m";
-    } else if (v == "F") {
-        _unitString = " feet";
+    if (std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = std::move(text);
     }
+}
+
+std::string Main::unitTextOf(const std::string& code) {
+    if (code == "I") {
+        return " inch";
+    }
+    if (code == "M") {
+        return " m";
+    }
+    if (code == "F") {
+        return " feet";
+    }
+    return {};
 }
 
 void Main::setFixedDirection(const std::string& v) {

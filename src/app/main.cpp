@@ -6,6 +6,8 @@
 #include <QFont>
 
 #include "Main.h"
+#include "ReportCommand.h"
+#include "projector/plan/PlanActions.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
@@ -39,6 +41,11 @@ QString findDataRoot() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A report is made without a window.
+    const bool report = wantsReport(argc, argv);
+    if (report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Projector Installation Planner"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Projector Installation Planner"));
@@ -48,8 +55,20 @@ int main(int argc, char* argv[]) {
                                {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
     QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
 
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (report) {
+        return runReportCommand(findDataRoot(), arguments);
+    }
+
     projector::Main main(findDataRoot());
     projector::ui::MainWindow window(main);
+    // A plan named on the command line opens once the agreement has been accepted.
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            window.planActions()->openAfterAgreement(argument);
+            break;
+        }
+    }
     window.setWindowTitle(QStringLiteral("Projector Installation Planner"));
     window.show();
     return QApplication::exec();

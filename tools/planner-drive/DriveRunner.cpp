@@ -1,6 +1,7 @@
 #include "DriveRunner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QRect>
@@ -388,6 +389,32 @@ bool DriveRunner::execute(const DriveCommand& c) {
             }
         }
         return true;
+    }
+    if (verb == QLatin1String("copy")) {
+        // Ctrl+C as a person presses it, to the window, whose shortcuts answer it.
+        QWidget* window = m_host.window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window, 1000);
+        }
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        return true;
+    }
+    if (verb == QLatin1String("expect-clipboard")) {
+        QString expected = c.text;
+        expected.replace(QLatin1String("\\t"), QLatin1String("\t"))
+            .replace(QLatin1String("\\n"), QLatin1String("\n"));
+        const QString held = QGuiApplication::clipboard()->text();
+        // The text must stand in the clipboard as whole lines.
+        const QString lines = QLatin1Char('\n') + held + QLatin1Char('\n');
+        if (!lines.contains(QLatin1Char('\n') + expected + QLatin1Char('\n'))) {
+            return fail(QStringLiteral("the clipboard holds %1, not the lines %2")
+                            .arg(jsonString(held), jsonString(expected)));
+        }
+        return true;
+    }
+    if (const std::optional<QString> outcome = m_host.appCommand(verb, c.name.isEmpty() ? c.text : c.name)) {
+        return outcome->isEmpty() || fail(*outcome);
     }
     return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
 }

@@ -46,6 +46,15 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("expect-next"), {Shape::NextWord}},
         {QStringLiteral("expect-view"), {Shape::Rest}},
         {QStringLiteral("expect-no-text"), {Shape::RestText}},
+        // Taking the plan out of the planner and back.
+        {QStringLiteral("save-plan"), {Shape::Rest}},
+        {QStringLiteral("open-plan"), {Shape::Rest}},
+        {QStringLiteral("export-pdf"), {Shape::Rest}},
+        {QStringLiteral("print-pdf"), {Shape::Rest}},
+        {QStringLiteral("plan-name"), {Shape::RestText}},
+        {QStringLiteral("plan-notes"), {Shape::RestText}},
+        {QStringLiteral("copy"), {Shape::None}},
+        {QStringLiteral("expect-clipboard"), {Shape::RestText}},
     };
     return table;
 }

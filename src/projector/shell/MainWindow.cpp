@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Main.h"
+#include "projector/plan/PlanActions.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
 #include "projector/shell/Placeholder.h"
@@ -49,6 +50,8 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     m_next->move(nextLeft, navTop);
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_main.next(); });
     connect(m_back, &QAbstractButton::clicked, this, [this] { m_main.back(); });
+
+    m_planActions = new plan::PlanActions(m_main, *this);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -125,7 +128,8 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
         for (QObject* child : children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget != nullptr && widget != old && widget != view && widget != m_title &&
-                widget != m_next && widget != m_back && !widget->isWindow()) {
+                widget != m_next && widget != m_back && !widget->isWindow() &&
+                !widget->property(shellPartProperty).toBool()) {
                 widget->hide();
                 overlays.append(widget);
             }
@@ -158,6 +162,9 @@ void MainWindow::updateControls() {
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));
+    if (m_planActions != nullptr) {
+        m_planActions->viewChanged(m_viewName);
+    }
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -220,12 +220,18 @@ void ProjectionDistance::buildCaptions() {
                                           headingHeight);
 }
 
+QStringList ProjectionDistance::columnTitles() const {
+    return {m_lensHeading->text(), m_txtDistance->text(), m_verticalShiftRangeText->text(),
+            m_horizontalHeading->text()};
+}
+
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
                           QRect(tableX, headingY, columns.lensX, headingHeight), this);
-    ui::makeColumnHeading(QStringLiteral("Lens"),
-                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
+    m_lensHeading = ui::makeColumnHeading(
+        QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
+        this);
     const bool rearSurface = isOneOf(m_variant, {"5", "6"});
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
@@ -236,7 +242,7 @@ void ProjectionDistance::buildHeadings() {
     if (rearSurface) {
         m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
     }
-    ui::makeColumnHeading(
+    m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     std::vector<std::string> getAvailableData() const;
 
     ui::AvailableShiftRangeTabel* table() const { return m_table; }
+    // The titles above the table's four columns.
+    QStringList columnTitles() const;
 
   protected:
     enum class Axis { Vertical, Horizontal };
