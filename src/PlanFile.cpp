@@ -92,14 +92,17 @@ const std::vector<Field>& fields() {
         {"series", [](const Plan& p) { return textValue(p.series); }, anyText(&Plan::series)},
         {"modelId", [](const Plan& p) { return QJsonValue(p.modelId); }, wholeNumber(&Plan::modelId)},
         {"modelName", [](const Plan& p) { return textValue(p.modelName); }, anyText(&Plan::modelName)},
-        {"screenAspect", [](const Plan& p) { return textValue(p.screenAspect); }, anyText(&Plan::screenAspect)},
-        {"screenSize", [](const Plan& p) { return numberValue(p.screenSize); }, number(&Plan::screenSize, false)},
+        {"screenAspect", [](const Plan& p) { return textValue(p.screenAspect); },
+         anyText(&Plan::screenAspect)},
+        {"screenSize", [](const Plan& p) { return numberValue(p.screenSize); },
+         number(&Plan::screenSize, false)},
         {"screenSizeUnit", [](const Plan& p) { return textValue(p.screenSizeUnit); },
          oneOf(&Plan::screenSizeUnit, units)},
         {"screenSizeDirection", [](const Plan& p) { return textValue(p.screenSizeDirection); },
          oneOf(&Plan::screenSizeDirection, {qs("D"), qs("W"), qs("H")})},
         {"imageAspect", [](const Plan& p) { return textValue(p.imageAspect); }, anyText(&Plan::imageAspect)},
-        {"fit", [](const Plan& p) { return textValue(p.fit); }, oneOf(&Plan::fit, {qs("1"), qs("2"), qs("3")})},
+        {"fit", [](const Plan& p) { return textValue(p.fit); },
+         oneOf(&Plan::fit, {qs("1"), qs("2"), qs("3")})},
         {"distance", [](const Plan& p) { return numberValue(p.distance); }, number(&Plan::distance, true)},
         {"unit", [](const Plan& p) { return textValue(p.unit); }, oneOf(&Plan::unit, units)},
         {"fixedDirection", [](const Plan& p) { return textValue(p.fixedDirection); },
@@ -183,10 +186,11 @@ PlanRead planFromJson(const QByteArray& bytes) {
         return {std::nullopt, QStringLiteral("is damaged: \"version\" must be a whole number from 1")};
     }
     if (v > planFile::version) {
-        return {std::nullopt, QStringLiteral("was written by a newer planner (plan version %1; this one reads "
-                                             "version %2)")
-                                  .arg(v)
-                                  .arg(planFile::version)};
+        return {std::nullopt,
+                QStringLiteral("was written by a newer planner (plan version %1; this one reads "
+                               "version %2)")
+                    .arg(v)
+                    .arg(planFile::version)};
     }
     Plan plan;
     for (const Field& f : fields()) {

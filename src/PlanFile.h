@@ -19,8 +19,8 @@ struct Plan {
     int modelId = 0;
     std::string modelName;
     std::string screenAspect;
-    double screenSize = 200;              // diagonal, whole inches
-    std::string screenSizeUnit = "I";     // unit of the size read-out
+    double screenSize = 200;                // diagonal, whole inches
+    std::string screenSizeUnit = "I";       // unit of the size read-out
     std::string screenSizeDirection = "D";  // which dimension the read-out shows
     std::string imageAspect;
     std::string fit = "1";

@@ -58,7 +58,8 @@ int runReportCommand(const QString& dataRoot, const QStringList& arguments) {
     }
     if (!replay.problems().isEmpty() || !replay.reachedResult()) {
         const QString problems = replay.problems().join(QLatin1Char(' '));
-        return failure(planPath, problems.isEmpty() ? QStringLiteral("the plan does not reach a result") : problems);
+        return failure(planPath,
+                       problems.isEmpty() ? QStringLiteral("the plan does not reach a result") : problems);
     }
 
     if (out == QLatin1String("-")) {

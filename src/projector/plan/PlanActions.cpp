@@ -54,7 +54,8 @@ bool isTableView(const QString& view) {
 }
 
 ui::ActionButton* stripButton(const QString& name, const QString& text, QWidget* strip) {
-    auto* b = new ui::ActionButton(text, ui::ActionButton::Kind::Secondary, ui::ActionButton::Arrow::None, strip);
+    auto* b =
+        new ui::ActionButton(text, ui::ActionButton::Kind::Secondary, ui::ActionButton::Arrow::None, strip);
     b->setObjectName(name);
     const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
@@ -82,7 +83,8 @@ class Notice : public QLabel {
 
 }  // namespace
 
-PlanActions::PlanActions(Main& main, ui::MainWindow& window) : QObject(&window), m_main(main), m_window(window) {
+PlanActions::PlanActions(Main& main, ui::MainWindow& window)
+    : QObject(&window), m_main(main), m_window(window) {
     m_strip = new QWidget(&window);
     m_strip->setObjectName(QStringLiteral("planActions"));
     m_strip->setProperty(ui::MainWindow::shellPartProperty, true);
@@ -137,8 +139,8 @@ void PlanActions::viewChanged(const QString& viewName) {
         }
     }
     const int width = std::max(0, x - buttonGap);
-    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2, width,
-                         stripHeight);
+    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2,
+                         width, stripHeight);
     m_strip->setVisible(width > 0);
     m_strip->raise();
     if (changed && !isBusy()) {
@@ -158,7 +160,8 @@ void PlanActions::showNotice(const QString& text, bool problem) {
     m_notice->setText(text);
     m_notice->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                            " border-radius: 6px; padding: 6px 12px; }")
-                                .arg((problem ? theme::naViolet : theme::accentSoft).name(), theme::ink.name(),
+                                .arg((problem ? theme::naViolet : theme::accentSoft).name(),
+                                     theme::ink.name(),
                                      (problem ? theme::naViolet.darker(130) : theme::accent).name()));
     m_notice->setFixedWidth(noticeWidth);
     const int height = std::max(40, m_notice->heightForWidth(noticeWidth));
@@ -219,9 +222,9 @@ void PlanActions::exportInteractive() {
         return;
     }
     const QString suggested = QString::fromStdString(m_main.planName().empty() ? "plan" : m_main.planName());
-    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export PDF"),
-                                                      suggested + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export PDF"),
+                                     suggested + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) {
         exportPdf(path);
     }
@@ -256,7 +259,8 @@ bool PlanActions::openPlan(const QString& path) {
     }
     const PlanRead read = readPlanFile(path);
     if (!read.plan) {
-        showNotice(QStringLiteral("The file %1 %2. Nothing was changed.").arg(fileName(path), read.error), true);
+        showNotice(QStringLiteral("The file %1 %2. Nothing was changed.").arg(fileName(path), read.error),
+                   true);
         return false;
     }
     m_main.setPlanName(read.plan->planName);

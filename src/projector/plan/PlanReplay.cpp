@@ -131,7 +131,8 @@ bool PlanReplay::chooseModel() {
         problem(QStringLiteral("The catalogue could not be read."));
         return false;
     }
-    const auto& models = m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    const auto& models =
+        m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
     const int index = indexOfId(models, m_plan.modelId);
     if (index < 0) {
         problem(QStringLiteral("The model \"%1\" (id %2) is not in the catalogue for %3 installation.")
@@ -220,7 +221,7 @@ bool PlanReplay::toShiftSimulation() {
     }
     if (m_main.fixedDirection() != m_plan.fixedDirection) {
         clickPart(m_plan.fixedDirection == processName::FixedVertical ? QStringLiteral("chooseVertical")
-                                                                       : QStringLiteral("chooseHorizontal"));
+                                                                      : QStringLiteral("chooseHorizontal"));
     }
     return m_main.fixedDirection() == m_plan.fixedDirection;
 }

@@ -123,16 +123,19 @@ struct RowLook {
     QColor ink = theme::ink;
 };
 
-double rowHeight(const std::vector<double>& widths, const QStringList& cells, const QFont& font, double total) {
+double rowHeight(const std::vector<double>& widths, const QStringList& cells, const QFont& font,
+                 double total) {
     double h = 0;
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        h = std::max(h, textHeight(font, widths[static_cast<std::size_t>(i)] * total - 2 * cellPad, cells[i]));
+        h = std::max(h,
+                     textHeight(font, widths[static_cast<std::size_t>(i)] * total - 2 * cellPad, cells[i]));
     }
     return h + 2 * cellPad;
 }
 
 Pages::Paint rowPainter(std::vector<double> widths, QStringList cells, QFont font, RowLook look) {
-    return [widths = std::move(widths), cells = std::move(cells), font, look](QPainter& p, const QRectF& box) {
+    return [widths = std::move(widths), cells = std::move(cells), font, look](QPainter& p,
+                                                                              const QRectF& box) {
         p.setPen(QPen(theme::rowOutline, 0.5));
         p.setBrush(look.fill);
         p.drawRect(box);
@@ -227,15 +230,16 @@ void paintFrame(QPainter& p, const QRectF& area, const ReportDetails& d, int pag
     drawText(p, QRectF(area.left(), area.top(), area.width(), headerHeight - 8), reportFont(10, true),
              theme::ink, productName, Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, QRectF(area.left(), area.top(), area.width(), headerHeight - 8), reportFont(smallSize),
-             theme::inkSoft, QStringLiteral("Report of %1").arg(isoDate(d.date)), Qt::AlignRight | Qt::AlignVCenter);
+             theme::inkSoft, QStringLiteral("Report of %1").arg(isoDate(d.date)),
+             Qt::AlignRight | Qt::AlignVCenter);
     p.fillRect(QRectF(area.left(), area.top() + headerHeight - 7, area.width(), 0.75), theme::bandRule);
     p.fillRect(QRectF(area.left(), area.top() + headerHeight - 7.5, 28, 1.5), theme::accent);
 
     const QRectF foot(area.left(), area.bottom() - footerHeight + 8, area.width(), footerHeight - 8);
     p.fillRect(QRectF(area.left(), foot.top() - 4, area.width(), 0.75), theme::bandRule);
     drawText(p, foot, reportFont(smallSize), theme::inkSoft, d.planName, Qt::AlignLeft | Qt::AlignVCenter);
-    drawText(p, foot, reportFont(smallSize), theme::inkSoft, QStringLiteral("page %1 of %2").arg(page).arg(pageCount),
-             Qt::AlignRight | Qt::AlignVCenter);
+    drawText(p, foot, reportFont(smallSize), theme::inkSoft,
+             QStringLiteral("page %1 of %2").arg(page).arg(pageCount), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -253,17 +257,18 @@ ReportDetails detailsOf(const Main& main) {
 QPageSize::PageSizeId pageSizeFor(const QLocale& locale) {
     // Letter is the usual paper across North America and in a few countries that follow it.
     static const QList<QLocale::Territory> letter{
-        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,     QLocale::Chile,
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,      QLocale::Chile,
         QLocale::Colombia,     QLocale::Venezuela,  QLocale::Philippines, QLocale::Guatemala,
-        QLocale::CostaRica,    QLocale::PuertoRico, QLocale::Panama,     QLocale::DominicanRepublic,
-        QLocale::ElSalvador,   QLocale::Honduras,   QLocale::Nicaragua,  QLocale::Bolivia,
+        QLocale::CostaRica,    QLocale::PuertoRico, QLocale::Panama,      QLocale::DominicanRepublic,
+        QLocale::ElSalvador,   QLocale::Honduras,   QLocale::Nicaragua,   QLocale::Bolivia,
     };
     return letter.contains(locale.territory()) ? QPageSize::Letter : QPageSize::A4;
 }
 
 void setUpPages(QPagedPaintDevice& device, const QLocale& locale) {
     device.setPageLayout(QPageLayout(QPageSize(pageSizeFor(locale)), QPageLayout::Portrait,
-                                     QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
+                                     QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                     QPageLayout::Millimeter));
 }
 
 int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& details) {
@@ -280,25 +285,29 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     Pages pages(area.width(), headerHeight, area.height() - footerHeight);
 
     const QString title = details.planName.isEmpty()
-                              ? QStringLiteral("Installation plan: %1").arg(QString::fromStdString(
-                                                                               main.selectedModelXML().text("model")))
+                              ? QStringLiteral("Installation plan: %1")
+                                    .arg(QString::fromStdString(main.selectedModelXML().text("model")))
                               : details.planName;
     const QFont titleFont = reportFont(titleSize, true);
     pages.add(textHeight(titleFont, area.width(), title) + 4,
-              [title, titleFont](QPainter& p, const QRectF& box) { drawText(p, box, titleFont, theme::ink, title); });
+              [title, titleFont](QPainter& p, const QRectF& box) {
+                  drawText(p, box, titleFont, theme::ink, title);
+              });
     const QString meta = QStringLiteral("Report date %1    Catalogue file of %2")
                              .arg(isoDate(details.date), isoDate(details.catalogueDate));
     const QFont metaFont = reportFont(smallSize);
-    pages.add(textHeight(metaFont, area.width(), meta) + 4,
-              [meta, metaFont](QPainter& p, const QRectF& box) { drawText(p, box, metaFont, theme::inkSoft, meta); });
+    pages.add(textHeight(metaFont, area.width(), meta) + 4, [meta, metaFont](QPainter& p, const QRectF& box) {
+        drawText(p, box, metaFont, theme::inkSoft, meta);
+    });
     if (!details.notes.isEmpty()) {
         addSectionHeading(pages, QStringLiteral("Notes"), 20);
         // Notes may be long: one block per paragraph, so they flow over pages like the tables.
         const QFont font = reportFont(bodySize);
         for (const QString& paragraph : details.notes.split(QLatin1Char('\n'))) {
             const QString text = paragraph.isEmpty() ? QStringLiteral(" ") : paragraph;
-            pages.add(textHeight(font, area.width(), text),
-                      [text, font](QPainter& p, const QRectF& box) { drawText(p, box, font, theme::ink, text); });
+            pages.add(textHeight(font, area.width(), text), [text, font](QPainter& p, const QRectF& box) {
+                drawText(p, box, font, theme::ink, text);
+            });
         }
     }
 

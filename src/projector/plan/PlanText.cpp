@@ -34,9 +34,12 @@ QString resultListText(const std::vector<ResultSection>& sections) {
                 continue;
             }
             const auto& sizes = std::get<ui::ResultListSizes>(row.data);
-            addLine(out, {section.title, label + QStringLiteral(" (Diagonal)"), QString::fromStdString(sizes.diagonal)});
-            addLine(out, {section.title, label + QStringLiteral(" (Width)"), QString::fromStdString(sizes.width)});
-            addLine(out, {section.title, label + QStringLiteral(" (Height)"), QString::fromStdString(sizes.height)});
+            addLine(out, {section.title, label + QStringLiteral(" (Diagonal)"),
+                          QString::fromStdString(sizes.diagonal)});
+            addLine(out,
+                    {section.title, label + QStringLiteral(" (Width)"), QString::fromStdString(sizes.width)});
+            addLine(out, {section.title, label + QStringLiteral(" (Height)"),
+                          QString::fromStdString(sizes.height)});
         }
     }
     return out;

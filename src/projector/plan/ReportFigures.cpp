@@ -59,7 +59,8 @@ void addDistanceInput(const process::ProjectionDistance& screen, const Main& mai
     } else {
         return;
     }
-    out.push_back({caption->text(), value + qs(main.unitString())});
+    // The caption's first line names the figure; the second tells how it is entered.
+    out.push_back({caption->text().section(QLatin1Char('\n'), 0, 0), value + qs(main.unitString())});
 }
 
 }  // namespace
@@ -127,8 +128,8 @@ ReportFigures collectFigures(Main& main) {
     }
     main.setCurrentProcess(process);
     if (main.enableShiftSim()) {
-        f.inputs.push_back({qs(main.fixedDirection()), qs(sim::numberText(main.fixedDistance()) +
-                                                          Main::unitTextOf(main.fixedUnit()))});
+        f.inputs.push_back({qs(main.fixedDirection()),
+                            qs(sim::numberText(main.fixedDistance()) + Main::unitTextOf(main.fixedUnit()))});
     }
     f.inputs.push_back({QStringLiteral("Lens"), qs(main.selectedLensName())});
     f.lensName = qs(main.selectedLensName());

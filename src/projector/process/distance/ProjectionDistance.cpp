@@ -221,7 +221,9 @@ void ProjectionDistance::buildCaptions() {
 }
 
 QStringList ProjectionDistance::columnTitles() const {
-    return {m_lensHeading->text(), m_txtDistance->text(), m_verticalShiftRangeText->text(),
+    // The shift caption's second line says what the range is measured from.
+    return {m_lensHeading->text(), m_txtDistance->text(),
+            m_verticalShiftRangeText->text().replace(QLatin1Char('\n'), QLatin1String(", ")),
             m_horizontalHeading->text()};
 }
 
