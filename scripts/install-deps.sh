@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-urw-base35 fontconfig
   python3
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 
 missing=()
