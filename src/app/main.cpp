@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 
 #include "Main.h"
 #include "projector/shell/MainWindow.h"
@@ -43,10 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Projector Installation Planner"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Projector Installation Planner"));
 
-    // The product typeface is not shipped; URW Gothic stands in for it, then any sans-serif.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    projector::ui::theme::useProductType();
 
     projector::Main main(findDataRoot());
     projector::ui::MainWindow window(main);
