@@ -11,7 +11,9 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-urw-base35 fontconfig
   poppler-utils
+  xvfb xauth
   python3
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -2,8 +2,6 @@
 
 #include <QEventLoop>
 #include <QTextStream>
-#include <cstdio>
-#include <cstring>
 
 #include "Main.h"
 #include "PlanFile.h"
@@ -22,23 +20,7 @@ int failure(const QString& file, const QString& problem) {
 
 }  // namespace
 
-bool wantsReport(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--report") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int runReportCommand(const QString& dataRoot, const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--report"));
-    if (at < 0 || arguments.size() != at + 3 || arguments.size() != 3) {
-        QTextStream(stderr) << "usage: projector-planner --report PLAN OUT.pdf|-" << Qt::endl;
-        return 2;
-    }
-    const QString planPath = arguments.at(at + 1);
-    const QString out = arguments.at(at + 2);
+int runReportCommand(const QString& dataRoot, const QString& planPath, const QString& out) {
     const projector::PlanRead read = projector::readPlanFile(planPath);
     if (!read.plan) {
         return failure(planPath, read.error);

@@ -53,7 +53,8 @@ void expectSamePlan(const Plan& a, const Plan& b) {
     EXPECT_EQ(a.distance, b.distance);
     EXPECT_EQ(a.unit, b.unit);
     EXPECT_EQ(a.fixedDirection, b.fixedDirection);
-    EXPECT_TRUE(a.fixedPosition == b.fixedPosition || (std::isnan(a.fixedPosition) && std::isnan(b.fixedPosition)));
+    EXPECT_TRUE(a.fixedPosition == b.fixedPosition ||
+                (std::isnan(a.fixedPosition) && std::isnan(b.fixedPosition)));
     EXPECT_EQ(a.fixedUnit, b.fixedUnit);
     EXPECT_EQ(a.lensId, b.lensId);
     EXPECT_EQ(a.lensName, b.lensName);
@@ -118,13 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"truncated", planToJson(samplePlan()).left(120), "is damaged:"},
         BadPlan{"empty", QByteArray(), "is damaged:"},
         BadPlan{"not-an-object", QByteArray("[1, 2]"), "is not a plan"},
-        BadPlan{"other-format", withField("format", QStringLiteral("something-else")), "not a plan of this planner"},
+        BadPlan{"other-format", withField("format", QStringLiteral("something-else")),
+                "not a plan of this planner"},
         BadPlan{"newer-version", withField("version", 2), "written by a newer planner (plan version 2"},
         BadPlan{"version-as-text", withField("version", QStringLiteral("1")), "\"version\" must be"},
         BadPlan{"missing-model", withField("modelId", QJsonValue::Undefined), "\"modelId\" is missing"},
-        BadPlan{"model-id-as-text", withField("modelId", QStringLiteral("117")), "\"modelId\" must be a whole number"},
+        BadPlan{"model-id-as-text", withField("modelId", QStringLiteral("117")),
+                "\"modelId\" must be a whole number"},
         BadPlan{"fractional-lens-id", withField("lensId", 1.5), "\"lensId\" must be a whole number"},
-        BadPlan{"size-as-text", withField("screenSize", QStringLiteral("big")), "\"screenSize\" must be a number"},
+        BadPlan{"size-as-text", withField("screenSize", QStringLiteral("big")),
+                "\"screenSize\" must be a number"},
         BadPlan{"unknown-unit", withField("unit", QStringLiteral("X")), "\"unit\" must be one of"},
         BadPlan{"unknown-installation", withField("installation", QStringLiteral("Wall")),
                 "\"installation\" must be one of"},
@@ -148,7 +152,8 @@ TEST(PlanFile, OptionalNameAndNotesMayBeLeftOut) {
 TEST(PlanFile, WritesAtomicallyWithItsEndingAndReportsWhatCannotBeWritten) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(withPlanEnding(dir.filePath(QStringLiteral("hall"))), dir.filePath(QStringLiteral("hall.plan.json")));
+    EXPECT_EQ(withPlanEnding(dir.filePath(QStringLiteral("hall"))),
+              dir.filePath(QStringLiteral("hall.plan.json")));
     EXPECT_EQ(withPlanEnding(QStringLiteral("a.PLAN.json")), QStringLiteral("a.PLAN.json"));
 
     const QString path = dir.filePath(QStringLiteral("hall.plan.json"));
@@ -159,7 +164,8 @@ TEST(PlanFile, WritesAtomicallyWithItsEndingAndReportsWhatCannotBeWritten) {
     expectSamePlan(*read.plan, samplePlan());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hall.plan.json")});
 
-    EXPECT_FALSE(writePlanFile(dir.filePath(QStringLiteral("no/such/folder/x.plan.json")), samplePlan(), &error));
+    EXPECT_FALSE(
+        writePlanFile(dir.filePath(QStringLiteral("no/such/folder/x.plan.json")), samplePlan(), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("cannot be written"))) << error.toStdString();
     const PlanRead missing = readPlanFile(dir.filePath(QStringLiteral("absent.plan.json")));
     EXPECT_FALSE(missing.plan);

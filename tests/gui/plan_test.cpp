@@ -12,10 +12,10 @@
 #include "PlanFile.h"
 #include "case_names.h"
 #include "plan_fixture.h"
+#include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
-#include "projector/plan/PlanReplay.h"
 
 namespace projector::testing {
 namespace {
@@ -41,7 +41,8 @@ TEST(PlanReopen, EveryShippedModelReopensToTheSameResultScreenAndList) {
         ASSERT_TRUE(after.play(QStringLiteral("click agreeButton")));
         ASSERT_TRUE(after.actions().openPlan(path));
         ASSERT_TRUE(after.waitIdle());
-        EXPECT_EQ(after.actions().notice()->text(), QStringLiteral("Opened the plan %1.plan.json.").arg(m.id));
+        EXPECT_EQ(after.actions().notice()->text(),
+                  QStringLiteral("Opened the plan %1.plan.json.").arg(m.id));
         ASSERT_EQ(after.main.currentProcess(), "Simulatino Result");
         EXPECT_EQ(after.shown(), result);
         after.main.next();
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         PartialPlan{"unknown-series", [](Plan& p) { p.series = "ZRN-11 Series"; }, "Select Projector Series",
                     "The series \"ZRN-11 Series\" is not in the catalogue."},
         PartialPlan{"path-in-series", [](Plan& p) { p.series = "../../xml/projector.xml"; },
-                    "Select Projector Series", "The series \"../../xml/projector.xml\" is not in the catalogue."},
+                    "Select Projector Series",
+                    "The series \"../../xml/projector.xml\" is not in the catalogue."},
         PartialPlan{"floor-only-series-on-ceiling", [](Plan& p) { p.series = "ZRN-90 Series"; },
                     "Select Projector Series", "is not offered for ceiling installation"},
         PartialPlan{"unknown-model", [](Plan& p) { p.modelId = 999; }, "Input Basic Data 1",
@@ -104,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "The screen aspect \"../x:1\" is not offered"},
         PartialPlan{"unknown-image-aspect", [](Plan& p) { p.imageAspect = "7:3"; }, "Input Basic Data 2",
                     "The image aspect \"7:3\" is not offered"},
-        PartialPlan{"unknown-lens", [](Plan& p) { p.lensId = 77; }, "Simulatino Result",
-                    "The lens \"ZRN-10X Zoom Lens\" (id 77) is not available; the first available lens is shown."},
+        PartialPlan{
+            "unknown-lens", [](Plan& p) { p.lensId = 77; }, "Simulatino Result",
+            "The lens \"ZRN-10X Zoom Lens\" (id 77) is not available; the first available lens is shown."},
         PartialPlan{"size-outside-the-model", [](Plan& p) { p.screenSize = 5000; }, "Simulatino Result",
                     "The screen size 5000 inch is outside what the model takes; 300 inch is used."}),
     CaseNameOf{});
@@ -145,7 +148,8 @@ std::vector<ShippedModel> reportModels() {
 TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableText) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed; scripts/install-deps.sh installs it";
+    ASSERT_FALSE(pdftotext.isEmpty())
+        << "pdftotext (poppler-utils) is needed; scripts/install-deps.sh installs it";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto models = reportModels();
@@ -158,10 +162,12 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
         run.main.setPlanNotes("Beam at 3.2 m");
         const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(m.id));
         QString error;
-        ASSERT_TRUE(plan::writeReportPdf(run.main, path, plan::detailsOf(run.main), &error)) << error.toStdString();
+        ASSERT_TRUE(plan::writeReportPdf(run.main, path, plan::detailsOf(run.main), &error))
+            << error.toStdString();
 
         const QString text = flat(runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")}));
-        for (const char* fixed : {"Projector Installation Planner", "Hall B", "Beam at 3.2 m", "Catalogue file of"}) {
+        for (const char* fixed :
+             {"Projector Installation Planner", "Hall B", "Beam at 3.2 m", "Catalogue file of"}) {
             EXPECT_TRUE(text.contains(QString::fromLatin1(fixed))) << fixed;
         }
         for (const plan::ResultSection& section : plan::resultListOf(run.main)) {
@@ -182,11 +188,13 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
         ASSERT_EQ(figures.distances.rows.size(), run.main.selectedModelLensList().size());
         for (const QStringList& row : figures.distances.rows) {
             // A row reads in order: lens, distance, vertical and horizontal shift.
-            EXPECT_TRUE(text.contains(flat(row.join(QLatin1Char(' '))))) << row.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(text.contains(flat(row.join(QLatin1Char(' ')))))
+                << row.join(QLatin1Char('|')).toStdString();
         }
 
         const QString info = runTool(pdfinfo, {path});
-        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
         ASSERT_TRUE(pages.hasMatch());
         const int count = pages.captured(1).toInt();
         EXPECT_GE(count, 2);
@@ -209,15 +217,15 @@ TEST_P(ReportPaper, FollowsTheLocale) {
     EXPECT_EQ(plan::pageSizeFor(GetParam().locale), GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReportPaper,
-                         ::testing::Values(Paper{"united-states", QLocale(QLocale::English, QLocale::UnitedStates),
-                                                 QPageSize::Letter},
-                                           Paper{"canada", QLocale(QLocale::French, QLocale::Canada), QPageSize::Letter},
-                                           Paper{"germany", QLocale(QLocale::German, QLocale::Germany), QPageSize::A4},
-                                           Paper{"united-kingdom", QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                                 QPageSize::A4},
-                                           Paper{"c-locale", QLocale::c(), QPageSize::A4}),
-                         CaseNameOf{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportPaper,
+    ::testing::Values(
+        Paper{"united-states", QLocale(QLocale::English, QLocale::UnitedStates), QPageSize::Letter},
+        Paper{"canada", QLocale(QLocale::French, QLocale::Canada), QPageSize::Letter},
+        Paper{"germany", QLocale(QLocale::German, QLocale::Germany), QPageSize::A4},
+        Paper{"united-kingdom", QLocale(QLocale::English, QLocale::UnitedKingdom), QPageSize::A4},
+        Paper{"c-locale", QLocale::c(), QPageSize::A4}),
+    CaseNameOf{});
 
 struct Headless {
     int exitCode;
@@ -233,7 +241,8 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PLANNER_PROGRAM), args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {
@@ -267,7 +276,8 @@ TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {
     const QString unknown = dir.filePath(QStringLiteral("unknown.plan.json"));
     ASSERT_TRUE(writePlanFile(unknown, elsewhere, &error));
     for (const QString& bad : {broken, unknown, dir.filePath(QStringLiteral("absent.plan.json"))}) {
-        const Headless failed = runPlanner({QStringLiteral("--report"), bad, QStringLiteral("-")}, dir.path());
+        const Headless failed =
+            runPlanner({QStringLiteral("--report"), bad, QStringLiteral("-")}, dir.path());
         EXPECT_EQ(failed.exitCode, 1) << bad.toStdString();
         EXPECT_TRUE(failed.out.isEmpty());
         EXPECT_TRUE(failed.err.startsWith(QStringLiteral("projector-planner: ") + bad + QStringLiteral(": ")))

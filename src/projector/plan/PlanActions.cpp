@@ -81,6 +81,12 @@ class Notice : public QLabel {
     }
 };
 
+// Without a display (the offscreen platform of scripts and tests) nobody can answer a dialog, and a
+// modal one would wait for ever.
+bool canAsk() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
 }  // namespace
 
 PlanActions::PlanActions(Main& main, ui::MainWindow& window)
@@ -172,6 +178,10 @@ void PlanActions::showNotice(const QString& text, bool problem) {
 }
 
 bool PlanActions::askDetails() {
+    if (!canAsk()) {
+        showNotice(QStringLiteral("This action asks in a dialog, which needs a display."), true);
+        return false;
+    }
     QDialog dialog(&m_window);
     dialog.setWindowTitle(QStringLiteral("Plan details"));
     auto* form = new QFormLayout(&dialog);
@@ -208,6 +218,10 @@ void PlanActions::saveInteractive() {
 
 void PlanActions::openInteractive() {
     if (m_viewName != QLatin1String("start")) {
+        return;
+    }
+    if (!canAsk()) {
+        showNotice(QStringLiteral("This action asks in a dialog, which needs a display."), true);
         return;
     }
     const QString path = QFileDialog::getOpenFileName(&m_window, QStringLiteral("Open plan"), QString(),
