@@ -451,7 +451,10 @@ bool DriveRunner::execute(const DriveCommand& c) {
             window->activateWindow();
             (void)QTest::qWaitForWindowActive(window, 1000);
         }
-        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        // The key goes where a person's key goes: to the part that has the focus.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && window->isAncestorOf(focus) ? focus : window, Qt::Key_C,
+                        Qt::ControlModifier);
         return true;
     }
     if (verb == QLatin1String("expect-clipboard")) {

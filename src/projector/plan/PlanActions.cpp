@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -117,10 +118,25 @@ PlanActions::PlanActions(Main& main, ui::MainWindow& window)
     m_saveKey = new QShortcut(QKeySequence::Save, &window, this, &PlanActions::saveInteractive);
     m_printKey = new QShortcut(QKeySequence::Print, &window, this, &PlanActions::printInteractive);
     m_copyKey = new QShortcut(QKeySequence::Copy, &window, this, &PlanActions::copy);
+    qApp->installEventFilter(this);
     viewChanged(QStringLiteral("agreement"));
 }
 
 PlanActions::~PlanActions() = default;
+
+bool PlanActions::eventFilter(QObject* watched, QEvent* event) {
+    // A number input takes Ctrl+C for itself, even with nothing selected; then the table is what a
+    // person means to copy, so the input does not get to claim the key.
+    if (event->type() == QEvent::ShortcutOverride && m_copyKey->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* input = qobject_cast<QLineEdit*>(watched);
+        if (key->matches(QKeySequence::Copy) && input != nullptr && !input->hasSelectedText() &&
+            m_window.isAncestorOf(input)) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void PlanActions::viewChanged(const QString& viewName) {
     const bool changed = viewName != m_viewName;

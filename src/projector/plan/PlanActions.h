@@ -62,6 +62,10 @@ class PlanActions : public QObject {
     // The text the view shown copies (empty where it copies nothing).
     QString copyText() const;
 
+  protected:
+    // Lets Ctrl+C in a number input without a selection copy the screen's table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void saveInteractive();
     void openInteractive();
