@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -11,6 +13,7 @@
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceTable.h"
+#include "projector/ui/NumericInput.h"
 
 namespace projector::testing {
 namespace {
@@ -188,6 +191,28 @@ TEST_F(ProjectionDistanceTest, TheInputTakesOnlyDigitsPointAndSpace) {
     retype(screen.get(), "-1a.5 x");
     EXPECT_EQ(textOf(screen.get(), "input"), "1.5 ");
     EXPECT_EQ(f.main.distance(), 1.5);
+}
+
+// A decimal comma is the decimal point, typed or pasted, never dropped (which read "1,5" as 15); a
+// paste longer than the input takes is cut at its limit instead of reading as an endless number.
+TEST_F(ProjectionDistanceTest, ACommaIsThePointAndALongPasteIsCut) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    auto* input = part<QLineEdit>(screen.get(), QStringLiteral("input"));
+    retype(screen.get(), "1,5");
+    EXPECT_EQ(input->text(), "1.5");
+    EXPECT_EQ(f.main.distance(), 1.5);
+
+    input->selectAll();
+    input->insert(QString(400, QLatin1Char('9')));
+    EXPECT_EQ(input->text(), QString(ui::NumericInput::maxInputCharacters, QLatin1Char('9')));
+    EXPECT_TRUE(std::isfinite(f.main.distance()));
+    EXPECT_EQ(textOf(screen.get(), "table/0/verticalShift").contains(QLatin1String("Infinity")), false);
+    // A paste into the middle keeps what stood around it and loses only what does not fit.
+    retype(screen.get(), "12345678901234");
+    input->setCursorPosition(2);
+    input->insert(QStringLiteral("0,5,7"));
+    EXPECT_EQ(input->text(), "120.345678901234");
 }
 
 // A unit change keeps the typed number and reads it in the new unit.

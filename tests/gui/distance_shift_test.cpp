@@ -182,6 +182,14 @@ TEST_F(ShiftRangeTest, ALoneSignOrPointMakesEveryRowNAAndBackShowsNextAgain) {
     EXPECT_TRUE(f.main.isNextShown());
 }
 
+TEST_F(ShiftRangeTest, TheSignedPanelsTakeACommaForThePoint) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    retype(panel.get(), "-0,25");
+    EXPECT_EQ(part<QLineEdit>(panel.get(), QStringLiteral("input"))->text(), "-0.25");
+    EXPECT_EQ(f.main.fixedDistance(), -0.25);
+}
+
 TEST_F(ShiftRangeTest, OnEntryWithoutAnAvailableLensNextHidesButTheMessageWaits) {
     ASSERT_TRUE(enter("Ceiling", 0));
     f.main.setFixedDistance(9);

@@ -62,6 +62,7 @@ AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("txtAgreement"));
+    m_text->setAccessibleName(QStringLiteral("End-User License Agreement"));
     m_text->setGeometry(textLeft, textTop, textWidth, textHeight);
     m_text->setStyleSheet(textAreaStyle());
     QPalette palette = m_text->palette();

@@ -38,6 +38,7 @@ class RouletteItem : public QWidget {
 
     int id() const { return m_id; }
     int index() const { return m_index; }
+    Roulette& owner() const { return m_owner; }
     QString label() const { return m_labelText->text(); }
     // "1" normal, "2" selected.
     void setState(const QString& state);

@@ -63,6 +63,8 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_unit->move(560, 74);
     buildCaption();
     buildHeadings();
+    // The input is named by its caption, for anyone who hears the screen rather than sees it.
+    m_input->setAccessibleName(m_caption->text().section(QLatin1Char('\n'), 0, 0));
 
     connect(m_input, &QLineEdit::textChanged, this, &FixedPositionPanel::changeHandler);
 }
