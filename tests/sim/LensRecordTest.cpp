@@ -17,22 +17,38 @@ namespace {
 // Every stored catalogue value of a lens, in one list, so two lenses compare field by field.
 std::vector<std::string> storedValues(const CLens& l) {
     std::vector<std::string> v;
-    for (double x : {l.wide_slope, l.wide_intercept, l.tale_slope, l.tale_intercept, l.wide_slope_inch,
-                     l.wide_intercept_inch, l.tale_slope_inch, l.tale_intercept_inch, l.pi01, l.pi01_inch_number,
-                     l.pi02, l.pi03, l.pi05, l.pi06, l.in_image_circle_v_max, l.in_image_circle_v_min,
-                     l.in_image_circle_h_max, l.in_image_circle_h_min, l.coefficient_a, l.coefficient_b}) {
+    for (double x : {l.wide_slope,
+                     l.wide_intercept,
+                     l.tale_slope,
+                     l.tale_intercept,
+                     l.wide_slope_inch,
+                     l.wide_intercept_inch,
+                     l.tale_slope_inch,
+                     l.tale_intercept_inch,
+                     l.pi01,
+                     l.pi01_inch_number,
+                     l.pi02,
+                     l.pi03,
+                     l.pi05,
+                     l.pi06,
+                     l.in_image_circle_v_max,
+                     l.in_image_circle_v_min,
+                     l.in_image_circle_h_max,
+                     l.in_image_circle_h_min,
+                     l.coefficient_a,
+                     l.coefficient_b}) {
         v.push_back(numberText(x));
     }
-    for (int x : {l.lens_id, l.pi01_pos_x, l.pi01_pos_y, l.pi02_pos_x, l.pi02_pos_y, l.pi03_pos_x, l.pi03_pos_y,
-                  l.pi06_pos_x, l.pi06_pos_y}) {
+    for (int x : {l.lens_id, l.pi01_pos_x, l.pi01_pos_y, l.pi02_pos_x, l.pi02_pos_y, l.pi03_pos_x,
+                  l.pi03_pos_y, l.pi06_pos_x, l.pi06_pos_y}) {
         v.push_back(std::to_string(x));
     }
     for (bool x : {l.is_short_focus_fixation, l.enable_lens_shift, l.is_image_tetragon}) {
         v.push_back(x ? "true" : "false");
     }
     for (const std::string* x : {&l.model, &l.pi01_inch, &l.pi02_inch, &l.pi03_inch, &l.pi04, &l.pi04_inch,
-                                 &l.pi06_inch, &l.input_unit, &l.lens_adaptor, &l.valiation_flag, &l.extension,
-                                 &l.min_screen_size, &l.max_screen_size}) {
+                                 &l.pi06_inch, &l.input_unit, &l.lens_adaptor, &l.valiation_flag,
+                                 &l.extension, &l.min_screen_size, &l.max_screen_size}) {
         v.push_back(*x);
     }
     return v;
@@ -97,17 +113,17 @@ TEST(LensRecord, PositionalFormsPlaceEveryArgumentWhereTheRecordDoes) {
     EXPECT_EQ(byRecord.max_screen_size, "t42");
 
     CLens byPosition;
-    byPosition.InitLens(1, "t2", 3, 4, 5, 6, 7, 8, 9, 10, 11, "t12", 13, 14, 15, 16, "t17", 18, 19, 20, "t21", 22,
-                        23, "t24", "t25", 26, 27, "t28", 29, 30, 31, 32, 33, 34, true, false, "t37", "t38", "v39",
-                        true, 41.5, 42.5, "t40", "t41", "t42");
+    byPosition.InitLens(1, "t2", 3, 4, 5, 6, 7, 8, 9, 10, 11, "t12", 13, 14, 15, 16, "t17", 18, 19, 20, "t21",
+                        22, 23, "t24", "t25", 26, 27, "t28", 29, 30, 31, 32, 33, 34, true, false, "t37",
+                        "t38", "v39", true, 41.5, 42.5, "t40", "t41", "t42");
     EXPECT_EQ(storedValues(byPosition), expected);
 
     // The projector inserts its variant code and coefficients where the lens takes them.
     CProjector projector;
     projector.InitProjector(7, 2, "P", "", "", "", "", "", "v39", 41.5, 42.5, "", true, true, 60, 300, "to");
-    projector.AddLens(1, "t2", 3, 4, 5, 6, 7, 8, 9, 10, 11, "t12", 13, 14, 15, 16, "t17", 18, 19, 20, "t21", 22, 23,
-                      "t24", "t25", 26, 27, "t28", 29, 30, 31, 32, 33, 34, true, false, "t37", "t38", true, "t40",
-                      "t41", "t42");
+    projector.AddLens(1, "t2", 3, 4, 5, 6, 7, 8, 9, 10, 11, "t12", 13, 14, 15, 16, "t17", 18, 19, 20, "t21",
+                      22, 23, "t24", "t25", 26, 27, "t28", 29, 30, 31, 32, 33, 34, true, false, "t37", "t38",
+                      true, "t40", "t41", "t42");
     ASSERT_TRUE(projector.hasLens(1));
     EXPECT_EQ(storedValues(projector.objLens.at(1)), expected);
     projector.AddLens(r);

@@ -40,8 +40,8 @@ struct LensRecord {
     std::string pi06_inch;
     int pi06_pos_x = 0;
     int pi06_pos_y = 0;
-    double image_circle_vertical_max = 0;  // percent of the image height, up
-    double image_circle_vertical_min = 0;  // down, used by its absolute value
+    double image_circle_vertical_max = 0;    // percent of the image height, up
+    double image_circle_vertical_min = 0;    // down, used by its absolute value
     double image_circle_horizontal_max = 0;  // percent of the image width, right
     double image_circle_horizontal_min = 0;  // left, with its sign
     bool is_short_focus_fixation = false;
