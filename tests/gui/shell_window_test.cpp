@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -14,6 +19,7 @@
 #include <QUrl>
 #include <set>
 
+#include "ProductInfo.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/ui/Theme.h"
@@ -251,6 +257,72 @@ TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
         f.main.navigateTo(c.process);
         EXPECT_EQ(titleText(f), QLatin1String(c.title));
         EXPECT_EQ(f.window.currentViewName().toStdString(), c.process);
+    }
+}
+
+// A data folder with a catalogue of a known date and notices of its own.
+struct AboutData {
+    QTemporaryDir root;
+    AboutData() {
+        QDir(root.path()).mkpath(QStringLiteral("xml"));
+        QDir(root.path()).mkpath(QStringLiteral("text"));
+        QFile catalogue(root.filePath(QStringLiteral("xml/projector.xml")));
+        EXPECT_TRUE(catalogue.open(QIODevice::WriteOnly));
+        catalogue.write("<catalogue/>");
+        catalogue.flush();
+        EXPECT_TRUE(catalogue.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(23, 30)),
+                                          QFileDevice::FileModificationTime));
+        QFile notices(root.filePath(QStringLiteral("text/notices.html")));
+        EXPECT_TRUE(notices.open(QIODevice::WriteOnly));
+        notices.write("<p>Typeset with a font under its own licence.</p>");
+    }
+};
+
+TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
+    const AboutData data;
+    ShellFixture f(data.root.path());
+    click(f.part(QStringLiteral("agreeButton")));
+    click(f.part(QStringLiteral("aboutButton")));
+    EXPECT_EQ(f.window.currentViewName(), "about");
+    EXPECT_EQ(titleText(f), "About");
+    EXPECT_FALSE(f.window.nextButton()->isVisible());
+    EXPECT_FALSE(f.window.backButton()->isVisible());
+    EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
+
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("version"))->text(),
+              QString::fromLatin1(projector::product::version));
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), "2025-03-07");
+    EXPECT_EQ(f.part<QLineEdit>(QStringLiteral("dataFolder"))->text(),
+              QDir::toNativeSeparators(QDir(data.root.path()).absolutePath()));
+    EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("Typeset with a font under its own licence.")));
+
+    click(f.part(QStringLiteral("aboutBack")));
+    EXPECT_EQ(f.window.currentViewName(), "start");
+    EXPECT_NE(f.part(QStringLiteral("startButton")), nullptr);
+}
+
+TEST(ShellAbout, AFolderWithoutCatalogueOrNoticesSaysSo) {
+    const QTemporaryDir empty;
+    ShellFixture f(empty.path());
+    click(f.part(QStringLiteral("agreeButton")));
+    click(f.part(QStringLiteral("aboutButton")));
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), "no catalogue found");
+    EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("The notices are missing from this installation.")));
+}
+
+TEST(ShellAbout, TheWindowCarriesTheIconInEverySize) {
+    ShellFixture f;
+    const QIcon icon = f.window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        // The drawing covers its middle; one that failed to load would leave it transparent.
+        EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200) << size;
     }
 }
 
