@@ -51,7 +51,8 @@ TEST(LensEntry, EveryFigureFromItsPath) {
     const std::vector<Case> cases = {
         {"id", n(r.lens_id), "12"},
         {"model-trimmed", r.model, "ZRNL-7150"},
-        {"fits-in-metres", n(r.wide_slope) + n(r.wide_intercept) + n(r.tale_slope) + n(r.tale_intercept), "3456"},
+        {"fits-in-metres", n(r.wide_slope) + n(r.wide_intercept) + n(r.tale_slope) + n(r.tale_intercept),
+         "3456"},
         {"fits-in-inches",
          n(r.wide_slope_inch) + " " + n(r.wide_intercept_inch) + " " + n(r.tale_slope_inch) + " " +
              n(r.tale_intercept_inch),
@@ -70,9 +71,11 @@ TEST(LensEntry, EveryFigureFromItsPath) {
          n(r.image_circle_vertical_max) + " " + n(r.image_circle_vertical_min) + " " +
              n(r.image_circle_horizontal_max) + " " + n(r.image_circle_horizontal_min),
          "31 -32 33 -34"},
-        {"flags-exact", n(r.is_short_focus_fixation) + n(r.enable_lens_shift) + n(r.is_image_tetragon), "101"},
+        {"flags-exact", n(r.is_short_focus_fixation) + n(r.enable_lens_shift) + n(r.is_image_tetragon),
+         "101"},
         {"texts-as-written",
-         r.input_unit + "|" + r.lens_adaptor + "|" + r.extension + "|" + r.min_screen_size + "|" + r.max_screen_size,
+         r.input_unit + "|" + r.lens_adaptor + "|" + r.extension + "|" + r.min_screen_size + "|" +
+             r.max_screen_size,
          "mm|AD-1|16:9_A_M=1|60| 300"},
     };
     for (const Case& c : cases) {

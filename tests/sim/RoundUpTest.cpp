@@ -90,14 +90,55 @@ std::size_t casesPerKind() {
 
 TEST(RoundUpAgainstText, EveryValueOfTheWorkedExamples) {
     Proof proof;
-    for (double v : {2.341, 2.34, 2.3, 2.0, 1.991, 9.999, 0.001, 12.301, 2.0091, 0.1 + 0.2, 0.3, 0.00000015,
-                     2.9000000000000004, 3.5649999999999995, 5.38, 140.35000000000002, 211.81000000000003,
-                     11.695833333333335, 17.650833333333335, 1.245, 0.24900000000000003, 9.8, 49.0,
-                     0.3500000000000001, 0.46944444444444444, 0.6269230769230769, 1.4576923076923078,
-                     0.8999999999999999, 0.30000000000000004, 0.6230769230769231, 0.20769230769230773, 7.874,
-                     9.186333333333334, 0.6561666666666667, 0.7655277777777778, 0.4928, 19.401536,
-                     1.6167946666666666, 3.4567, 136.09, 11.341, 0.9999979999999999, 3.2808333333333333,
-                     0.3048000000012192, 0.30479999999999996, 16.666666666666668, 5.08, 39.37, 3.280839895}) {
+    for (double v : {2.341,
+                     2.34,
+                     2.3,
+                     2.0,
+                     1.991,
+                     9.999,
+                     0.001,
+                     12.301,
+                     2.0091,
+                     0.1 + 0.2,
+                     0.3,
+                     0.00000015,
+                     2.9000000000000004,
+                     3.5649999999999995,
+                     5.38,
+                     140.35000000000002,
+                     211.81000000000003,
+                     11.695833333333335,
+                     17.650833333333335,
+                     1.245,
+                     0.24900000000000003,
+                     9.8,
+                     49.0,
+                     0.3500000000000001,
+                     0.46944444444444444,
+                     0.6269230769230769,
+                     1.4576923076923078,
+                     0.8999999999999999,
+                     0.30000000000000004,
+                     0.6230769230769231,
+                     0.20769230769230773,
+                     7.874,
+                     9.186333333333334,
+                     0.6561666666666667,
+                     0.7655277777777778,
+                     0.4928,
+                     19.401536,
+                     1.6167946666666666,
+                     3.4567,
+                     136.09,
+                     11.341,
+                     0.9999979999999999,
+                     3.2808333333333333,
+                     0.3048000000012192,
+                     0.30479999999999996,
+                     16.666666666666668,
+                     5.08,
+                     39.37,
+                     3.280839895}) {
         proof.checkPlaces(v);
     }
     for (int places : {-3, -1, 4, 5, 8, 9, 12, 17, 30}) {
@@ -112,9 +153,28 @@ TEST(RoundUpAgainstText, SpecialAndExtremeValues) {
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kMinNormal = std::numeric_limits<double>::min();
     constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
-    for (double v : {0.0, -0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-                     kMax, kMinNormal, kDenormal, 0x1p52, 0x1p52 + 0.5, 0x1p53, 1e15, 1e15 - 0.5, 1e14 + 0.25,
-                     1e13 + 0.125, 1e9 - 0.5, 0.5, 0.05, 0.005, 0.0005, 0.999, 0.9999, 0.99999}) {
+    for (double v : {0.0,
+                     -0.0,
+                     std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(),
+                     kMax,
+                     kMinNormal,
+                     kDenormal,
+                     0x1p52,
+                     0x1p52 + 0.5,
+                     0x1p53,
+                     1e15,
+                     1e15 - 0.5,
+                     1e14 + 0.25,
+                     1e13 + 0.125,
+                     1e9 - 0.5,
+                     0.5,
+                     0.05,
+                     0.005,
+                     0.0005,
+                     0.999,
+                     0.9999,
+                     0.99999}) {
         proof.checkPlaces(v);
         proof.checkPlaces(std::nextafter(v, 0.0));
         proof.checkPlaces(std::nextafter(v, kMax));
@@ -153,8 +213,8 @@ TEST(RoundUpAgainstText, ValuesNearEveryDecimalBoundary) {
         const int digits = static_cast<int>(random() % 6);
         const double scale = std::pow(10.0, digits);
         const double whole = static_cast<double>(random() % 100000);
-        const double decimal = (whole * scale + static_cast<double>(random() % static_cast<std::uint64_t>(scale))) /
-                               scale;
+        const double decimal =
+            (whole * scale + static_cast<double>(random() % static_cast<std::uint64_t>(scale))) / scale;
         double below = decimal;
         double above = decimal;
         proof.check(decimal, static_cast<int>(random() % 4));
