@@ -116,7 +116,7 @@ class DriverRunner : public testing::Test {
         ceiling->setObjectName(QStringLiteral("ceilingInstallation"));
         ceiling->setProperty("state", QStringLiteral("dimmed"));
         ceiling->setGeometry(10, 0, 100, 40);
-        QObject::connect(ceiling, &QPushButton::clicked, [this] { ++ceilingClicks; });
+        QObject::connect(ceiling, &QPushButton::clicked, ceiling, [this] { ++ceilingClicks; });
 
         auto* series = new QLabel(QStringLiteral("ZRN-10 Series"), view);
         series->setObjectName(QStringLiteral("ZRN-10 Series"));
@@ -145,7 +145,7 @@ class DriverRunner : public testing::Test {
         input->setObjectName(QStringLiteral("input"));
         input->setGeometry(0, 0, 200, 40);
         input->installEventFilter(&letterFilter);
-        QObject::connect(input, &QLineEdit::textEdited, [this](const QString& t) { edits.append(t); });
+        QObject::connect(input, &QLineEdit::textEdited, input, [this](const QString& t) { edits.append(t); });
 
         status = new QLabel(QStringLiteral("idle"), view);
         status->setObjectName(QStringLiteral("status"));
@@ -153,9 +153,9 @@ class DriverRunner : public testing::Test {
         auto* load = new QPushButton(QStringLiteral("Load"), view);
         load->setObjectName(QStringLiteral("load"));
         load->setGeometry(420, 150, 100, 40);
-        QObject::connect(load, &QPushButton::clicked, [this] {
+        QObject::connect(load, &QPushButton::clicked, load, [this] {
             host.busy = true;
-            QTimer::singleShot(60, [this] {
+            QTimer::singleShot(60, status, [this] {
                 status->setText(QStringLiteral("loaded"));
                 host.busy = false;
             });
@@ -175,7 +175,7 @@ class DriverRunner : public testing::Test {
         auto* back = new QPushButton(QStringLiteral("Back"), window.get());
         back->setObjectName(QStringLiteral("back"));
         back->setGeometry(16, 432, 120, 40);
-        QObject::connect(back, &QPushButton::clicked, [this] { ++backClicks; });
+        QObject::connect(back, &QPushButton::clicked, back, [this] { ++backClicks; });
         auto* overlay = new QWidget(window.get());
         overlay->setObjectName(QStringLiteral("dimensionWindow"));
         overlay->setGeometry(200, 300, 200, 40);

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextStream>
@@ -101,9 +100,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The same type as the planner itself, so shots and texts match what a person sees.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    projector::ui::theme::useProductType();
     if (root.isEmpty()) {
         root = QCoreApplication::applicationDirPath();
     }
