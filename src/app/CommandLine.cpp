@@ -61,7 +61,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::ShowVersion;
-        result.output = program + QLatin1Char(' ') + QString::fromLatin1(product::version) + QLatin1Char('\n');
+        result.output =
+            program + QLatin1Char(' ') + QString::fromLatin1(product::version) + QLatin1Char('\n');
         return result;
     }
 

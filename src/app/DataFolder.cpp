@@ -14,7 +14,8 @@ QString findDataFolder(const QString& programFolder) {
     const QDir programDir(programFolder);
     QStringList candidates{programDir.absolutePath()};
 #ifdef PLANNER_RELATIVE_DATA_DIR
-    candidates.append(QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral(PLANNER_RELATIVE_DATA_DIR))));
+    candidates.append(
+        QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral(PLANNER_RELATIVE_DATA_DIR))));
 #endif
 #ifdef PLANNER_INSTALLED_DATA_DIR
     candidates.append(QStringLiteral(PLANNER_INSTALLED_DATA_DIR));

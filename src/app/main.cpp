@@ -2,7 +2,6 @@
 // that follows it.
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 
 #include "CommandLine.h"
@@ -45,10 +44,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
 
-    // The product typeface is not shipped; URW Gothic stands in for it, then any sans-serif.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    projector::ui::theme::useProductType();
 
     projector::Main main(commandLine.dataFolder);
     projector::ui::MainWindow window(main);

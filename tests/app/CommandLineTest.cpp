@@ -41,7 +41,8 @@ TEST(CommandLine, RunsWithTheFolderFoundOrTheOneNamed) {
     EXPECT_TRUE(plain.planFile.isEmpty());
 
     // The folder named is cleaned to an absolute path, so the about view shows where it really is.
-    const CommandLine named = parse(folders, {QStringLiteral("--data"), folders.other() + QStringLiteral("/sub/..")});
+    const CommandLine named =
+        parse(folders, {QStringLiteral("--data"), folders.other() + QStringLiteral("/sub/..")});
     EXPECT_EQ(named.action, Action::Run);
     EXPECT_EQ(named.dataFolder, folders.other());
     const CommandLine joined = parse(folders, {QStringLiteral("--data=") + folders.other()});
@@ -64,7 +65,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndExit) {
         const CommandLine version = parse(folders, {QString::fromLatin1(option)});
         EXPECT_EQ(version.action, Action::ShowVersion) << option;
         EXPECT_EQ(version.exitCode(), 0) << option;
-        EXPECT_EQ(version.output, QStringLiteral("projector-planner %1\n").arg(QString::fromLatin1(product::version)));
+        EXPECT_EQ(version.output,
+                  QStringLiteral("projector-planner %1\n").arg(QString::fromLatin1(product::version)));
     }
 }
 
@@ -85,14 +87,16 @@ TEST(CommandLine, WrongArgumentsFailWithOneLine) {
         {"data-names-a-file",
          {QStringLiteral("--data"), folders.file()},
          QStringLiteral("--data: %1 is not a folder").arg(folders.file())},
-        {"two-plan-files", {QStringLiteral("a.plan.json"), QStringLiteral("b.plan.json")},
+        {"two-plan-files",
+         {QStringLiteral("a.plan.json"), QStringLiteral("b.plan.json")},
          QStringLiteral("more than one plan file given")},
     };
     for (const Case& c : cases) {
         const CommandLine result = parse(folders, c.arguments);
         EXPECT_EQ(result.action, Action::Fail) << c.name;
         EXPECT_EQ(result.exitCode(), 2) << c.name;
-        EXPECT_EQ(result.output, QStringLiteral("projector-planner: %1 (see --help)\n").arg(c.message)) << c.name;
+        EXPECT_EQ(result.output, QStringLiteral("projector-planner: %1 (see --help)\n").arg(c.message))
+            << c.name;
     }
 }
 

@@ -25,6 +25,8 @@
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 using projector::testing::ShellFixture;
 
 namespace {
@@ -51,7 +53,7 @@ class UrlCatcher : public QObject {
 
 TEST(ShellStartUp, AgreementThenStartEntersTheWizard) {
     ShellFixture f;
-    EXPECT_EQ(f.window.currentViewName(), "agreement");
+    EXPECT_EQ(f.window.currentViewName(), u"agreement"_s);
     EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
@@ -62,14 +64,14 @@ TEST(ShellStartUp, AgreementThenStartEntersTheWizard) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.window.findChild<QWidget*>(QStringLiteral("agreement")), nullptr);
-    EXPECT_EQ(f.window.currentViewName(), "start");
+    EXPECT_EQ(f.window.currentViewName(), u"start"_s);
     EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
 
     click(f.part(QStringLiteral("startButton")));
-    EXPECT_EQ(f.window.currentViewName(), "Select How To Use");
-    EXPECT_EQ(titleText(f), "Select How To Use");
+    EXPECT_EQ(f.window.currentViewName(), u"Select How To Use"_s);
+    EXPECT_EQ(titleText(f), u"Select How To Use"_s);
     EXPECT_NE(f.part(QStringLiteral("ceilingInstallation")), nullptr);
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
@@ -156,7 +158,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     ASSERT_GE(paragraphs.size(), 5);
 
     const Paragraph& title = paragraphs.front();
-    EXPECT_EQ(title.text, "End-User License Agreement");
+    EXPECT_EQ(title.text, u"End-User License Agreement"_s);
     EXPECT_EQ(title.pixelSize, 24);
     EXPECT_TRUE(title.bold);
     for (const Paragraph& p : paragraphs.mid(1)) {
@@ -168,7 +170,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     const Paragraph& heading = paragraphs.at(paragraphs.size() - 2);
     const Paragraph& notice = paragraphs.at(paragraphs.size() - 3);
     EXPECT_TRUE(link.link);
-    EXPECT_EQ(heading.text, "Acknowledgements");
+    EXPECT_EQ(heading.text, u"Acknowledgements"_s);
     EXPECT_TRUE(heading.bold);
     EXPECT_EQ(notice.pixelSize, 15);
     EXPECT_EQ(notice.lines, 1) << "the closing notice is one line";
@@ -189,12 +191,12 @@ TEST(ShellNavigation, NextAndBackPressesRunTheTables) {
 
     click(f.window.nextButton());
     EXPECT_EQ(f.main.currentProcess(), "Select Projector Series");
-    EXPECT_EQ(f.window.currentViewName(), "Select Projector Series");
+    EXPECT_EQ(f.window.currentViewName(), u"Select Projector Series"_s);
 
     // Back to the first screen: the earlier choice is still shown and Next is offered again.
     click(f.window.backButton());
-    EXPECT_EQ(f.window.currentViewName(), "Select How To Use");
-    EXPECT_EQ(f.part(QStringLiteral("floorInstallation"))->property("state").toString(), "selected");
+    EXPECT_EQ(f.window.currentViewName(), u"Select How To Use"_s);
+    EXPECT_EQ(f.part(QStringLiteral("floorInstallation"))->property("state").toString(), u"selected"_s);
     EXPECT_TRUE(f.window.nextButton()->isVisible());
 }
 
@@ -233,9 +235,9 @@ TEST(ShellNavigation, ProcessWithoutAScreenShowsAPlaceholder) {
     f.main.navigateTo("Installation Report");
     auto* placeholder = qobject_cast<projector::ui::Placeholder*>(f.window.currentView());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->text(), "Installation Report");
-    EXPECT_EQ(titleText(f), "Installation Report");
-    EXPECT_EQ(f.window.currentViewName(), "Installation Report");
+    EXPECT_EQ(placeholder->text(), u"Installation Report"_s);
+    EXPECT_EQ(titleText(f), u"Installation Report"_s);
+    EXPECT_EQ(f.window.currentViewName(), u"Installation Report"_s);
 }
 
 TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
@@ -250,10 +252,10 @@ TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.process);
-        EXPECT_EQ(projector::process::processTitle(c.process), c.title);
+        EXPECT_EQ(projector::process::processTitle(c.process), QLatin1String(c.title));
         ShellFixture f;
         f.main.navigateTo(c.process);
-        EXPECT_EQ(titleText(f), c.title);
+        EXPECT_EQ(titleText(f), QLatin1String(c.title));
         EXPECT_EQ(f.window.currentViewName().toStdString(), c.process);
     }
 }

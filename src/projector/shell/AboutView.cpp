@@ -41,9 +41,9 @@ QString readNotices(const QString& path) {
     }
     // The notices are written for a browser; their page style (a grey page, wide margins, loose
     // lines) is dropped so they read like the rest of the planner in its text panel.
-    static const QRegularExpression pageStyle(QStringLiteral("<style[^>]*>.*</style>"),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pageStyle(
+        QStringLiteral("<style[^>]*>.*</style>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return QString::fromUtf8(file.readAll()).remove(pageStyle);
 }
 
