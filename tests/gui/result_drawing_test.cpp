@@ -15,6 +15,8 @@
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/Theme.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using projector::ui::ResultDrawing;
@@ -236,10 +238,10 @@ TEST(ResultView, LegendListsOnlyTheLabelsShown) {
 
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     projector::ui::ResultView view;
-    EXPECT_EQ(view.state(), "result");
+    EXPECT_EQ(view.state(), u"result"_s);
     view.setSimulatinoResult({"1  m", "2  m", "3  m", "4  m", "5  m", {}, "", "302 x 96 x 240 mm"});
     view.setView(QStringLiteral("elsewhere"));
-    EXPECT_EQ(view.state(), "elsewhere");
+    EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
     }

@@ -1,5 +1,6 @@
 #include "projector/ui/Theme.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,13 @@ QFont font(int pixelSize, bool bold) {
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+void useProductType() {
+    // The product typeface is not shipped; URW Gothic stands in for it, then any sans-serif.
+    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
+                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
+    QApplication::setFont(font(bodySize));
 }
 
 namespace {
