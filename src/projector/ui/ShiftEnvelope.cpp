@@ -87,7 +87,8 @@ QString ShiftEnvelope::state() const {
     if (m_figures.fixed == ShiftEnvelopeFigures::Fixed::None) {
         return m_figures.lens + QStringLiteral(": no fixed position");
     }
-    return m_figures.lens + (m_figures.reachable ? QStringLiteral(": reachable") : QStringLiteral(": out of reach"));
+    return m_figures.lens +
+           (m_figures.reachable ? QStringLiteral(": reachable") : QStringLiteral(": out of reach"));
 }
 
 QString ShiftEnvelope::text() const {
@@ -144,7 +145,8 @@ void ShiftEnvelope::paintEvent(QPaintEvent*) {
         if (finite(f.imageNear) && finite(f.imageFar) && finite(f.imageHalfWidth)) {
             p.setPen(QPen(theme::ink, 0.8));
             p.setBrush(theme::imageFill);
-            p.drawRect(QRectF(at(-f.imageHalfWidth, f.imageNear), at(f.imageHalfWidth, f.imageFar)).normalized());
+            p.drawRect(
+                QRectF(at(-f.imageHalfWidth, f.imageNear), at(f.imageHalfWidth, f.imageFar)).normalized());
         }
         QColor area = theme::accent;
         area.setAlpha(55);
@@ -154,8 +156,8 @@ void ShiftEnvelope::paintEvent(QPaintEvent*) {
             if (f.rectangle) {
                 p.drawRect(QRectF(at(f.hLow, f.vLow), at(f.hHigh, f.vHigh)).normalized());
             } else {
-                p.drawPolygon(QPolygonF{at(0, f.vLow), at(f.hHigh, f.vWidest), at(0, f.vHigh),
-                                        at(f.hLow, f.vWidest)});
+                p.drawPolygon(
+                    QPolygonF{at(0, f.vLow), at(f.hHigh, f.vWidest), at(0, f.vHigh), at(f.hLow, f.vWidest)});
             }
         } else if (finite(f.vLow)) {
             p.setBrush(theme::accent);

@@ -20,10 +20,10 @@ struct ShiftEnvelopeFigures {
     static constexpr double none = std::numeric_limits<double>::quiet_NaN();
     enum class Fixed { None, Vertical, Horizontal };
 
-    QString lens;            // the lens's name; empty: no lens to show
-    bool hasShift = false;   // a lens without shift sits at one point
-    bool rectangle = false;  // the shift area is a rectangle, else a rhombus
-    bool upward = false;     // positions grow upward on the picture (floor installation)
+    QString lens;             // the lens's name; empty: no lens to show
+    bool hasShift = false;    // a lens without shift sits at one point
+    bool rectangle = false;   // the shift area is a rectangle, else a rhombus
+    bool upward = false;      // positions grow upward on the picture (floor installation)
     double imageNear = none;  // the image's outline: its two vertical edges and its half width
     double imageFar = none;
     double imageHalfWidth = none;
