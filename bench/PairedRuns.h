@@ -15,9 +15,9 @@
 namespace bench {
 
 struct PairedResult {
-    double ratio = 0;       // median of the per-round ratios
-    double figureUs = 0;    // median time of one run of the figure, microseconds
-    double floorUs = 0;     // the same for the floor
+    double ratio = 0;     // median of the per-round ratios
+    double figureUs = 0;  // median time of one run of the figure, microseconds
+    double floorUs = 0;   // the same for the floor
 };
 
 inline double median(std::vector<double> values) {
@@ -68,7 +68,8 @@ inline PairedResult pairedRuns(const std::function<void()>& figure, const std::f
         return [&run] {
             const auto start = std::chrono::steady_clock::now();
             run();
-            return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
         };
     };
     return pairedSamples(timed(figure), timed(floor), rounds, repeats);

@@ -194,9 +194,10 @@ int main(int argc, char** argv) {
     Planner planner;
     EmptyViews empty;
 
-    bench::report("series pick to painted", bench::pairedSamples([&] { return planner.seriesPick(); },
-                                                                 [&] { return empty.timedSwap(); }, 21, 3),
-                  5, "swapping in an empty view");
+    bench::report(
+        "series pick to painted",
+        bench::pairedSamples([&] { return planner.seriesPick(); }, [&] { return empty.timedSwap(); }, 21, 3),
+        5, "swapping in an empty view");
 
     planner.toInputBasicData2();
     bench::report("Next to painted Projection Distance",

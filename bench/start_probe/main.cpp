@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     if (planner) {
         // What the planner's own main does before its window shows.
         projector::ui::theme::useProductType();
-        const QString root = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
+        const QString root =
+            argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
         main = std::make_unique<projector::Main>(root);
         window = std::make_unique<projector::ui::MainWindow>(*main);
         window->setWindowTitle(QStringLiteral("Projector Installation Planner"));
