@@ -12,6 +12,7 @@ packages=(
   fonts-urw-base35 fontconfig
   xvfb xauth
   python3
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "DrawingLoader.h"
 #include "Navigation.h"
 #include "projector/catalogue/Conversions.h"
+#include "projector/catalogue/LensEntry.h"
 #include "projector/catalogue/Selection.h"
 #include "projector/sim/NumberText.h"
 
@@ -189,35 +190,9 @@ void Main::initProjector() {
     }
 
     for (const auto& lens : _selectedModelLensList) {
-        using catalogue::flagExact;
-        const auto pi = [&lens](const char* path) { return lens.text(path); };
-        const auto pos = [&lens](const char* path, const char* axis) {
-            return toInteger(lens.attribute(path, axis));
-        };
-        m_projector.AddLens(
-            lens.id(), lens.text("model"), toNumber(pi("throw_distance_m/wide_slope")),
-            toNumber(pi("throw_distance_m/wide_intercept")), toNumber(pi("throw_distance_m/tale_slope")),
-            toNumber(pi("throw_distance_m/tale_intercept")), toNumber(pi("throw_distance_inch/wide_slope")),
-            toNumber(pi("throw_distance_inch/wide_intercept")),
-            toNumber(pi("throw_distance_inch/tale_slope")),
-            toNumber(pi("throw_distance_inch/tale_intercept")), toNumber(pi("projector_information/pi01")),
-            pi("projector_information/pi01_inch"), toNumber(pi("projector_information/pi01_inch_number")),
-            pos("projector_information/pi01", "pos_x"), pos("projector_information/pi01", "pos_y"),
-            toNumber(pi("projector_information/pi02")), pi("projector_information/pi02_inch"),
-            pos("projector_information/pi02", "pos_x"), pos("projector_information/pi02", "pos_y"),
-            toNumber(pi("projector_information/pi03")), pi("projector_information/pi03_inch"),
-            pos("projector_information/pi03", "pos_x"), pos("projector_information/pi03", "pos_y"),
-            pi("projector_information/pi04"), pi("projector_information/pi04_inch"),
-            toNumber(pi("projector_information/pi05")), toNumber(pi("projector_information/pi06")),
-            pi("projector_information/pi06_inch"), pos("projector_information/pi06", "pos_x"),
-            pos("projector_information/pi06", "pos_y"), toNumber(pi("image_circle/vertical_max")),
-            toNumber(pi("image_circle/vertical_min")), toNumber(pi("image_circle/horizontal_max")),
-            toNumber(pi("image_circle/horizontal_min")), flagExact(lens.attribute("short_focus_fix")),
-            flagExact(lens.attribute("enable_lens_shift")), lens.attribute("input_unit"), pi("adaptor"),
-            flagExact(lens.attribute("is_image_tetragon")), lens.attribute("extension"),
-            lens.attribute("min_screen_inch"), lens.attribute("max_screen_inch"));
+        m_projector.AddLens(catalogue::lensRecordOf(lens));
         // The last lens entry decides the outer dimensions, even when it has none.
-        setWhd(pi("projector_information/whd"));
+        setWhd(lens.text("projector_information/whd"));
     }
 
     setEnableShiftSim(m_projector.checkEnableLensShiftRangeSimModel());

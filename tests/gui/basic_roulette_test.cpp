@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "case_names.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/assets/RouletteItem.h"
+#include "projector/ui/TableCell.h"
 
 using projector::component::Roulette;
 using projector::component::RouletteEvent;
@@ -176,5 +178,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"down_past_top_leaves_the_row", 30, false, 0},
                       DragCase{"far_up_clamps_to_end", -500, false, -108}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Roulette, ALongLensNameStepsItsTypeDownAndStaysWhole) {
+    // The result screen's lens picker: 200 wide, the selected row in bold.
+    auto doc = std::make_shared<pugi::xml_document>();
+    auto lens = doc->append_child("lens");
+    lens.append_attribute("id") = 1;
+    lens.append_child("model").text() = "ZRNL-6010 Standard Zoom Lens";
+    Roulette picker(QStringLiteral("model"), 200, 200, 4);
+    picker.init({projector::catalogue::Entry(doc, lens)}, 0, 4);
+    auto* label = picker.item(0)->findChild<projector::ui::TableCell*>(QStringLiteral("labelText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(picker.item(0)->state(), QStringLiteral("2"));
+    EXPECT_EQ(label->text(), QStringLiteral("ZRNL-6010 Standard Zoom Lens"));
+    EXPECT_FALSE(label->isElided());
+    EXPECT_TRUE(label->fittedFont().bold());
+    EXPECT_LE(QFontMetricsF(label->fittedFont()).horizontalAdvance(label->text()),
+              label->width() - 2 * projector::ui::TableCell::padding);
+}
 
 }  // namespace

@@ -6,15 +6,42 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
 #include "projector/ui/Theme.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using projector::ui::ResultDrawing;
 using projector::ui::ResultFieldPlace;
+using projector::ui::ResultFigures;
+using projector::ui::ResultScene;
+
+// Figures of a ceiling (floor) installation in metres: the image 2.5 high and 4.4 wide, its centre
+// 2.25 from the ceiling (floor); every field of the drawing carries a figure.
+ResultFigures figures(double lensLow, double lensHigh, double offsetLow = 0, double offsetHigh = 0) {
+    ResultFigures f;
+    f.surfaceToImageCentre = 2.25;
+    f.imageHeight = 2.5;
+    f.imageWidth = 4.4;
+    f.lensLow = lensLow;
+    f.lensHigh = lensHigh;
+    f.offsetLow = offsetLow;
+    f.offsetHigh = offsetHigh;
+    f.filled = {QStringLiteral("ceilingToTopOfImage"),         QStringLiteral("ceilingToCenterOfImage"),
+                QStringLiteral("ceilingToCenterOfLens"),       QStringLiteral("projectionDistance"),
+                QStringLiteral("centerOfImageToCenterOfLens"), QStringLiteral("centerDistance")};
+    return f;
+}
+
+QString caption(const ResultScene& scene, const char* field) {
+    const ResultFieldPlace* place = scene.field(QString::fromLatin1(field));
+    return place == nullptr ? QStringLiteral("(no field)") : place->caption;
+}
 
 // The caption as painted: 11 px type, starting just left of the box, on the line above it.
 QRectF captionRect(const ResultFieldPlace& place) {
@@ -66,17 +93,140 @@ TEST(ResultDrawing, EveryBoxHoldsAWideValue) {
     }
 }
 
+TEST(ResultDrawing, ShortThrowHeightIsMeasuredToTheMirrorFaceHungOrStanding) {
+    // The figure runs from the image edge to the projector's top surface, which carries the mirror
+    // and looks toward the image: the face nearer the image, in both installations.
+    for (const char* view : {"result_qmx4", "result_qmx4_floor"}) {
+        SCOPED_TRACE(view);
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(view), figures(0, 0));
+        const auto* d = scene.dimension(QStringLiteral("centerDistance"));
+        ASSERT_NE(d, nullptr);
+        const double imageEdge =
+            scene.surfaceY < scene.image.top() ? scene.image.top() : scene.image.bottom();
+        const double nearFace =
+            std::abs(scene.body.top() - imageEdge) < std::abs(scene.body.bottom() - imageEdge)
+                ? scene.body.top()
+                : scene.body.bottom();
+        EXPECT_TRUE(d->from.y() == nearFace || d->to.y() == nearFace) << d->from.y() << " " << d->to.y();
+        EXPECT_TRUE(d->from.y() == imageEdge || d->to.y() == imageEdge);
+    }
+}
+
+TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
+    struct Case {
+        const char* name;
+        const char* view;
+        bool fromImageCentre;
+        double low, high;
+        const char* caption;
+        bool line;        // a dimension line is drawn
+        bool fromCentre;  // and it starts at the image centre (else at the ceiling or floor)
+    };
+    const Case cases[] = {
+        {"position-from-the-ceiling", "result", false, 1.0, 1.0, "Ceiling \u2013 centre of lens", true,
+         false},
+        {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
+         false},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53,
+         "Image centre \u2013 lens centre (vertical)", true, true},
+        {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
+         "Image centre \u2013 lens centre (vertical)", false, false},
+        {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
+         "Image centre \u2013 lens centre (vertical)", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFigures f = figures(c.low, c.high);
+        f.lensFromImageCentre = c.fromImageCentre;
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(c.view), f);
+        EXPECT_EQ(caption(scene, "ceilingToCenterOfLens"), QString::fromUtf8(c.caption));
+        const auto* d = scene.dimension(QStringLiteral("ceilingToCenterOfLens"));
+        ASSERT_EQ(d != nullptr, c.line);
+        if (d != nullptr) {
+            const double start = c.fromCentre ? scene.image.center().y() : scene.surfaceY;
+            EXPECT_TRUE(std::abs(d->from.y() - start) < 0.01 || std::abs(d->to.y() - start) < 0.01);
+        }
+    }
+}
+
+TEST(ResultDrawing, FieldWithoutFigureHasNeitherCaptionNorLine) {
+    // The folded lens on a model without lens shift: no vertical or sideways position to show.
+    for (const char* view : {"result_zrnl7150", "result_zrnl7150_floor", "result", "result_spider"}) {
+        SCOPED_TRACE(view);
+        ResultFigures f =
+            figures(ResultFigures::none, ResultFigures::none, ResultFigures::none, ResultFigures::none);
+        std::erase(f.filled, QStringLiteral("ceilingToCenterOfLens"));
+        std::erase(f.filled, QStringLiteral("centerOfImageToCenterOfLens"));
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(view), f);
+        EXPECT_EQ(caption(scene, "ceilingToCenterOfLens"), QString());
+        EXPECT_EQ(caption(scene, "centerOfImageToCenterOfLens"), QString());
+        EXPECT_EQ(scene.dimension(QStringLiteral("ceilingToCenterOfLens")), nullptr);
+        EXPECT_EQ(scene.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+        EXPECT_FALSE(scene.frontInset);
+        EXPECT_NE(caption(scene, "projectionDistance"), QString());
+    }
+}
+
+TEST(ResultDrawing, DrawingMovesWithTheFigures) {
+    for (const char* view : {"result", "resultFloor"}) {
+        SCOPED_TRACE(view);
+        const QString name = QString::fromLatin1(view);
+        // The lens at the image centre's height is drawn level with it, and no sideways offset is
+        // drawn for 0.
+        const ResultScene level = ResultDrawing::scene(name, figures(2.25, 2.25, 0, 0));
+        EXPECT_TRUE(level.toScale);
+        EXPECT_NEAR(level.lens.y(), level.image.center().y(), 0.01);
+        EXPECT_EQ(level.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+        EXPECT_TRUE(level.frontInset);
+        EXPECT_NEAR(level.insetLensLowX, level.insetImageCentreX, 0.01);
+
+        // The image keeps its proportions: the top 1 m from the ceiling is 1 / 3.5 of the way down.
+        const double toTop = std::abs(level.image.top() - level.surfaceY);
+        const double toBottom = std::abs(level.image.bottom() - level.surfaceY);
+        const double span = std::max(toTop, toBottom);
+        EXPECT_NEAR(std::min(toTop, toBottom) / span, 1.0 / 3.5, 0.01);
+
+        // A range is a band between its ends; a sideways range spans the front view's image to scale.
+        const ResultScene band = ResultDrawing::scene(name, figures(1.0, 2.0, -1.1, 1.1));
+        EXPECT_NEAR(std::abs(band.lensHighY - band.lensLowY), span / 3.5, 0.01);
+        EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, 126.0 / 2, 0.01);
+        EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+
+        // A higher lens moves the drawing: lens and cabinet go up (down) with the figure.
+        const ResultScene high = ResultDrawing::scene(name, figures(0.5, 0.5));
+        EXPECT_LT(std::abs(high.lens.y() - high.surfaceY), std::abs(level.lens.y() - level.surfaceY));
+
+        // Without a number the drawing stays schematic and says no more than it knows.
+        const ResultScene schematic =
+            ResultDrawing::scene(name, figures(ResultFigures::none, ResultFigures::none));
+        EXPECT_FALSE(schematic.toScale);
+    }
+}
+
 TEST(ResultDrawing, UnknownViewHasNoFields) {
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("option")).empty());
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("Result")).empty());
 }
 
+TEST(ResultView, LegendListsOnlyTheLabelsShown) {
+    projector::ui::ResultView view;
+    projector::ui::ResultTexts texts;
+    texts.pi = {"", "165 mm\n(6.5 inch)", "90 mm(3.54 inch)", "45 mm", "TYPE3", ""};
+    view.setSimulatinoResult(texts);
+    view.setView(projector::ui::ResultView::optionView);
+    QStringList numbers;
+    for (const auto& row : view.legendRows()) {
+        numbers << row.number;
+    }
+    EXPECT_EQ(numbers, QStringList({"2", "3", "4", ""}));
+}
+
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     projector::ui::ResultView view;
-    EXPECT_EQ(view.state(), "result");
+    EXPECT_EQ(view.state(), u"result"_s);
     view.setSimulatinoResult({"1  m", "2  m", "3  m", "4  m", "5  m", {}, "", "302 x 96 x 240 mm"});
     view.setView(QStringLiteral("elsewhere"));
-    EXPECT_EQ(view.state(), "elsewhere");
+    EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
     }

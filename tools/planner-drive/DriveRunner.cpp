@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QTest>
 #include <QWindow>
@@ -22,6 +23,30 @@ constexpr int kMaxScrollDrags = 30;
 
 QWindow* windowHandle(const QWidget* w) {
     return w->window()->windowHandle();
+}
+
+// Where a pointer command lands: the window and a point in it, taken before the first event, so
+// the second half of a click or a hold still has somewhere to go when the first half has deleted
+// the part it was aimed at (Agree replaces the agreement with the start view).
+struct Spot {
+    QPointer<QWindow> window;
+    QPoint at;
+};
+
+Spot spotOf(const QWidget* w) {
+    return {windowHandle(w), w->mapTo(w->window(), w->rect().center())};
+}
+
+void pressAt(const Spot& spot) {
+    if (spot.window) {
+        QTest::mousePress(spot.window, Qt::LeftButton, Qt::NoModifier, spot.at);
+    }
+}
+
+void releaseAt(const Spot& spot) {
+    if (spot.window) {
+        QTest::mouseRelease(spot.window, Qt::LeftButton, Qt::NoModifier, spot.at);
+    }
 }
 
 QPoint inWindow(const QWidget* w, QPoint local) {
@@ -138,12 +163,10 @@ QWidget* DriveRunner::visiblePart(const QString& name) {
     return w;
 }
 
-void DriveRunner::press(QWidget* w) {
-    QTest::mousePress(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
-}
-
-void DriveRunner::release(QWidget* w) {
-    QTest::mouseRelease(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
+void DriveRunner::click(QWidget* w) {
+    const Spot spot = spotOf(w);
+    pressAt(spot);
+    releaseAt(spot);
 }
 
 void DriveRunner::drag(QWidget* w, QPoint from, int dx, int dy) {
@@ -159,47 +182,75 @@ void DriveRunner::drag(QWidget* w, QPoint from, int dx, int dy) {
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, dy));
 }
 
-bool DriveRunner::typeText(QWidget* w, const QString& text) {
+bool DriveRunner::typeText(QWidget* part, const QString& name, const QString& text) {
+    // Every event may end the part (a click into a button that leads away, a key the view acts
+    // on): it is held weakly, and typing stops at the first event after which it is gone.
+    const QPointer<QWidget> w(part);
+    const auto gone = [&] {
+        return fail(
+            QStringLiteral("\"%1\" was removed while typing into it; the rest is not typed").arg(name));
+    };
     // A person clicks into the input first; an input that takes no click focus gets it directly.
     if (!w->hasFocus()) {
-        press(w);
-        release(w);
+        click(w);
+        if (!w) {
+            return gone();
+        }
     }
     if (!w->hasFocus()) {
         w->setFocus(Qt::OtherFocusReason);
     }
-    QWidget* target = QApplication::focusWidget();
+    QPointer<QWidget> target(QApplication::focusWidget());
     if (target == nullptr || (target != w && !w->isAncestorOf(target))) {
-        target = w;
+        target = w.data();
     }
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Backspace);
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (target) {
+            QTest::keyClick(target, k, modifiers);
+        }
+        return w && target;
+    };
+    if (!key(Qt::Key_A, Qt::ControlModifier) || !key(Qt::Key_Backspace)) {
+        return gone();
+    }
     // An input that keeps Ctrl+A for itself is emptied from its end, one character at a time.
     const QVariant current = w->property("text");
     if (current.isValid() && !current.toString().isEmpty()) {
-        QTest::keyClick(target, Qt::Key_End);
+        if (!key(Qt::Key_End)) {
+            return gone();
+        }
         for (qsizetype i = current.toString().size(); i > 0; --i) {
-            QTest::keyClick(target, Qt::Key_Backspace);
+            if (!key(Qt::Key_Backspace)) {
+                return gone();
+            }
         }
     }
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, target, keyFor(c), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, keyFor(c), QString(c), Qt::NoModifier);
+        if (target) {
+            QTest::sendKeyEvent(QTest::Release, target, keyFor(c), QString(c), Qt::NoModifier);
+        }
+        if (!w || !target) {
+            return gone();
+        }
     }
     return true;
 }
 
 bool DriveRunner::pick(QWidget* picker, const QString& name, int index) {
-    QWidget* row = findPart(picker, QString::number(index));
+    // The rows may be replaced while they are dragged (a picker refilled by its own listener).
+    const QPointer<QWidget> row(findPart(picker, QString::number(index)));
     if (row == nullptr) {
         return fail(QStringLiteral("\"%1\" has no row %2").arg(name).arg(index));
     }
     for (int attempt = 0;; ++attempt) {
+        if (!row) {
+            return fail(QStringLiteral("row %1 of \"%2\" was removed while scrolling").arg(index).arg(name));
+        }
         const QRect shown = visibleRectInWindow(row);
         const QPoint centre = inWindow(row, row->rect().center());
         if (row->isVisible() && shown.contains(centre)) {
-            press(row);
-            release(row);
+            click(row);
             return true;
         }
         QWidget* list = row->parentWidget();
@@ -214,7 +265,7 @@ bool DriveRunner::pick(QWidget* picker, const QString& name, int index) {
         const int dy = std::clamp(grip.y() - centre.y(), 1 - grip.y(), windowHeight - 2 - grip.y());
         drag(list, grip, 0, dy);
         QCoreApplication::processEvents();
-        if (inWindow(row, row->rect().center()) == centre) {
+        if (row && inWindow(row, row->rect().center()) == centre) {
             return fail(QStringLiteral("row %1 of \"%2\" does not scroll into view").arg(index).arg(name));
         }
     }
@@ -249,9 +300,10 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return false;
         }
-        press(w);
+        const Spot spot = spotOf(w);
+        pressAt(spot);
         if (verb == QLatin1String("click")) {
-            release(w);
+            releaseAt(spot);
         }
         return true;
     }
@@ -260,12 +312,12 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
         }
-        release(w);
+        releaseAt(spotOf(w));
         return true;
     }
     if (verb == QLatin1String("type")) {
         QWidget* w = visiblePart(c.name);
-        return w != nullptr && typeText(w, c.text);
+        return w != nullptr && typeText(w, c.name, c.text);
     }
     if (verb == QLatin1String("pick")) {
         QWidget* w = visiblePart(c.name);
@@ -284,9 +336,11 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return false;
         }
-        press(w);
+        // The release goes where the press went, even when the hold has removed the part.
+        const Spot spot = spotOf(w);
+        pressAt(spot);
         QTest::qWait(c.numbers.at(0));
-        release(w);
+        releaseAt(spot);
         return true;
     }
     if (verb == QLatin1String("wait")) {

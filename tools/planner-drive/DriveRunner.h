@@ -41,10 +41,9 @@ class DriveRunner {
     QWidget* part(const QString& name) const;
     QWidget* visiblePart(const QString& name);
 
-    // Mouse events at the centre of w, sent to its window.
-    void press(QWidget* w);
-    void release(QWidget* w);
-    bool typeText(QWidget* w, const QString& text);
+    // A press and a release at the centre of w, sent to its window.
+    void click(QWidget* w);
+    bool typeText(QWidget* part, const QString& name, const QString& text);
     bool pick(QWidget* picker, const QString& name, int index);
     // Press at from (window coordinates), move by dx, dy in small steps, release.
     void drag(QWidget* w, QPoint from, int dx, int dy);

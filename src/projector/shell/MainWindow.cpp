@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "Main.h"
+#include "projector/shell/AboutView.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
+#include "projector/shell/AppIcon.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
@@ -32,6 +34,7 @@ constexpr std::array<std::string_view, 8> screensWithNext{
 MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
     setWindowTitle(QStringLiteral("Projector Installation Planner"));
+    setWindowIcon(appIcon());
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
@@ -92,7 +95,14 @@ void MainWindow::showStart() {
     // currentProcess stays as it is: Start, not Agree, enters the wizard.
     auto* view = new StartView(this);
     connect(view, &StartView::started, this, [this] { m_main.start(); });
+    connect(view, &StartView::aboutRequested, this, &MainWindow::showAbout);
     replaceView(view, QStringLiteral("start"), QStringLiteral("Welcome"));
+}
+
+void MainWindow::showAbout() {
+    auto* view = new AboutView(m_main.dataRoot(), this);
+    connect(view, &AboutView::closed, this, &MainWindow::showStart);
+    replaceView(view, QStringLiteral("about"), QStringLiteral("About"));
 }
 
 void MainWindow::showProcess(const QString& process) {
@@ -154,7 +164,8 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
 }
 
 void MainWindow::updateControls() {
-    const bool wizard = m_viewName != QLatin1String("agreement") && m_viewName != QLatin1String("start");
+    const bool wizard = m_viewName != QLatin1String("agreement") && m_viewName != QLatin1String("start") &&
+                        m_viewName != QLatin1String("about");
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));

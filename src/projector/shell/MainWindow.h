@@ -28,7 +28,7 @@ class MainWindow : public QWidget {
     explicit MainWindow(Main& main, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // "agreement", "start", or the process name of the screen shown.
+    // "agreement", "start", "about", or the process name of the screen shown.
     QString currentViewName() const { return m_viewName; }
     // The root widget of that view; its children carry the named parts.
     QWidget* currentView() const { return m_view; }
@@ -50,6 +50,7 @@ class MainWindow : public QWidget {
   private:
     void showAgreement();
     void showStart();
+    void showAbout();
     void showProcess(const QString& process);
     // Replaces the view; overlays that the old view put on the window are dropped with it.
     void replaceView(QWidget* view, const QString& name, const QString& title);

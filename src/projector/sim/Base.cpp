@@ -19,10 +19,8 @@ double powerOfTen(unsigned int places) {
     return m;
 }
 
-}  // namespace
-
-double Base::RoundUp(double value, int places) {
-    // Read from the shortest text, so 2.9000000000000004 rounds up to 2.91 while 2.9 stays.
+// The rounding up as it is defined: on the number text of the value.
+double roundUpFromText(double value, int places) {
     const std::string text = numberText(value);
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos) {
@@ -51,6 +49,13 @@ double Base::RoundUp(double value, int places) {
     return negative ? -magnitude : magnitude;
 }
 
+}  // namespace
+
+double Base::RoundUp(double value, int places) {
+    // Read from the shortest text, so 2.9000000000000004 rounds up to 2.91 while 2.9 stays.
+    return roundUpFromText(value, places);
+}
+
 double Base::RoundDown(double value, unsigned int places) {
     const double m = powerOfTen(places);
     double r = std::floor(std::fabs(value) * m);
@@ -70,14 +75,7 @@ double Base::Round(double value, unsigned int places) {
 }
 
 int Base::decimal_place(const std::string& unit) {
-    const std::string_view u = foldedUnit(unit);
-    if (u == "I") {
-        return 0;
-    }
-    if (u == "F") {
-        return 1;
-    }
-    return 2;
+    return decimalPlaces(foldedUnitOf(unit));
 }
 
 }  // namespace projector::sim

@@ -67,6 +67,14 @@ void ResultView::setSimulatinoResult(const ResultTexts& texts) {
     m_texts = texts;
 }
 
+void ResultView::setFigures(const ResultFigures& figures) {
+    const std::vector<QString> filled = m_figures.filled;
+    m_figures = figures;
+    m_figures.filled = filled;
+    m_cacheKey.clear();
+    update();
+}
+
 void ResultView::setDrawings(const QImage& top, const QImage& front) {
     m_top = top;
     m_front = front;
@@ -126,10 +134,19 @@ void ResultView::setView(const QString& name) {
             {QStringLiteral("centerOfImageToCenterOfLens"), &m_texts.CenterToCenterText},
             {QStringLiteral("centerDistance"), &m_texts.centerDistanceText},
         };
-        for (const ResultFieldPlace& place : ResultDrawing::places(name)) {
+        // A field without a text gets neither caption nor dimension line in the drawing.
+        m_figures.filled.clear();
+        for (const auto& [fieldName, text] : source) {
+            if (!text->empty()) {
+                m_figures.filled.push_back(fieldName);
+            }
+        }
+        for (const ResultFieldPlace& place : ResultDrawing::scene(name, m_figures).fields) {
             showField(m_fields.at(place.name), place.box, *source.at(place.name), Qt::AlignCenter);
         }
     }
+    // The drawing follows the view and the texts (the option view's badges and legend too).
+    m_cacheKey.clear();
     update();
 }
 
@@ -147,12 +164,38 @@ void ResultView::paintEvent(QPaintEvent*) {
         if (m_view == optionView) {
             paintOption(p);
         } else {
-            ResultDrawing::paint(p, m_view);
+            ResultDrawing::paint(p, m_view, m_figures);
         }
         m_cacheKey = key;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
+}
+
+std::vector<ResultView::LegendRow> ResultView::legendRows() const {
+    // The positioned labels are listed while their figure is shown; the lens front and the bracket
+    // always are, at their fixed places beside their values.
+    const struct {
+        const char* number;
+        const char* caption;
+        std::size_t item;
+    } positioned[] = {
+        {"1", "Bottom \u2013 lens centre", 0},
+        {"2", "Mount hole \u2013 lens front", 1},
+        {"3", "Mount hole \u2013 lens centre", 2},
+        {"6", "Side \u2013 lens centre", 5},
+    };
+    std::vector<LegendRow> rows;
+    double y = 14;
+    for (const auto& row : positioned) {
+        if (!m_texts.pi[row.item].empty()) {
+            rows.push_back({QString::fromLatin1(row.number), QString::fromUtf8(row.caption), y});
+            y += 20;
+        }
+    }
+    rows.push_back({QStringLiteral("4"), QStringLiteral("Lens front \u2013 cabinet front"), 108});
+    rows.push_back({QString(), QStringLiteral("Mount bracket"), 162});
+    return rows;
 }
 
 void ResultView::paintOption(QPainter& p) {
@@ -186,23 +229,12 @@ void ResultView::paintOption(QPainter& p) {
         p.drawText(badge, Qt::AlignCenter, QString(QLatin1Char(badges[i])));
     }
 
-    const struct {
-        const char* number;
-        const char* caption;
-        double y;
-    } legend[] = {
-        {"1", "Bottom \u2013 lens centre", 14},        {"2", "Mount hole \u2013 lens front", 34},
-        {"3", "Mount hole \u2013 lens centre", 54},    {"6", "Side \u2013 lens centre", 74},
-        {"4", "Lens front \u2013 cabinet front", 108}, {"", "Mount bracket", 162},
-    };
     p.setFont(theme::font(11));
-    for (const auto& row : legend) {
+    for (const LegendRow& row : legendRows()) {
         p.setPen(theme::accent);
-        p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(row.number));
+        p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter, row.number);
         p.setPen(theme::inkSoft);
-        p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(row.caption));
+        p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, row.caption);
     }
     p.setPen(QPen(theme::panelEdge, 1));
     p.drawLine(QPointF(legendX - 16, 8), QPointF(legendX - 16, 210));

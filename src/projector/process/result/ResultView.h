@@ -9,6 +9,9 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "projector/process/result/ResultDrawing.h"
 
 namespace projector::ui {
 
@@ -44,6 +47,11 @@ class ResultView : public QWidget {
     void setSimulatinoResult(const ResultTexts& texts);
     const ResultTexts& texts() const { return m_texts; }
 
+    // The numbers the installation drawing is placed from (the figures behind the texts).
+    void setFigures(const ResultFigures& figures);
+    // The installation drawing as it is painted now (empty for the option view).
+    ResultScene scene() const { return ResultDrawing::scene(m_view, m_figures); }
+
     // Where the option view's labels 01, 02, 03 and 06 stand (their catalogue positions).
     void setLabelPositions(const std::array<QPointF, 4>& positions) { m_labelPositions = positions; }
 
@@ -58,6 +66,14 @@ class ResultView : public QWidget {
     void setView(const QString& name);
     QString state() const { return m_view; }
 
+    // The option view's legend: the number, what it measures and the row's top.
+    struct LegendRow {
+        QString number;
+        QString caption;
+        double y;
+    };
+    std::vector<LegendRow> legendRows() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -67,6 +83,7 @@ class ResultView : public QWidget {
     void paintOption(QPainter& p);
 
     ResultTexts m_texts;
+    ResultFigures m_figures;
     QString m_view;
     std::map<QString, QLabel*> m_fields;
     std::array<QPointF, 4> m_labelPositions{};

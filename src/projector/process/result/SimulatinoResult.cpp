@@ -1,5 +1,7 @@
 #include "projector/process/result/SimulatinoResult.h"
 
+#include <optional>
+
 #include "Main.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
@@ -182,26 +184,59 @@ void SimulatinoResult::setSimurationResult(int id) {
     }
     t.projectionDistanceText += withUnit;
 
-    std::string vertical;
-    std::string horizontal;
+    // The lens centre's position, as one number or the two ends of a range; the texts and the
+    // drawing take the same numbers.
+    struct Position {
+        double lo = ui::ResultFigures::none;
+        double hi = ui::ResultFigures::none;
+        bool range = false;
+    };
+    const auto one = [](double v) { return Position{v, v, false}; };
+    const auto both = [](double lo, double hi) { return Position{lo, hi, true}; };
+    std::optional<Position> vertical;
+    std::optional<Position> horizontal;
     if (!p.getEnableLensShift(id)) {
-        vertical = num(p.getInitialVerticalPosition(id, u));
-        horizontal = num(p.getInitialHorizontalPosition(id, u));
+        vertical = one(p.getInitialVerticalPosition(id, u));
+        horizontal = one(p.getInitialHorizontalPosition(id, u));
     } else if (m_main.shiftFlag() && m_main.enableShiftSim() && m_main.fixedDirection() == "Fixed Vertical") {
-        vertical = num(p.getCeilingBottomCabinet(id, u));
-        horizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                               p.getAvailableHorizontalLensShift(id, u, "MAX"));
+        vertical = one(p.getCeilingBottomCabinet(id, u));
+        horizontal = both(p.getAvailableHorizontalLensShift(id, u, "MIN"),
+                          p.getAvailableHorizontalLensShift(id, u, "MAX"));
     } else if (m_main.shiftFlag() && m_main.enableShiftSim()) {
-        vertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                             p.getAvailableVerticalLensShift(id, u, "MAX"));
-        horizontal = num(p.getCenterOfTheScreenCenterOfTheLens(u));
+        vertical = both(p.getAvailableVerticalLensShift(id, u, "MIN"),
+                        p.getAvailableVerticalLensShift(id, u, "MAX"));
+        horizontal = one(p.getCenterOfTheScreenCenterOfTheLens(u));
     } else if (m_main.shiftFlag()) {
-        vertical = rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
-        horizontal =
-            rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
+        vertical = both(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
+        horizontal = both(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
     }
-    t.ceilingToCenterOfLensText = vertical.empty() ? vertical : vertical + withUnit;
-    t.CenterToCenterText = horizontal.empty() ? horizontal : horizontal + withUnit;
+    const auto text = [&](const std::optional<Position>& at) {
+        if (!at) {
+            return std::string();
+        }
+        return at->range ? rangeText(at->lo, at->hi) : num(at->lo);
+    };
+
+    ui::ResultFigures figures;
+    figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
+    figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
+    figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
+    // Under these variants the vertical position is the lens centre's offset from the image centre.
+    figures.lensFromImageCentre = isOneOf(m_code, {"1", "2"});
+    if (vertical) {
+        figures.lensLow = vertical->lo;
+        figures.lensHigh = vertical->hi;
+    }
+    if (horizontal) {
+        figures.offsetLow = horizontal->lo;
+        figures.offsetHigh = horizontal->hi;
+    }
+    m_resultView->setFigures(figures);
+
+    const std::string verticalText = text(vertical);
+    const std::string horizontalText = text(horizontal);
+    t.ceilingToCenterOfLensText = verticalText.empty() ? verticalText : verticalText + withUnit;
+    t.CenterToCenterText = horizontalText.empty() ? horizontalText : horizontalText + withUnit;
 
     const auto twoLines = [](const std::string& mm, const std::string& inch) {
         return mm + " mm\n(" + inch + " inch)";
