@@ -218,7 +218,7 @@ TEST(ResultView, LegendListsOnlyTheLabelsShown) {
     for (const auto& row : view.legendRows()) {
         numbers << row.number;
     }
-    EXPECT_EQ(numbers, QStringList({"2", "3", "4", ""}));
+    EXPECT_EQ(numbers, QStringList({u"2"_s, u"3"_s, u"4"_s, QString()}));
 }
 
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {

@@ -283,15 +283,15 @@ TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
     ShellFixture f(data.root.path());
     click(f.part(QStringLiteral("agreeButton")));
     click(f.part(QStringLiteral("aboutButton")));
-    EXPECT_EQ(f.window.currentViewName(), "about");
-    EXPECT_EQ(titleText(f), "About");
+    EXPECT_EQ(f.window.currentViewName(), u"about"_s);
+    EXPECT_EQ(titleText(f), u"About"_s);
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
     EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
 
     EXPECT_EQ(f.part<QLabel>(QStringLiteral("version"))->text(),
               QString::fromLatin1(projector::product::version));
-    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), "2025-03-07");
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"2025-03-07"_s);
     EXPECT_EQ(f.part<QLineEdit>(QStringLiteral("dataFolder"))->text(),
               QDir::toNativeSeparators(QDir(data.root.path()).absolutePath()));
     EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
@@ -299,7 +299,7 @@ TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
                     .contains(QStringLiteral("Typeset with a font under its own licence.")));
 
     click(f.part(QStringLiteral("aboutBack")));
-    EXPECT_EQ(f.window.currentViewName(), "start");
+    EXPECT_EQ(f.window.currentViewName(), u"start"_s);
     EXPECT_NE(f.part(QStringLiteral("startButton")), nullptr);
 }
 
@@ -308,7 +308,7 @@ TEST(ShellAbout, AFolderWithoutCatalogueOrNoticesSaysSo) {
     ShellFixture f(empty.path());
     click(f.part(QStringLiteral("agreeButton")));
     click(f.part(QStringLiteral("aboutButton")));
-    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), "no catalogue found");
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"no catalogue found"_s);
     EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
                     ->toPlainText()
                     .contains(QStringLiteral("The notices are missing from this installation.")));
