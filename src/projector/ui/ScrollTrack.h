@@ -6,6 +6,8 @@
 
 class QWheelEvent;
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::ui {
 
 // The track and thumb of a drag-scrolled list (the pickers, the lens tables, the result list).
@@ -48,6 +50,8 @@ class ScrollTrack : public QWidget {
 
   private:
     Look m_look;
+    // The groove sits on the picker's panel.
+    PaintCache m_groove;
 };
 
 // The thumb: an accent bar with corners of `radius`, drawn `sideInset` inside the widget's sides and
