@@ -95,6 +95,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
     addCaption(QStringLiteral("Data folder"), 2);
     auto* folder = new QLineEdit(QDir::toNativeSeparators(QDir(dataRoot).absolutePath()), this);
     folder->setObjectName(QStringLiteral("dataFolder"));
+    folder->setAccessibleName(QStringLiteral("Data folder"));
     folder->setReadOnly(true);
     folder->setFrame(false);
     folder->setFont(theme::font(theme::bodySize, true));
@@ -104,6 +105,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
 
     auto* notices = createTextArea(this);
     notices->setObjectName(QStringLiteral("notices"));
+    notices->setAccessibleName(QStringLiteral("Third-party notices"));
     notices->setGeometry(factsPanel.right() + 1 + gap, top,
                          theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
     setTextAreaHtml(notices, readNotices(QDir(dataRoot).filePath(QStringLiteral("text/notices.html"))));

@@ -34,8 +34,10 @@ void FocusRing::follow() {
             m_target->installEventFilter(this);
         }
     }
+    const auto* input = qobject_cast<QLineEdit*>(focused);
+    const bool ownBorder = input != nullptr && !input->isReadOnly();
     const bool ringed = focused != nullptr && focused != window && window->isAncestorOf(focused) &&
-                        focused->isVisible() && qobject_cast<QLineEdit*>(focused) == nullptr;
+                        focused->isVisible() && !ownBorder;
     if (!ringed) {
         hide();
         return;

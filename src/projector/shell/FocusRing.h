@@ -7,8 +7,8 @@ namespace projector::ui {
 
 // The keyboard focus ring of the window: an accent outline drawn around whichever part holds the
 // focus, above everything else and taking no pointer input. One ring serves every part, so the
-// painted widgets need no focus look of their own. Inputs draw their own focused border and get no
-// ring.
+// painted widgets need no focus look of their own. Inputs one can type into draw their own focused
+// border and get no ring.
 class FocusRing : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FocusRing)

@@ -1,5 +1,6 @@
 #include "projector/shell/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -88,6 +89,13 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
                  [this] {
                      if (m_back->isVisible() && m_back->isEnabled()) {
                          m_back->click();
+                         return;
+                     }
+                     // The about view carries a Back of its own, to the start view.
+                     auto* aboutBack =
+                         m_view ? m_view->findChild<QAbstractButton*>(QStringLiteral("aboutBack")) : nullptr;
+                     if (aboutBack != nullptr && aboutBack->isVisible() && aboutBack->isEnabled()) {
+                         aboutBack->click();
                      }
                  });
     installAccessibility();
@@ -146,6 +154,7 @@ void MainWindow::showAbout() {
     auto* view = new AboutView(m_main.dataRoot(), this);
     connect(view, &AboutView::closed, this, &MainWindow::showStart);
     replaceView(view, QStringLiteral("about"), QStringLiteral("About"));
+    arrangeFocus(nullptr, m_keyboardLast);
 }
 
 void MainWindow::showProcess(const QString& process) {
