@@ -130,12 +130,12 @@ TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
          false},
         {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
          false},
-        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
+         true, true},
         {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
-         "Image centre \u2013 lens centre (vertical)", false, false},
+         "Image centre \u2013 lens centre", false, false},
         {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+         "Image centre \u2013 lens centre", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
