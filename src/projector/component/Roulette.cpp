@@ -204,6 +204,7 @@ void Roulette::select(int index) {
 }
 
 void Roulette::paintEvent(QPaintEvent*) {
+    // Drawn afresh each time: the panel is mostly solid fill, which is cheaper to paint than to copy.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);

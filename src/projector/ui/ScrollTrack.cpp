@@ -61,17 +61,23 @@ double scrollThumbY(double trackY, double trackHeight, double thumbLength, doubl
     return trackY + scrollTrackInset + (travel - thumbLength) * ratio;
 }
 
-ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look) {
+ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look), m_groove(theme::panel) {
     setObjectName(QStringLiteral("scrollBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ScrollTrack::paintEvent(QPaintEvent*) {
+    if (m_look == Look::Groove) {
+        m_groove.paint(*this, QString(), [this](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            drawGroove(p, *this);
+        });
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     switch (m_look) {
         case Look::Groove:
-            drawGroove(p, *this);
             break;
         case Look::Rail:
             drawRail(p, *this);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::ui {
 
 // The track and thumb of a drag-scrolled list (the pickers, the lens tables, the result list).
@@ -37,6 +39,8 @@ class ScrollTrack : public QWidget {
 
   private:
     Look m_look;
+    // The groove sits on the picker's panel.
+    PaintCache m_groove;
 };
 
 // The thumb: an accent bar with corners of `radius`, drawn `sideInset` inside the widget's sides and
