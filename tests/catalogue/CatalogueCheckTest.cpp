@@ -42,7 +42,7 @@ std::string describe(const std::vector<Problem>& problems) {
 
 // Every expected problem is reported on its line, and nothing else is reported.
 TEST(CatalogueCheckTest, FixturesReportExactlyTheirListedProblems) {
-    for (const char* name : {"clean.xml", "problems.xml", "not-well-formed.xml"}) {
+    for (const char* name : {"clean.xml", "problems.xml", "damaged.xml", "not-well-formed.xml"}) {
         const std::string path = kFixtures + name;
         const std::vector<Expected> expected = expectationsOf(path);
         std::vector<Problem> unmatched = checkCatalogue(path);

@@ -1,5 +1,6 @@
 // The installation drawings: every value box and caption of a view stays inside the result area and
-// clear of the others, and each box is wide enough for the longest value it can be given.
+// clear of the others, each box is wide enough for the longest value it can be given, and the
+// drawing says what its figures say. Also the shift envelope's headroom.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -192,6 +195,18 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, 126.0 / 2, 0.01);
         EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
 
+        // A zoom range is a band on the projection distance line, its near end to scale.
+        ResultFigures zoom = figures(2.25, 2.25);
+        zoom.distanceLow = 6;
+        zoom.distanceHigh = 9;
+        const ResultScene zoomed = ResultDrawing::scene(name, zoom);
+        const auto* distance = zoomed.dimension(QStringLiteral("projectionDistance"));
+        ASSERT_NE(distance, nullptr);
+        const double screenX = std::min(distance->from.x(), distance->to.x());
+        const double lensX = std::max(distance->from.x(), distance->to.x());
+        EXPECT_NEAR((zoomed.distanceNearX - screenX) / (lensX - screenX), 6.0 / 9, 0.01);
+        EXPECT_EQ(level.distanceNearX, lensX);
+
         // A higher lens moves the drawing: lens and cabinet go up (down) with the figure.
         const ResultScene high = ResultDrawing::scene(name, figures(0.5, 0.5));
         EXPECT_LT(std::abs(high.lens.y() - high.surfaceY), std::abs(level.lens.y() - level.surfaceY));
@@ -229,6 +244,35 @@ TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
+    }
+}
+
+TEST(ShiftEnvelope, HeadroomIsTheStepToTheNearestLimitInTheUnitsPlaces) {
+    struct Case {
+        const char* name;
+        double value, low, high;
+        const char* unit;
+        double headroom;  // NaN: outside the range
+    };
+    const double none = projector::ui::ShiftEnvelopeFigures::none;
+    const Case cases[] = {
+        // 2.34 - 0.86 is 1.4799999999999998 in doubles; cut toward zero it would read 1.47.
+        {"metres-nearest-the-upper-limit", 2.34, 0.86, 2.75, "M", 0.41},
+        {"metres-a-step-that-rounds-badly", 2.34, 0.86, 3.9, "M", 1.48},
+        {"on-a-limit-has-none-left", 0.86, 0.86, 2.75, "M", 0},
+        {"inches-whole", 40, 12, 100, "I", 28},
+        {"feet-one-place", -1.2, -2.1, 1.7, "F", 0.9},
+        {"outside-the-range", 3, 0.86, 2.75, "M", none},
+        {"not-a-number", none, 0.86, 2.75, "M", none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double got = projector::ui::shiftHeadroom(c.value, c.low, c.high, c.unit);
+        if (std::isnan(c.headroom)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(projector::sim::numberText(got), projector::sim::numberText(c.headroom));
+        }
     }
 }
 
