@@ -54,12 +54,14 @@ void setHeadingType(QTextDocument* document) {
         if (level == 0) {
             continue;
         }
-        QTextCharFormat format;
-        format.setFont(theme::font(level == 1 ? theme::headingSize : theme::bodySize + 1, true));
-        format.setProperty(QTextFormat::FontSizeAdjustment, 0);
         QTextCursor cursor(block);
-        cursor.select(QTextCursor::BlockUnderCursor);
-        cursor.mergeCharFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        // The heading's own point size would win over a pixel size, so the format is replaced.
+        QTextCharFormat format = cursor.charFormat();
+        format.clearProperty(QTextFormat::FontPointSize);
+        format.clearProperty(QTextFormat::FontSizeAdjustment);
+        format.setFont(theme::font(level == 1 ? theme::headingSize : theme::bodySize + 1, true));
+        cursor.setCharFormat(format);
     }
 }
 

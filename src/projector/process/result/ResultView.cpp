@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QPainter>
+#include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/ui/Theme.h"
@@ -182,6 +183,36 @@ void ResultView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_cache);
 }
 
+std::optional<QPointF> ResultView::featurePoint(std::size_t label) const {
+    // The drawings are drawn at twice their shown size with a margin of 8 of their pixels around
+    // the cabinet, the cabinet scaled to the drawing's width.
+    constexpr double margin = 8;
+    const CabinetFigures& c = m_cabinet;
+    const bool front = label == 0 || label == 3;
+    const QImage& image = front ? m_front : m_top;
+    const QRectF slotRect = front ? frontDrawingRect() : topDrawingRect();
+    if (image.isNull() || slotRect.isEmpty() || !(c.width > 0) || !(c.height > 0) || !(c.depth > 0)) {
+        return std::nullopt;
+    }
+    const double s = (image.width() - 2 * margin) / c.width;
+    const double lensX = margin + c.lensCentreFromSide * s;
+    QPointF at;
+    if (front) {
+        at = QPointF(lensX, margin + (c.height - c.lensCentreHeight) * s);
+    } else {
+        const double frontY = margin + c.depth * s;
+        const double towardCentre = c.lensCentreFromSide <= c.width / 2 ? 1.0 : -1.0;
+        at = QPointF(lensX + towardCentre * c.holeToLensCentre * s,
+                     frontY - (c.holeToLensFront - c.lensProtrusion) * s);
+    }
+    const double shown = slotRect.width() / image.width();
+    const QPointF point = slotRect.topLeft() + at * shown;
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || !slotRect.contains(point)) {
+        return std::nullopt;
+    }
+    return point;
+}
+
 std::vector<ResultView::LegendRow> ResultView::legendRows() const {
     // The positioned labels are listed while their figure is shown; the lens front and the bracket
     // always are, at their fixed places beside their values.
@@ -231,6 +262,14 @@ void ResultView::paintOption(QPainter& p) {
         }
         const QPointF at = m_labelPositions[i];
         const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
+        // A thin leader from the badge to the feature it names on the drawing.
+        if (const auto feature = featurePoint(i)) {
+            p.setPen(QPen(theme::accent, 0.8));
+            p.drawLine(badge.center(), *feature);
+            p.setPen(QPen(theme::panel, 1));
+            p.setBrush(theme::accent);
+            p.drawEllipse(*feature, 2.5, 2.5);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(theme::accent);
         p.drawEllipse(badge);
