@@ -13,7 +13,7 @@ packages=(
   poppler-utils
   xvfb xauth
   python3
-  dpkg-dev lintian desktop-file-utils appstream groff-base
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

@@ -238,6 +238,11 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     // Without a runtime folder Qt notes one on standard error, which must hold only the message.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
+    // leaves behind (a fault of the checker, not of the planner). The replay and the report are
+    // leak-checked in this process by the tests above; the child runs without the leak check.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PLANNER_PROGRAM), args);
     EXPECT_TRUE(p.waitForFinished(60000));

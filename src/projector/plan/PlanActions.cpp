@@ -60,6 +60,8 @@ ui::ActionButton* stripButton(const QString& name, const QString& text, QWidget*
     b->setObjectName(name);
     const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
+    // Tab walks the screen and Next and Back; the strip answers its shortcuts instead.
+    b->setFocusPolicy(Qt::ClickFocus);
     return b;
 }
 
@@ -102,7 +104,7 @@ PlanActions::PlanActions(Main& main, ui::MainWindow& window)
     m_copy = stripButton(QStringLiteral("copy"), QStringLiteral("Copy"), m_strip);
     m_open->setToolTip(QStringLiteral("Open a saved plan (Ctrl+O)"));
     m_save->setToolTip(QStringLiteral("Save the choices of this plan (Ctrl+S)"));
-    m_export->setToolTip(QStringLiteral("Write the report as a PDF file"));
+    m_export->setToolTip(QStringLiteral("Write the report as a PDF file (Ctrl+E)"));
     m_print->setToolTip(QStringLiteral("Print the report (Ctrl+P)"));
     m_copy->setToolTip(QStringLiteral("Copy the result list as tab-separated text (Ctrl+C)"));
     connect(m_open, &QAbstractButton::clicked, this, &PlanActions::openInteractive);
@@ -117,6 +119,8 @@ PlanActions::PlanActions(Main& main, ui::MainWindow& window)
     m_openKey = new QShortcut(QKeySequence::Open, &window, this, &PlanActions::openInteractive);
     m_saveKey = new QShortcut(QKeySequence::Save, &window, this, &PlanActions::saveInteractive);
     m_printKey = new QShortcut(QKeySequence::Print, &window, this, &PlanActions::printInteractive);
+    m_exportKey =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window, this, &PlanActions::exportInteractive);
     m_copyKey = new QShortcut(QKeySequence::Copy, &window, this, &PlanActions::copy);
     qApp->installEventFilter(this);
     viewChanged(QStringLiteral("agreement"));
@@ -148,7 +152,7 @@ void PlanActions::viewChanged(const QString& viewName) {
         b->setVisible(result);
     }
     m_openKey->setEnabled(start);
-    for (QShortcut* key : {m_saveKey, m_printKey}) {
+    for (QShortcut* key : {m_saveKey, m_exportKey, m_printKey}) {
         key->setEnabled(result);
     }
     m_copyKey->setEnabled(result || isTableView(viewName));

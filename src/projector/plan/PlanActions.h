@@ -26,7 +26,7 @@ class PlanReplay;
 
 // What a person can take out of the planner, and bring back: the action strip in the title band
 // ("Open plan…" on the start view; "Save plan…", "Export PDF…", "Print…" and "Copy" on the result
-// screen and the result list), their shortcuts (Ctrl+O, Ctrl+S, Ctrl+P, Ctrl+C; Ctrl+C also copies
+// screen and the result list), their shortcuts (Ctrl+O, Ctrl+S, Ctrl+E, Ctrl+P, Ctrl+C; Ctrl+C also copies
 // the lens table of the distance and fixed-position screens), the platform's file and print dialogs,
 // and a notice under the band that says what happened. The dialogs only choose; the work is done by
 // the operations below, which the driver calls with a file of its own.
@@ -88,6 +88,7 @@ class PlanActions : public QObject {
     QLabel* m_notice = nullptr;
     QShortcut* m_openKey = nullptr;
     QShortcut* m_saveKey = nullptr;
+    QShortcut* m_exportKey = nullptr;
     QShortcut* m_printKey = nullptr;
     QShortcut* m_copyKey = nullptr;
     QString m_viewName;
