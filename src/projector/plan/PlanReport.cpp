@@ -199,10 +199,15 @@ void addResultList(Pages& pages, const std::vector<ResultSection>& sections) {
     const std::vector<double> sizeWidths{0.58, 0.14, 0.14, 0.14};
     for (const ResultSection& section : sections) {
         addRow(pages, {1.0}, {section.title}, RowLook{theme::accentSoft, true});
+        // A section that runs over a page says on the next one whose rows follow.
+        const auto continued = [&pages, &section] {
+            addRow(pages, {1.0}, {section.title + QStringLiteral(" (continued)")},
+                   RowLook{theme::accentSoft, true});
+        };
         for (const ui::ResultListRecord& row : section.rows) {
             const QString label = QString::fromStdString(row.label);
             if (const auto* text = std::get_if<std::string>(&row.data)) {
-                addRow(pages, widths, {label, QString::fromStdString(*text)}, RowLook{});
+                addRow(pages, widths, {label, QString::fromStdString(*text)}, RowLook{}, continued);
                 continue;
             }
             const auto& s = std::get<ui::ResultListSizes>(row.data);
@@ -210,7 +215,7 @@ void addResultList(Pages& pages, const std::vector<ResultSection>& sections) {
                    {label, QStringLiteral("Diagonal\n") + QString::fromStdString(s.diagonal),
                     QStringLiteral("Width\n") + QString::fromStdString(s.width),
                     QStringLiteral("Height\n") + QString::fromStdString(s.height)},
-                   RowLook{});
+                   RowLook{}, continued);
         }
     }
 }
