@@ -10,19 +10,12 @@
 #include <map>
 #include <string>
 
+#include "LensReadout.h"
+
 namespace projector::ui {
 
-// The thirteen texts of one lens, in the order the result screen hands them over.
-struct ResultTexts {
-    std::string ceilingToTopText;            // ceiling to top of image (floor to bottom)
-    std::string ceilingToCenterOfImageText;  // ceiling (floor) to centre of image
-    std::string ceilingToCenterOfLensText;   // vertical position of the lens
-    std::string projectionDistanceText;
-    std::string CenterToCenterText;  // horizontal position of the lens
-    std::array<std::string, 6> pi;   // pi01 ... pi06, the projector's dimension texts
-    std::string centerDistanceText;  // the extra distance of the fixed-offset and short-throw models
-    std::string whd;                 // width x height x depth
-};
+// The thirteen texts of one lens, as the read-out gives them.
+using ResultTexts = projector::ResultTexts;
 
 // The result area of the result screen (600 x 340): one named view at a time, either an annotated
 // installation drawing with its dimension texts, or the option view with the model's top and front

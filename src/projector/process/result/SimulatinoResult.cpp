@@ -3,7 +3,6 @@
 #include "Main.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
-#include "projector/sim/NumberText.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -28,15 +27,6 @@ bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
     return false;
 }
 
-std::string rangeText(double lo, double hi) {
-    return sim::numberText(lo) + " to " + sim::numberText(hi);
-}
-
-// A dimension text is shown only where the drawing has a place for it: neither position 0 nor 999.
-bool placed(double x, double y) {
-    return x != 999 && x != 0 && y != 999 && y != 0;
-}
-
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -50,12 +40,7 @@ QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
 }  // namespace
 
 SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
-    : QWidget(parent),
-      m_main(main),
-      m_ceiling(main.howToUse() == "Ceiling"),
-      m_code(main.projectorValiationFlag()),
-      m_unit(main.selectedUnit()),
-      m_unitText(main.unitString()) {
+    : QWidget(parent), m_main(main), m_ceiling(main.isCeiling()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
 
     caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
@@ -96,7 +81,8 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);
 
     m_defaultView = decideDefaultView();
-    setSelectedLensID(main.selectedLensID());
+    // Main has chosen the lens on entering; the screen takes it over.
+    showLens(main.selectedLensID());
     m_disableLensReplaceText->setVisible(!main.enableLensReplace());
     activate(m_resultButton, m_optionButton);
 }
@@ -138,14 +124,14 @@ QString SimulatinoResult::resultViewOfLens() const {
 }
 
 void SimulatinoResult::setSelectedLensID(int id) {
+    m_main.chooseLens(id);
+    showLens(id);
+}
+
+void SimulatinoResult::showLens(int id) {
     m_selectedLensID = id;
-    m_main.setSelectedLensID(id);
-    for (const catalogue::Entry& lens : m_main.availableLensList()) {
-        if (lens.id() == id) {
-            m_selectedLensName = lens.text("model");
-            m_main.setSelectedLensName(m_selectedLensName);
-            break;
-        }
+    if (m_main.findAvailableLens(id) != nullptr) {
+        m_selectedLensName = m_main.selectedLensName();
     }
     setSimurationResult(id);
     m_resultView->setView(m_optionShowing ? ui::ResultView::optionView : resultViewOfLens());
@@ -157,88 +143,12 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 }
 
 void SimulatinoResult::setSimurationResult(int id) {
-    const sim::CProjector& p = m_main.projector();
-    const std::string& u = m_unit;
-    const std::string withUnit = " " + m_unitText;  // number and unit name two spaces apart
-    const auto num = [](double v) { return sim::numberText(v); };
-    ui::ResultTexts t;
-
-    const std::string edgeText =
-        (m_ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u)) + withUnit;
-    if (m_code == "1") {
-        t.ceilingToTopText = p.getCenterOfLensFromEdgeOfScreen(u) + m_unitText;
-    } else {
-        t.ceilingToTopText = edgeText;
-        t.ceilingToCenterOfImageText =
-            num(m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
-    }
-
-    if (p.getIsShortFocusFixation(id)) {
-        t.projectionDistanceText = num(p.getThrowDistance(id, u, ""));
-    } else {
-        const double min = p.getThrowDistance(id, u, "MIN");
-        const double max = p.getThrowDistance(id, u, "MAX");
-        t.projectionDistanceText = min != max ? rangeText(min, max) : num(min);
-    }
-    t.projectionDistanceText += withUnit;
-
-    std::string vertical;
-    std::string horizontal;
-    if (!p.getEnableLensShift(id)) {
-        vertical = num(p.getInitialVerticalPosition(id, u));
-        horizontal = num(p.getInitialHorizontalPosition(id, u));
-    } else if (m_main.shiftFlag() && m_main.enableShiftSim() && m_main.fixedDirection() == "Fixed Vertical") {
-        vertical = num(p.getCeilingBottomCabinet(id, u));
-        horizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                               p.getAvailableHorizontalLensShift(id, u, "MAX"));
-    } else if (m_main.shiftFlag() && m_main.enableShiftSim()) {
-        vertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                             p.getAvailableVerticalLensShift(id, u, "MAX"));
-        horizontal = num(p.getCenterOfTheScreenCenterOfTheLens(u));
-    } else if (m_main.shiftFlag()) {
-        vertical = rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
-        horizontal =
-            rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
-    }
-    t.ceilingToCenterOfLensText = vertical.empty() ? vertical : vertical + withUnit;
-    t.CenterToCenterText = horizontal.empty() ? horizontal : horizontal + withUnit;
-
-    const auto twoLines = [](const std::string& mm, const std::string& inch) {
-        return mm + " mm\n(" + inch + " inch)";
-    };
-    if (placed(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id))) {
-        t.pi[0] = twoLines(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id));
-    }
-    if (placed(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id))) {
-        t.pi[1] = twoLines(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id));
-    }
-    if (placed(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id))) {
-        t.pi[2] = p.getProjectorInformation03mm(id) + " mm(" + p.getProjectorInformation03inch(id) + " inch)";
-    }
-    t.pi[3] = p.getProjectorInformation04mm(id) + " mm";
-    t.pi[4] = "TYPE" + num(p.getProjectorInformation05(id));
-    if (placed(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))) {
-        t.pi[5] = twoLines(p.getProjectorInformation06mm(id), p.getProjectorInformation06inch(id));
-    }
-
-    if (isOneOf(m_code, {"3", "4"})) {
-        t.centerDistanceText = p.getCenterOfLensFromEdgeOfScreen(u) + withUnit;
-    } else if (isOneOf(m_code, {"5", "6"})) {
-        t.centerDistanceText = edgeText;
-        t.ceilingToCenterOfLensText.clear();
-        t.CenterToCenterText.clear();
-    }
-    t.whd = m_main.whd();
-
-    m_resultView->setLabelPositions(
-        {QPointF(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id)),
-         QPointF(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)),
-         QPointF(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)),
-         QPointF(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))});
-    m_resultView->setSimulatinoResult(t);
-
-    const std::string adaptor = p.getLensAdaptor(id);
-    m_lensAdapter->setText(QString::fromStdString(adaptor.empty() ? std::string(" - ") : adaptor));
+    const LensReadout readout = m_main.readout();
+    const auto at = readout.labelPositions(id);
+    m_resultView->setLabelPositions({QPointF(at[0].x, at[0].y), QPointF(at[1].x, at[1].y),
+                                     QPointF(at[2].x, at[2].y), QPointF(at[3].x, at[3].y)});
+    m_resultView->setSimulatinoResult(readout.resultTexts(id));
+    m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
 void SimulatinoResult::showResultTab() {

@@ -34,8 +34,8 @@ class SimulatinoResult : public QWidget {
     ~SimulatinoResult() override;
 
     int selectedLensID() const { return m_selectedLensID; }
-    // Chooses the lens: stores it here and in Main, takes its name, builds its texts and shows its
-    // view (the option view again while the option tab is showing).
+    // Chooses the lens: Main stores it and its name, and the screen shows its texts and its view (the
+    // option view again while the option tab is showing).
     void setSelectedLensID(int id);
     const std::string& selectedLensName() const { return m_selectedLensName; }
 
@@ -53,6 +53,8 @@ class SimulatinoResult : public QWidget {
 
   private:
     QString decideDefaultView() const;
+    // Takes the lens Main has chosen: its id and name, its texts and its view.
+    void showLens(int id);
     void picked(const component::RouletteEvent& event);
     void showResultTab();
     void showOptionTab();
@@ -60,9 +62,6 @@ class SimulatinoResult : public QWidget {
 
     Main& m_main;
     bool m_ceiling;
-    std::string m_code;  // the model's variant code
-    std::string m_unit;  // unit code
-    std::string m_unitText;
     int m_selectedLensID = 0;
     std::string m_selectedLensName;
     QString m_defaultView;
