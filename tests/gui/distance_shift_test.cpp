@@ -58,7 +58,7 @@ TEST_F(ShiftRangeTest, TheChoiceScreenReseedsThePositionAndHighlightsTheChosenDi
     f.open<process::ProjectionDistance>("Projection Distance");
     f.main.setFixedDistance(42);
     auto screen = f.open<ShiftRangeSimulation>("Shift Range Simulation");
-    EXPECT_EQ(f.main.fixedDistance(), f.main.projector().getInitialVerticalPosition(11, "M"));
+    EXPECT_EQ(f.main.fixedDistance(), 1.74) << "the first lens's initial vertical position";
     EXPECT_EQ(stateOf(screen.get(), "chooseVertical"), "selected");
     EXPECT_FALSE(part(screen.get(), "chooseVertical")->isEnabled());
     EXPECT_EQ(stateOf(screen.get(), "chooseHorizontal"), "dimmed");
@@ -97,7 +97,7 @@ TEST_F(ShiftRangeTest, ChoiceButtonsTakeTheLookOfInstallationAndVariant) {
 TEST_F(ShiftRangeTest, TheVerticalPanelStartsFromTheFirstLensInitialPosition) {
     ASSERT_TRUE(enter("Ceiling", 0));
     auto panel = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(panel.get(), "input"), QString::fromStdString(sim::numberText(f.main.fixedDistance())));
+    EXPECT_EQ(textOf(panel.get(), "input"), "1.74");
     EXPECT_EQ(stateOf(panel.get(), "enterDistanceText"), "ceiling");
 
     // The zoom lens with shift: its vertical range, and the sideways play left at the position.
@@ -242,17 +242,16 @@ TEST_F(ShiftRangeTest, AStartAtZeroReadsWithTwoDecimalsOnlyUnderVariantOne) {
 TEST_F(ShiftRangeTest, UnderVariantTwoTheVerticalPanelStartsAtTheFirstLensLargestShift) {
     ASSERT_TRUE(enter("Ceiling", 8));
     const double seeded = f.main.fixedDistance();
-    const double largest = f.main.projector().getVerticalLensShift(11, "M", "MAX");
-    ASSERT_NE(seeded, largest);
+    ASSERT_NE(seeded, 0.29);
     auto panel = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(panel.get(), "input"), QString::fromStdString(sim::numberText(largest)));
+    EXPECT_EQ(textOf(panel.get(), "input"), "0.29") << "the first lens's largest vertical shift";
     EXPECT_NE(available(panel.get(), 0), "NA");
     EXPECT_EQ(f.main.fixedDistance(), seeded) << "not written back before the first edit";
     retype(panel.get(), "0.1");
     EXPECT_EQ(f.main.fixedDistance(), 0.1);
     // Back from the result screen: still the largest shift, whatever was typed.
     auto again = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(again.get(), "input"), QString::fromStdString(sim::numberText(largest)));
+    EXPECT_EQ(textOf(again.get(), "input"), "0.29");
 }
 
 TEST_F(ShiftRangeTest, AModelWithoutLensesOffersNothingToSimulate) {
