@@ -1,6 +1,7 @@
 // One frame of a held slider thumb on "Input Basic Data 1": the thumb's drag step, the screen-size
 // recomputation with the read-out texts, and the repaint of the whole screen into a picture at a
-// device pixel ratio of 2. A held thumb does this 60 times a second, so a frame must stay under 2 ms.
+// device pixel ratio of 2. A held thumb does this 60 times a second. The summary figure is the moving
+// thumb's frame against rendering an empty widget of the same size into the same picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "Main.h"
+#include "PairedRuns.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/SliderCursol.h"
 #include "projector/process/basic/InputBasicData1.h"
@@ -79,6 +81,27 @@ void BM_HeldThumbStill(benchmark::State& state) {
 }
 BENCHMARK(BM_HeldThumbStill)->Unit(benchmark::kMicrosecond);
 
+// The held thumb's frame against the floor of any frame of that size.
+void reportHeldThumb() {
+    Frame frame;
+    QWidget empty;
+    empty.setFixedSize(frame.screen.size());
+    QImage emptyPicture(empty.size() * kPictureScale, QImage::Format_ARGB32_Premultiplied);
+    emptyPicture.setDevicePixelRatio(kPictureScale);
+    const double travel = frame.screen.slider()->travelLength();
+    int step = 0;
+    const bench::PairedResult result = bench::pairedRuns(
+        [&] {
+            frame.run(travel * (step % 101) / 100.0);
+            step += 7;
+        },
+        [&] {
+            emptyPicture.fill(Qt::transparent);
+            empty.render(&emptyPicture);
+        });
+    bench::report("held slider-thumb frame at scale 2", result, 3, "an empty widget's render");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,5 +115,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    reportHeldThumb();
     return 0;
 }

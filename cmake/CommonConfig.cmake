@@ -9,8 +9,13 @@ if(PLANNER_WERROR)
   target_compile_options(planner_options INTERFACE -Werror)
 endif()
 
+# QT_NO_CONTEXTLESS_CONNECT is known from Qt 6.7 on; with older Qt every connect to a functor still
+# names a context object (the receiver whose lifetime bounds the connection), so the define takes
+# effect as soon as the newer Qt is used.
 target_compile_definitions(planner_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII
+  QT_NO_CONTEXTLESS_CONNECT
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_FOREACH)

@@ -1,7 +1,15 @@
 #include "DrawingLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <optional>
 
 #include "projector/catalogue/Conversions.h"
 
@@ -12,15 +20,45 @@ namespace {
 constexpr const char* kStockTop = "available_top.png";
 constexpr const char* kStockFront = "available_front.png";
 
+// The bytes of a regular file of at most kDrawingFileLimitBytes. The file is opened without waiting
+// (a named pipe would otherwise hold the open until a writer comes) and its kind and size are
+// taken from the opened file itself, so nothing can be swapped in between the look and the read.
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kDrawingFileLimitBytes) {
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly)) {
+            // One byte more than the limit shows a file that grew since it was looked at.
+            QByteArray read = file.read(kDrawingFileLimitBytes + 1);
+            if (read.size() <= kDrawingFileLimitBytes) {
+                bytes = std::move(read);
+            }
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
 QImage readPicture(const QString& dataRoot, DrawingKind kind, const std::string& fileName) {
     if (!catalogue::isPlainFileName(fileName)) {
         return {};
     }
     const QString folder =
         kind == DrawingKind::Top ? QStringLiteral("images/top") : QStringLiteral("images/front");
-    QImageReader::setAllocationLimit(kDrawingAllocationLimitMB);
-    QImageReader reader(
+    std::optional<QByteArray> bytes = readRegularFile(
         QDir(dataRoot).filePath(folder + QLatin1Char('/') + QString::fromStdString(fileName)));
+    if (!bytes) {
+        return {};
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(kDrawingAllocationLimitMB);
+    QImageReader reader(&buffer);
     return reader.read();
 }
 

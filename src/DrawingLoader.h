@@ -13,10 +13,16 @@ enum class DrawingKind { Top, Front };
 // load instead of exhausting memory.
 inline constexpr int kDrawingAllocationLimitMB = 64;
 
+// Largest drawing file the planner reads, in bytes. The shipped drawings are a few kilobytes; a
+// larger file is taken for one that cannot be loaded, before anything of it is read.
+inline constexpr qint64 kDrawingFileLimitBytes = 16 * 1024 * 1024;
+
 // Reads a model's drawing from <dataRoot>/images/top/<fileName> or images/front/<fileName>; when that
 // fails, reads the stock drawing of the kind instead. A null image when both fail. A name that is not
 // a plain file name fails without touching the file system, so the catalogue can never make the
-// planner read outside the two drawing folders.
+// planner read outside the two drawing folders. Only a regular file is read: a named pipe, a device
+// or a folder in a drawing's place fails at once instead of waiting for data that never comes, and
+// so does a file larger than kDrawingFileLimitBytes.
 QImage readDrawing(const QString& dataRoot, DrawingKind kind, const std::string& fileName);
 
 }  // namespace projector

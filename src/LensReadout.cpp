@@ -87,16 +87,34 @@ double LensReadout::otherQuantity(int id, FixedAxis axis, const char* which) con
                : m_projector.getAvailableVerticalLensShift(id, m_choices.unit, which);
 }
 
-bool LensReadout::reachesPosition(int id, FixedAxis axis, double position) const {
+PositionReach LensReadout::reach(int id, FixedAxis axis, double position) const {
+    PositionReach r;
+    r.shift = m_projector.getEnableLensShift(id);
+    if (r.shift) {
+        // Both ends count; not-a-number reaches nothing.
+        r.low = fixedQuantity(id, axis, "MIN");
+        r.high = fixedQuantity(id, axis, "MAX");
+        r.available = r.low <= position && position <= r.high;
+        if (r.available) {
+            r.otherLow = otherQuantity(id, axis, "MIN");
+            r.otherHigh = otherQuantity(id, axis, "MAX");
+        }
+    } else {
+        r.low = r.high = fixedQuantity(id, axis, "");
+        r.available = position == r.low;
+        // A lens without shift stays where it is: no sideways play on the vertical panel, and its
+        // one vertical position on the horizontal panel.
+        r.otherLow = r.otherHigh =
+            axis == FixedAxis::Vertical ? 0.0 : m_projector.getVerticalLensShift(id, m_choices.unit, "");
+    }
     if (!servesScreen(id)) {
-        return false;
+        r.available = false;
     }
-    // Both ends count; a lens without shift reaches only its one position. Not-a-number reaches
-    // nothing.
-    if (m_projector.getEnableLensShift(id)) {
-        return fixedQuantity(id, axis, "MIN") <= position && position <= fixedQuantity(id, axis, "MAX");
-    }
-    return position == fixedQuantity(id, axis, "");
+    return r;
+}
+
+bool LensReadout::reachesPosition(int id, FixedAxis axis, double position) const {
+    return reach(id, axis, position).available;
 }
 
 PositionRowTexts LensReadout::positionRow(int id, FixedAxis axis, double position) const {
@@ -104,28 +122,48 @@ PositionRowTexts LensReadout::positionRow(int id, FixedAxis axis, double positio
     if (!servesScreen(id)) {
         return {notApplicable, notApplicable, notApplicable};
     }
-    const bool reaches = reachesPosition(id, axis, position);
+    const PositionReach r = reach(id, axis, position);
     PositionRowTexts row;
-    if (m_projector.getEnableLensShift(id)) {
+    if (r.shift) {
         // The panels write a zoom lens's distance as a range even where its two ends agree.
         row.distance = m_projector.getIsShortFocusFixation(id)
                            ? num(m_projector.getThrowDistance(id, u, ""))
                            : rangeText(m_projector.getThrowDistance(id, u, "MIN"),
                                        m_projector.getThrowDistance(id, u, "MAX"));
-        row.fixedValue = rangeText(fixedQuantity(id, axis, "MIN"), fixedQuantity(id, axis, "MAX"));
-        row.availableValue = reaches
-                                 ? rangeText(otherQuantity(id, axis, "MIN"), otherQuantity(id, axis, "MAX"))
-                                 : notApplicable;
+        row.fixedValue = rangeText(r.low, r.high);
+        row.availableValue = r.available ? rangeText(r.otherLow, r.otherHigh) : notApplicable;
     } else {
         row.distance = num(m_projector.getThrowDistance(id, u, ""));
-        row.fixedValue = num(fixedQuantity(id, axis, ""));
-        // A lens without shift stays where it is: no sideways play on the vertical panel, and its
-        // one vertical position on the horizontal panel.
-        const std::string stays =
-            axis == FixedAxis::Vertical ? std::string("0") : num(m_projector.getVerticalLensShift(id, u, ""));
-        row.availableValue = reaches ? stays : notApplicable;
+        row.fixedValue = num(r.low);
+        row.availableValue = r.available ? num(r.otherLow) : notApplicable;
     }
     return row;
+}
+
+ResultPositions LensReadout::resultPositions(int id) const {
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    const auto one = [](double v) { return LensPosition{v, v, false}; };
+    const auto both = [](double lo, double hi) { return LensPosition{lo, hi, true}; };
+    ResultPositions at;
+    at.distance = projectionDistance(id);
+    const bool simulated = m_choices.modelShift && m_choices.shiftSimulation;
+    if (!p.getEnableLensShift(id)) {
+        at.vertical = one(p.getInitialVerticalPosition(id, u));
+        at.horizontal = one(p.getInitialHorizontalPosition(id, u));
+    } else if (simulated && m_choices.fixedVertical) {
+        at.vertical = one(p.getCeilingBottomCabinet(id, u));
+        at.horizontal = both(p.getAvailableHorizontalLensShift(id, u, "MIN"),
+                             p.getAvailableHorizontalLensShift(id, u, "MAX"));
+    } else if (simulated) {
+        at.vertical = both(p.getAvailableVerticalLensShift(id, u, "MIN"),
+                           p.getAvailableVerticalLensShift(id, u, "MAX"));
+        at.horizontal = one(p.getCenterOfTheScreenCenterOfTheLens(u));
+    } else if (m_choices.modelShift) {
+        at.vertical = both(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
+        at.horizontal = both(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
+    }
+    return at;
 }
 
 ResultTexts LensReadout::resultTexts(int id) const {
@@ -146,46 +184,36 @@ ResultTexts LensReadout::resultTexts(int id) const {
         t.ceilingToCenterOfImageText =
             num(ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
     }
-    t.projectionDistanceText = projectionDistance(id).text + withUnit;
+    const ResultPositions at = resultPositions(id);
+    t.projectionDistanceText = at.distance.text + withUnit;
 
-    std::string vertical;
-    std::string horizontal;
-    const bool simulated = m_choices.modelShift && m_choices.shiftSimulation;
-    if (!p.getEnableLensShift(id)) {
-        vertical = num(p.getInitialVerticalPosition(id, u));
-        horizontal = num(p.getInitialHorizontalPosition(id, u));
-    } else if (simulated && m_choices.fixedVertical) {
-        vertical = num(p.getCeilingBottomCabinet(id, u));
-        horizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                               p.getAvailableHorizontalLensShift(id, u, "MAX"));
-    } else if (simulated) {
-        vertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                             p.getAvailableVerticalLensShift(id, u, "MAX"));
-        horizontal = num(p.getCenterOfTheScreenCenterOfTheLens(u));
-    } else if (m_choices.modelShift) {
-        vertical = rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
-        horizontal =
-            rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
-    }
+    const auto text = [](const std::optional<LensPosition>& position) {
+        if (!position) {
+            return std::string();
+        }
+        return position->range ? rangeText(position->lo, position->hi) : num(position->lo);
+    };
+    const std::string vertical = text(at.vertical);
+    const std::string horizontal = text(at.horizontal);
     t.ceilingToCenterOfLensText = vertical.empty() ? vertical : vertical + withUnit;
     t.CenterToCenterText = horizontal.empty() ? horizontal : horizontal + withUnit;
 
     const auto twoLines = [](const std::string& mm, const std::string& inch) {
         return mm + " mm\n(" + inch + " inch)";
     };
-    const auto at = labelPositions(id);
-    if (placed(at[0].x, at[0].y)) {
+    const auto label = labelPositions(id);
+    if (placed(label[0].x, label[0].y)) {
         t.pi[0] = twoLines(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id));
     }
-    if (placed(at[1].x, at[1].y)) {
+    if (placed(label[1].x, label[1].y)) {
         t.pi[1] = twoLines(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id));
     }
-    if (placed(at[2].x, at[2].y)) {
+    if (placed(label[2].x, label[2].y)) {
         t.pi[2] = p.getProjectorInformation03mm(id) + " mm(" + p.getProjectorInformation03inch(id) + " inch)";
     }
     t.pi[3] = p.getProjectorInformation04mm(id) + " mm";
     t.pi[4] = "TYPE" + num(p.getProjectorInformation05(id));
-    if (placed(at[3].x, at[3].y)) {
+    if (placed(label[3].x, label[3].y)) {
         t.pi[5] = twoLines(p.getProjectorInformation06mm(id), p.getProjectorInformation06inch(id));
     }
 

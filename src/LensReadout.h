@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,9 +31,11 @@ namespace projector {
 //     distanceInPlaceOfInput()  what the screen shows instead of its input for the models that
 //                               compute the distance ("1", "5", "6")
 //   Fixed-position panels (axis: which position is fixed; position: the typed value)
+//     reach(id, axis, position)             the figures of the row and of the shift envelope
 //     reachesPosition(id, axis, position)   whether the lens can be used at that position
 //     positionRow(id, axis, position)       the distance, fixed-range and available texts
 //   Result screen
+//     resultPositions(id)       the distance and the lens positions the result texts are made from
 //     resultTexts(id)           the thirteen texts of the result and option views, with their units
 //     labelPositions(id)        where the option drawing places dimensions 1, 2, 3 and 6
 //     lensAdapterText(id)       the adapter, " - " when there is none
@@ -68,10 +71,36 @@ struct DistanceRowTexts {
     std::string horizontalShift;
 };
 
+// What one lens allows at a fixed position: the range the fixed quantity may take (one value for a
+// lens without shift), whether the position lies in it, and the range then left on the other axis.
+struct PositionReach {
+    bool shift = false;
+    double low = 0;
+    double high = 0;
+    bool available = false;
+    double otherLow = 0;
+    double otherHigh = 0;
+};
+
 struct PositionRowTexts {
     std::string distance;
     std::string fixedValue;
     std::string availableValue;
+};
+
+// A position of the lens on one axis as the result screen gives it: one value, or a range.
+struct LensPosition {
+    double lo = 0;
+    double hi = 0;
+    bool range = false;
+};
+
+// The figures behind the result screen's distance and position texts: the projection distance and
+// the lens's vertical and horizontal positions, where the installation case gives one.
+struct ResultPositions {
+    DistanceFigure distance;
+    std::optional<LensPosition> vertical;
+    std::optional<LensPosition> horizontal;
 };
 
 // The texts of the result screen, in the order the result view takes them.
@@ -119,9 +148,11 @@ class LensReadout {
     DistanceRowTexts distanceRow(int id) const;
     std::string distanceInPlaceOfInput() const;
 
+    PositionReach reach(int id, FixedAxis axis, double position) const;
     bool reachesPosition(int id, FixedAxis axis, double position) const;
     PositionRowTexts positionRow(int id, FixedAxis axis, double position) const;
 
+    ResultPositions resultPositions(int id) const;
     ResultTexts resultTexts(int id) const;
     std::array<LabelPosition, 4> labelPositions(int id) const;
     std::string lensAdapterText(int id) const;

@@ -1,56 +1,53 @@
-// The planner's executable: the application, the one Main and the window that follows it.
+// The planner's executable: the command line, then the application, the one Main and the window
+// that follows it.
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFont>
+#include <cstdio>
 
+#include "CommandLine.h"
+#include "DataFolder.h"
 #include "Main.h"
+#include "ProductInfo.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
 namespace {
 
-// The data folder (xml/, images/, text/) lies beside the program in the build tree, and in the share
-// folder once installed: found relative to the program, so a moved installation still works, then at
-// the configured prefix.
-bool holdsData(const QDir& dir) {
-    return QFileInfo::exists(dir.filePath(QStringLiteral("xml/projector.xml")));
-}
-
-QString findDataRoot() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    QStringList candidates{programDir.absolutePath()};
-#ifdef PLANNER_RELATIVE_DATA_DIR
-    candidates.append(QDir::cleanPath(programDir.filePath(QStringLiteral(PLANNER_RELATIVE_DATA_DIR))));
-#endif
-#ifdef PLANNER_INSTALLED_DATA_DIR
-    candidates.append(QStringLiteral(PLANNER_INSTALLED_DATA_DIR));
-#endif
-    for (const QString& candidate : candidates) {
-        if (holdsData(QDir(candidate))) {
-            return candidate;
-        }
-    }
-    // Nothing found: the series screen will simply not move on, as with an unreadable catalogue.
-    return programDir.absolutePath();
+// The command line is read under a bare core application, so --help, --version and a wrong option
+// answer on a machine without a display; the window's application follows only when the planner runs.
+projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
+    const QCoreApplication core(argc, argv);
+    return projector::app::parseCommandLine(
+        QCoreApplication::arguments(),
+        projector::app::findDataFolder(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using projector::app::CommandLine;
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.action != CommandLine::Action::Run) {
+        std::FILE* stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stream);
+        return commandLine.exitCode();
+    }
+    if (!commandLine.planFile.isEmpty()) {
+        std::fprintf(stderr, "%s: %s: plan files cannot be opened by this version\n",
+                     projector::product::programName, commandLine.planFile.toLocal8Bit().constData());
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Projector Installation Planner"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Projector Installation Planner"));
+    QApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
+    QApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
 
-    // The product typeface is not shipped; URW Gothic stands in for it, then any sans-serif.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    projector::ui::theme::useProductType();
 
-    projector::Main main(findDataRoot());
+    projector::Main main(commandLine.dataFolder);
     projector::ui::MainWindow window(main);
-    window.setWindowTitle(QStringLiteral("Projector Installation Planner"));
     window.show();
     return QApplication::exec();
 }

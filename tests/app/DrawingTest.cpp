@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QSignalSpy>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSize>
+#include <QTemporaryDir>
 #include <vector>
+
+#include "DrawingLoader.h"
 
 #include "AppTestSupport.h"
 #include "Main.h"
@@ -100,6 +108,68 @@ TEST(Drawings, WithoutAStockDrawingTheEarlierDrawingStays) {
     EXPECT_EQ(main.topImageData().size(), QSize(3, 3));
     EXPECT_EQ(main.frontImageData().size(), QSize(3, 4));
     EXPECT_EQ(changed.count(), 0);
+}
+
+// A data root made at test time, holding the fixture's catalogue and drawings, where files can be
+// replaced by things that are not regular files.
+class ScratchRoot {
+  public:
+    ScratchRoot() {
+        const QDir fixture(test::fixtureRoot("basic"));
+        for (const char* path :
+             {"xml/projector.xml", "images/top/one_top.png", "images/top/available_top.png",
+              "images/front/one_front.png", "images/front/available_front.png"}) {
+            const QString name = QString::fromLatin1(path);
+            QDir().mkpath(QFileInfo(m_dir.filePath(name)).path());
+            QFile::copy(fixture.filePath(name), m_dir.filePath(name));
+        }
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    // Puts a named pipe in the place of a file; nothing ever writes to it.
+    bool replaceByPipe(const char* name) const {
+        QFile::remove(file(name));
+        return ::mkfifo(QFile::encodeName(file(name)).constData(), 0600) == 0;
+    }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+TEST(Drawings, OnlyARegularFileWithinTheSizeLimitIsRead) {
+    const ScratchRoot root;
+    ASSERT_TRUE(root.replaceByPipe("images/top/pipe.png"));
+    ASSERT_TRUE(QDir().mkpath(root.file("images/top/folder.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), root.file("images/top/device.png")));
+    ASSERT_TRUE(QFile::link(root.file("images/top/one_top.png"), root.file("images/top/linked.png")));
+    QFile big(root.file("images/top/big.png"));
+    ASSERT_TRUE(QFile::copy(root.file("images/top/one_top.png"), big.fileName()));
+    ASSERT_TRUE(big.resize(kDrawingFileLimitBytes + 1));  // a real picture, followed by padding
+
+    struct Case {
+        const char* file;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"one_top.png", QSize(4, 4)}, {"linked.png", QSize(4, 4)},  // a link to a regular file is that file
+        {"pipe.png", kStockTop},      {"folder.png", kStockTop},
+        {"device.png", kStockTop},    {"big.png", kStockTop},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, c.file).size(), c.expected) << c.file;
+    }
+}
+
+TEST(Drawings, APipeInPlaceOfADrawingDoesNotHoldThePlannerUp) {
+    const ScratchRoot root;
+    ASSERT_TRUE(root.replaceByPipe("images/top/one_top.png"));
+    ASSERT_TRUE(root.replaceByPipe("images/front/one_front.png"));
+    Main main(root.path());
+    ASSERT_TRUE(test::readCatalogue(main));
+    pick(main, 0);
+    ASSERT_TRUE(test::waitIdle(main));
+    EXPECT_EQ(main.topImageData().size(), kStockTop);
+    EXPECT_EQ(main.frontImageData().size(), kStockFront);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -11,6 +15,9 @@
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceTable.h"
+#include "projector/ui/NumericInput.h"
+
+using namespace Qt::StringLiterals;
 
 namespace projector::testing {
 namespace {
@@ -31,8 +38,8 @@ void PrintTo(const RowTexts& r, std::ostream* os) {
 
 RowTexts rowOf(const QWidget* screen, int i) {
     const QString row = QStringLiteral("table/%1/").arg(i);
-    return {textOf(screen, row + "distance"), textOf(screen, row + "lens"),
-            textOf(screen, row + "verticalShift"), textOf(screen, row + "horizontalShift")};
+    return {textOf(screen, row + u"distance"_s), textOf(screen, row + u"lens"_s),
+            textOf(screen, row + u"verticalShift"_s), textOf(screen, row + u"horizontalShift"_s)};
 }
 
 std::vector<RowTexts> rowsOf(const ProjectionDistance& screen) {
@@ -58,19 +65,19 @@ TEST_F(ProjectionDistanceTest, RowsShowRangesFixedLensesAndUnusableLenses) {
     ASSERT_EQ(screen->table()->rowCount(), 3);
 
     const RowTexts zoom = rowOf(screen.get(), 0);
-    EXPECT_EQ(zoom.distance, "3.57 to 5.38");
-    EXPECT_EQ(zoom.lens, "Z-Zoom");
-    EXPECT_TRUE(zoom.vertical.contains(" to ")) << zoom.vertical.toStdString();
-    EXPECT_EQ(zoom.horizontal, "-0.66 to 0.66");
-    EXPECT_EQ(stateOf(screen.get(), "table/0"), "usable");
+    EXPECT_EQ(zoom.distance, u"3.57 to 5.38"_s);
+    EXPECT_EQ(zoom.lens, u"Z-Zoom"_s);
+    EXPECT_TRUE(zoom.vertical.contains(u" to "_s)) << zoom.vertical.toStdString();
+    EXPECT_EQ(zoom.horizontal, u"-0.66 to 0.66"_s);
+    EXPECT_EQ(stateOf(screen.get(), u"table/0"_s), u"usable"_s);
 
     // A fixed-focus lens shows its one distance; the model's lens shift gives it shift ranges.
     const RowTexts fixed = rowOf(screen.get(), 1);
-    EXPECT_EQ(fixed.distance, "2.1");
-    EXPECT_TRUE(fixed.vertical.contains(" to "));
+    EXPECT_EQ(fixed.distance, u"2.1"_s);
+    EXPECT_TRUE(fixed.vertical.contains(u" to "_s));
 
-    EXPECT_EQ(rowOf(screen.get(), 2), (RowTexts{"NA", "Z-Large", "NA", "NA"}));
-    EXPECT_EQ(stateOf(screen.get(), "table/2"), "NA");
+    EXPECT_EQ(rowOf(screen.get(), 2), (RowTexts{u"NA"_s, u"Z-Large"_s, u"NA"_s, u"NA"_s}));
+    EXPECT_EQ(stateOf(screen.get(), u"table/2"_s), u"NA"_s);
 }
 
 TEST_F(ProjectionDistanceTest, PicturesScaleEveryLensToTheLongestTeleDistance) {
@@ -123,10 +130,10 @@ TEST(ProjectionDistanceImageTest, APictureWiderThanItsBaseIsSqueezedToTheBase) {
 TEST_F(ProjectionDistanceTest, EqualReadOutsOfAZoomLensShowOneNumber) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 4));
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "3.75");
+    EXPECT_EQ(textOf(screen.get(), u"table/0/distance"_s), u"3.75"_s);
     EXPECT_FALSE(pictureOf(*screen, 0)->zoomRange()->isVisible());
-    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
-    EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "150");
+    QTest::mouseClick(part(screen.get(), u"unit/inch"_s), Qt::LeftButton);
+    EXPECT_EQ(textOf(screen.get(), u"table/0/distance"_s), u"150"_s);
 }
 
 // Typing recomputes after every character, and gives the table that entering the screen with the
@@ -144,16 +151,16 @@ TEST_F(ProjectionDistanceTest, EveryEditRecomputesAsIfTheScreenWereEnteredWithTh
 
     f.main.setDistance(7);
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    EXPECT_EQ(textOf(screen.get(), "input"), "7");
-    retype(screen.get(), "1");
+    EXPECT_EQ(textOf(screen.get(), u"input"_s), u"7"_s);
+    retype(screen.get(), u"1"_s);
     EXPECT_EQ(rowsOf(*screen), at1);
-    QTest::keyClick(part(screen.get(), "input"), Qt::Key_Period);
+    QTest::keyClick(part(screen.get(), u"input"_s), Qt::Key_Period);
     EXPECT_EQ(f.main.distance(), 1) << "1. reads as 1";
     EXPECT_EQ(rowsOf(*screen), at1);
-    QTest::keyClick(part(screen.get(), "input"), Qt::Key_5);
+    QTest::keyClick(part(screen.get(), u"input"_s), Qt::Key_5);
     EXPECT_EQ(f.main.distance(), 1.5);
     EXPECT_EQ(rowsOf(*screen), at15);
-    retype(screen.get(), "");
+    retype(screen.get(), u""_s);
     EXPECT_EQ(f.main.distance(), 0);
     EXPECT_EQ(rowsOf(*screen), at0);
 }
@@ -163,31 +170,53 @@ TEST_F(ProjectionDistanceTest, TextThatIsNoNumberGivesNaNShiftsAndKeepsTheDistan
     auto screen = f.open<ProjectionDistance>(distanceProcess);
     for (const char* text : {".", "1.2.3", "1 2"}) {
         retype(screen.get(), QString::fromLatin1(text));
-        EXPECT_EQ(textOf(screen.get(), "input"), QString::fromLatin1(text));
-        EXPECT_EQ(textOf(screen.get(), "table/0/verticalShift"), "NaN to NaN") << text;
-        EXPECT_EQ(textOf(screen.get(), "table/0/distance"), "3.57 to 5.38") << text;
+        EXPECT_EQ(textOf(screen.get(), u"input"_s), QString::fromLatin1(text));
+        EXPECT_EQ(textOf(screen.get(), u"table/0/verticalShift"_s), u"NaN to NaN"_s) << text;
+        EXPECT_EQ(textOf(screen.get(), u"table/0/distance"_s), u"3.57 to 5.38"_s) << text;
     }
-    retype(screen.get(), " 2 ");
+    retype(screen.get(), u" 2 "_s);
     EXPECT_EQ(f.main.distance(), 2);
 
     // Coming back to the screen, the input still tells that the stored distance is no number, as
     // the table does; the first keystroke replaces it.
-    retype(screen.get(), ".");
+    retype(screen.get(), u"."_s);
     screen = f.open<ProjectionDistance>(distanceProcess);
-    EXPECT_EQ(textOf(screen.get(), "input"), "NaN");
-    EXPECT_EQ(textOf(screen.get(), "table/0/verticalShift"), "NaN to NaN");
-    QTest::keyClick(part(screen.get(), "input"), Qt::Key_End);
-    QTest::keyClick(part(screen.get(), "input"), Qt::Key_2);
-    EXPECT_EQ(textOf(screen.get(), "input"), "2");
+    EXPECT_EQ(textOf(screen.get(), u"input"_s), u"NaN"_s);
+    EXPECT_EQ(textOf(screen.get(), u"table/0/verticalShift"_s), u"NaN to NaN"_s);
+    QTest::keyClick(part(screen.get(), u"input"_s), Qt::Key_End);
+    QTest::keyClick(part(screen.get(), u"input"_s), Qt::Key_2);
+    EXPECT_EQ(textOf(screen.get(), u"input"_s), u"2"_s);
     EXPECT_EQ(f.main.distance(), 2);
 }
 
 TEST_F(ProjectionDistanceTest, TheInputTakesOnlyDigitsPointAndSpace) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 0));
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    retype(screen.get(), "-1a.5 x");
-    EXPECT_EQ(textOf(screen.get(), "input"), "1.5 ");
+    retype(screen.get(), u"-1a.5 x"_s);
+    EXPECT_EQ(textOf(screen.get(), u"input"_s), u"1.5 "_s);
     EXPECT_EQ(f.main.distance(), 1.5);
+}
+
+// A decimal comma is the decimal point, typed or pasted, never dropped (which read "1,5" as 15); a
+// paste longer than the input takes is cut at its limit instead of reading as an endless number.
+TEST_F(ProjectionDistanceTest, ACommaIsThePointAndALongPasteIsCut) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    auto* input = part<QLineEdit>(screen.get(), QStringLiteral("input"));
+    retype(screen.get(), u"1,5"_s);
+    EXPECT_EQ(input->text(), u"1.5"_s);
+    EXPECT_EQ(f.main.distance(), 1.5);
+
+    input->selectAll();
+    input->insert(QString(400, QLatin1Char('9')));
+    EXPECT_EQ(input->text(), QString(ui::NumericInput::maxInputCharacters, QLatin1Char('9')));
+    EXPECT_TRUE(std::isfinite(f.main.distance()));
+    EXPECT_FALSE(textOf(screen.get(), u"table/0/verticalShift"_s).contains(u"Infinity"_s));
+    // A paste into the middle keeps what stood around it and loses only what does not fit.
+    retype(screen.get(), u"12345678901234"_s);
+    input->setCursorPosition(2);
+    input->insert(QStringLiteral("0,5,7"));
+    EXPECT_EQ(input->text(), u"120.345678901234"_s);
 }
 
 // A unit change keeps the typed number and reads it in the new unit.
@@ -196,13 +225,13 @@ TEST_F(ProjectionDistanceTest, AUnitChangeReadsTheTypedNumberInTheNewUnit) {
     f.main.setSelectedUnit("I");
     f.main.setDistance(1);
     const auto inInches = rowsOf(*f.open<ProjectionDistance>(distanceProcess));
-    EXPECT_EQ(inInches[0].distance, "141 to 211");
+    EXPECT_EQ(inInches[0].distance, u"141 to 211"_s);
 
     f.main.setSelectedUnit("M");
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    retype(screen.get(), "1");
-    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
-    EXPECT_EQ(textOf(screen.get(), "input"), "1");
+    retype(screen.get(), u"1"_s);
+    QTest::mouseClick(part(screen.get(), u"unit/inch"_s), Qt::LeftButton);
+    EXPECT_EQ(textOf(screen.get(), u"input"_s), u"1"_s);
     EXPECT_EQ(f.main.distance(), 1);
     EXPECT_EQ(f.main.selectedUnit(), "I");
     EXPECT_EQ(f.main.fixedUnit(), "I");
@@ -218,7 +247,7 @@ struct CaptionCase {
     const char* verticalShift;
     bool input;
     const char* spyderText;  // null: hidden
-    QStringList notes;
+    std::set<std::string> notes;
     const char* txtDistance;
 };
 
@@ -263,27 +292,27 @@ TEST_P(ProjectionDistanceCaptionTest, CaptionsNotesAndInputFollowInstallationAnd
     DistanceFixture f;
     ASSERT_TRUE(f.setUpModel(c.howToUse, c.index));
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    QWidget* caption = part(screen.get(), "ceilingToTopText");
+    QWidget* caption = part(screen.get(), u"ceilingToTopText"_s);
     EXPECT_EQ(caption->isVisible(), c.ceilingToTop != nullptr);
     if (c.ceilingToTop) {
-        EXPECT_EQ(stateOf(screen.get(), "ceilingToTopText"), c.ceilingToTop);
-        EXPECT_FALSE(textOf(screen.get(), "ceilingToTopText").isEmpty());
+        EXPECT_EQ(stateOf(screen.get(), u"ceilingToTopText"_s), QLatin1String(c.ceilingToTop));
+        EXPECT_FALSE(textOf(screen.get(), u"ceilingToTopText"_s).isEmpty());
     }
-    EXPECT_EQ(stateOf(screen.get(), "verticalShiftRangeText"), c.verticalShift);
-    EXPECT_EQ(part(screen.get(), "input")->isVisible(), c.input);
-    EXPECT_EQ(part(screen.get(), "forSpyderText")->isVisible(), c.spyderText != nullptr);
+    EXPECT_EQ(stateOf(screen.get(), u"verticalShiftRangeText"_s), QLatin1String(c.verticalShift));
+    EXPECT_EQ(part(screen.get(), u"input"_s)->isVisible(), c.input);
+    EXPECT_EQ(part(screen.get(), u"forSpyderText"_s)->isVisible(), c.spyderText != nullptr);
     if (c.spyderText) {
-        EXPECT_EQ(textOf(screen.get(), "forSpyderText"), c.spyderText);
+        EXPECT_EQ(textOf(screen.get(), u"forSpyderText"_s), QLatin1String(c.spyderText));
     }
     for (const char* note : {"withKeystoneText", "disableLensShiftText", "disableLensReplaceText",
                              "kvd2CeilingText", "kvd2FloorText"}) {
-        EXPECT_EQ(part(screen.get(), note)->isVisible(), c.notes.contains(note)) << note;
+        EXPECT_EQ(part(screen.get(), QLatin1String(note))->isVisible(), c.notes.count(note) == 1) << note;
     }
     // However many notes a model carries, they stand side by side within the screen.
     int right = 16;
     for (const char* note : {"withKeystoneText", "disableLensShiftText", "disableLensReplaceText",
                              "kvd2CeilingText", "kvd2FloorText"}) {
-        const QWidget* w = part(screen.get(), note);
+        const QWidget* w = part(screen.get(), QLatin1String(note));
         if (w->isVisible()) {
             const QRect r(w->mapTo(screen.get(), QPoint(0, 0)), w->size());
             EXPECT_GE(r.left(), right) << note;
@@ -292,7 +321,7 @@ TEST_P(ProjectionDistanceCaptionTest, CaptionsNotesAndInputFollowInstallationAnd
         }
     }
     EXPECT_LE(right, screen->width() - 16);
-    EXPECT_EQ(textOf(screen.get(), "txtDistance"), c.txtDistance);
+    EXPECT_EQ(textOf(screen.get(), u"txtDistance"_s), QLatin1String(c.txtDistance));
     if (c.index == 5 || (c.index == 1 && std::string(c.howToUse) == "Floor")) {
         EXPECT_EQ(pictureOf(*screen, 0)->base(), 100) << "variant 1 draws on the smaller base";
     } else if (screen->table()->rowCount() > 0) {
@@ -306,18 +335,18 @@ INSTANTIATE_TEST_SUITE_P(Models, ProjectionDistanceCaptionTest, ::testing::Value
 TEST_F(ProjectionDistanceTest, VariantOneFollowsTheUnitWithOneMoreDecimal) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 5));
     auto screen = f.open<ProjectionDistance>(distanceProcess);
-    QTest::mouseClick(part(screen.get(), "unit/inch"), Qt::LeftButton);
+    QTest::mouseClick(part(screen.get(), u"unit/inch"_s), Qt::LeftButton);
     // 0.9 m = 35.433 inches, shown with one decimal under this variant.
-    EXPECT_EQ(textOf(screen.get(), "forSpyderText"), "35.4");
+    EXPECT_EQ(textOf(screen.get(), u"forSpyderText"_s), u"35.4"_s);
 }
 
 TEST_F(ProjectionDistanceTest, AModelWithoutLensesShowsAnEmptyTableWithANotice) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 6));
     auto screen = f.open<ProjectionDistance>(distanceProcess);
     EXPECT_EQ(screen->table()->rowCount(), 0);
-    EXPECT_TRUE(part(screen.get(), "noLensNotice")->isVisible());
-    retype(screen.get(), "2");
-    QTest::mouseClick(part(screen.get(), "unit/feet"), Qt::LeftButton);
+    EXPECT_TRUE(part(screen.get(), u"noLensNotice"_s)->isVisible());
+    retype(screen.get(), u"2"_s);
+    QTest::mouseClick(part(screen.get(), u"unit/feet"_s), Qt::LeftButton);
     EXPECT_EQ(f.main.selectedUnit(), "F");
 }
 

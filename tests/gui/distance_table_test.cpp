@@ -15,6 +15,8 @@
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
 
+using namespace Qt::StringLiterals;
+
 namespace projector::testing {
 namespace {
 
@@ -52,17 +54,17 @@ TEST_P(LensTableSizeTest, FrameClipAndScrollBarFollowTheLensCount) {
     DistanceFixture f;
     ASSERT_TRUE(f.setUpModel("Ceiling", c.index));
     auto screen = openScreen(f, panel);
-    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
+    auto* table = part<ui::ScrollingRowList>(screen.get(), u"table"_s);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), c.rows);
-    EXPECT_EQ(part(screen.get(), "tableFrame")->height(), c.frameHeight);
+    EXPECT_EQ(part(screen.get(), u"tableFrame"_s)->height(), c.frameHeight);
     EXPECT_EQ(table->height(), std::min(c.rows, 8) * 30);
     EXPECT_EQ(part(screen.get(), QStringLiteral("table/%1").arg(c.rows - 1))->y(), 30 * (c.rows - 1));
-    EXPECT_EQ(part(screen.get(), "table/scrollBar")->isVisible(), c.scrolls);
-    EXPECT_EQ(part(screen.get(), "table/slider")->isVisible(), c.scrolls);
+    EXPECT_EQ(part(screen.get(), u"table/scrollBar"_s)->isVisible(), c.scrolls);
+    EXPECT_EQ(part(screen.get(), u"table/slider"_s)->isVisible(), c.scrolls);
     if (c.scrolls) {
         EXPECT_EQ(table->dragMinimum(), 240 - 30 * c.rows);
-        EXPECT_NEAR(part(screen.get(), "table/slider")->height(), table->baseHeight() * 8.0 / 9.0, 0.5);
+        EXPECT_NEAR(part(screen.get(), u"table/slider"_s)->height(), table->baseHeight() * 8.0 / 9.0, 0.5);
     }
 }
 
@@ -79,8 +81,8 @@ TEST_P(LensTableDragTest, DraggingMovesTheRowsWithinTheirRangeAndTheThumbFollows
     DistanceFixture f;
     ASSERT_TRUE(f.setUpModel("Ceiling", 3));
     auto screen = openScreen(f, GetParam());
-    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
-    QWidget* thumb = part(screen.get(), "table/slider");
+    auto* table = part<ui::ScrollingRowList>(screen.get(), u"table"_s);
+    QWidget* thumb = part(screen.get(), u"table/slider"_s);
     const int thumbTop = thumb->y();
     EXPECT_EQ(thumbTop, table->baseY());
 
@@ -92,7 +94,7 @@ TEST_P(LensTableDragTest, DraggingMovesTheRowsWithinTheirRangeAndTheThumbFollows
     EXPECT_EQ(table->rowsY(), -12);
     QTest::mouseMove(table, start + QPoint(0, -100));
     EXPECT_EQ(table->rowsY(), -30);
-    EXPECT_EQ(part(screen.get(), "table/0")->y(), -30);
+    EXPECT_EQ(part(screen.get(), u"table/0"_s)->y(), -30);
     // The thumb moves on the frame ticks while the drag lasts.
     const int bottom = table->baseY() + table->baseHeight() - thumb->height();
     EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->y() == bottom; }, 2000));
@@ -113,13 +115,13 @@ TEST_P(LensTableDragTest, EightRowsDoNotMove) {
     DistanceFixture f;
     ASSERT_TRUE(f.setUpModel("Ceiling", 2));
     auto screen = openScreen(f, GetParam());
-    auto* table = part<ui::ScrollingRowList>(screen.get(), "table");
+    auto* table = part<ui::ScrollingRowList>(screen.get(), u"table"_s);
     QTest::mousePress(table, Qt::LeftButton, {}, QPoint(300, 100));
     QTest::mouseMove(table, QPoint(300, 20));
     QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(300, 20));
     EXPECT_FALSE(table->isDragging());
     EXPECT_EQ(table->rowsY(), 0);
-    EXPECT_EQ(part(screen.get(), "table/0")->y(), 0);
+    EXPECT_EQ(part(screen.get(), u"table/0"_s)->y(), 0);
 }
 
 // The longest lens name of the shipped range, and wide read-outs of each column.
@@ -146,10 +148,10 @@ TEST(LensTableLookTest, TheLongestLensNameAndWideRangesFitTheirCells) {
     for (const auto* columns : {&Item::standardColumns, &Item::rearSurfaceColumns}) {
         Item row(nullptr, wideRange, columns == &Item::standardColumns ? longestLens : "ZRN-HL1 Mirror Lens",
                  wideRange, wideRange, *columns);
-        expectCellsFit(&row, {"lens", "distance", "verticalShift", "horizontalShift"});
+        expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"verticalShift"_s, u"horizontalShift"_s});
     }
     ui::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange);
-    expectCellsFit(&row, {"lens", "distance", "fixedValue", "availableValue"});
+    expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"fixedValue"_s, u"availableValue"_s});
 }
 
 TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText) {

@@ -9,14 +9,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "DriveHost.h"
 #include "DriveRunner.h"
 #include "DriveScript.h"
+#include "RandomDrive.h"
 #include "WidgetTree.h"
 
 using projector::drive::DriveHost;
@@ -111,7 +116,7 @@ class DriverRunner : public testing::Test {
         ceiling->setObjectName(QStringLiteral("ceilingInstallation"));
         ceiling->setProperty("state", QStringLiteral("dimmed"));
         ceiling->setGeometry(10, 0, 100, 40);
-        QObject::connect(ceiling, &QPushButton::clicked, [this] { ++ceilingClicks; });
+        QObject::connect(ceiling, &QPushButton::clicked, ceiling, [this] { ++ceilingClicks; });
 
         auto* series = new QLabel(QStringLiteral("ZRN-10 Series"), view);
         series->setObjectName(QStringLiteral("ZRN-10 Series"));
@@ -140,7 +145,7 @@ class DriverRunner : public testing::Test {
         input->setObjectName(QStringLiteral("input"));
         input->setGeometry(0, 0, 200, 40);
         input->installEventFilter(&letterFilter);
-        QObject::connect(input, &QLineEdit::textEdited, [this](const QString& t) { edits.append(t); });
+        QObject::connect(input, &QLineEdit::textEdited, input, [this](const QString& t) { edits.append(t); });
 
         status = new QLabel(QStringLiteral("idle"), view);
         status->setObjectName(QStringLiteral("status"));
@@ -148,9 +153,9 @@ class DriverRunner : public testing::Test {
         auto* load = new QPushButton(QStringLiteral("Load"), view);
         load->setObjectName(QStringLiteral("load"));
         load->setGeometry(420, 150, 100, 40);
-        QObject::connect(load, &QPushButton::clicked, [this] {
+        QObject::connect(load, &QPushButton::clicked, load, [this] {
             host.busy = true;
-            QTimer::singleShot(60, [this] {
+            QTimer::singleShot(60, status, [this] {
                 status->setText(QStringLiteral("loaded"));
                 host.busy = false;
             });
@@ -170,7 +175,7 @@ class DriverRunner : public testing::Test {
         auto* back = new QPushButton(QStringLiteral("Back"), window.get());
         back->setObjectName(QStringLiteral("back"));
         back->setGeometry(16, 432, 120, 40);
-        QObject::connect(back, &QPushButton::clicked, [this] { ++backClicks; });
+        QObject::connect(back, &QPushButton::clicked, back, [this] { ++backClicks; });
         auto* overlay = new QWidget(window.get());
         overlay->setObjectName(QStringLiteral("dimensionWindow"));
         overlay->setGeometry(200, 300, 200, 40);
@@ -324,6 +329,94 @@ TEST_F(DriverRunner, ExpectationsPassOrNameTheActualValue) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.script).toStdString(), c.error) << c.script;
+    }
+}
+
+// Parts that remove themselves while the driver acts on them, as Agree does when it replaces the
+// agreement with the start view: on the press, or on the click.
+struct Vanishing {
+    explicit Vanishing(QWidget* view) {
+        onPress = new QPushButton(QStringLiteral("press"), view);
+        onPress->setObjectName(QStringLiteral("vanishOnPress"));
+        onPress->setGeometry(420, 200, 100, 30);
+        QObject::connect(onPress, &QPushButton::pressed, onPress, &QObject::deleteLater);
+        onClick = new QPushButton(QStringLiteral("click"), view);
+        onClick->setObjectName(QStringLiteral("vanishOnClick"));
+        onClick->setGeometry(420, 240, 100, 30);
+        QObject::connect(onClick, &QPushButton::clicked, onClick, &QObject::deleteLater);
+        onPress->show();
+        onClick->show();
+    }
+    ~Vanishing() {
+        delete onPress;
+        delete onClick;
+    }
+    Vanishing(const Vanishing&) = delete;
+    Vanishing& operator=(const Vanishing&) = delete;
+
+    QPointer<QPushButton> onPress;
+    QPointer<QPushButton> onClick;
+};
+
+TEST_F(DriverRunner, APartRemovedByTheCommandItselfIsNotTouchedAgain) {
+    struct Case {
+        const char* script;
+        const char* error;  // "" when the line runs to its end
+    };
+    const Case cases[] = {
+        // The release of a click or a hold goes where the press went, with the part gone.
+        {"click vanishOnPress\nclick back", ""},
+        {"hold vanishOnPress 80\nclick back", ""},
+        {"type vanishOnClick 12",
+         "line 1: \"vanishOnClick\" was removed while typing into it; the rest is not typed"},
+    };
+    for (const Case& c : cases) {
+        const Vanishing parts(host.currentView());
+        const int backBefore = backClicks;
+        EXPECT_EQ(run(c.script).toStdString(), c.error) << c.script;
+        if (*c.error == 0) {
+            EXPECT_EQ(backClicks, backBefore + 1) << c.script << ": the mouse is free again";
+        }
+    }
+}
+
+TEST_F(DriverRunner, RandomLinesOnPartsThatComeAndGoNeverBreakTheDriver) {
+    // Cards that replace themselves when one is clicked, beside the parts that vanish.
+    auto* cards = new QWidget(host.currentView());
+    cards->setObjectName(QStringLiteral("cards"));
+    cards->setGeometry(10, 300, 380, 40);
+    std::function<void()> deal = [&] {
+        for (QObject* old : cards->children()) {
+            old->deleteLater();
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* card = new QPushButton(QString::number(i), cards);
+            card->setObjectName(QString::number(i));
+            card->setGeometry(i * 120, 0, 110, 40);
+            QObject::connect(card, &QPushButton::clicked, cards, [&deal] { deal(); });
+            card->show();
+        }
+    };
+    deal();
+    cards->show();
+    const Vanishing parts(host.currentView());
+
+    // PLANNER_DRIVE_SEED repeats a run; the seed is printed first, so even a crash tells it.
+    const QByteArray given = qgetenv("PLANNER_DRIVE_SEED");
+    const quint32 seed = given.isEmpty() ? QRandomGenerator::system()->generate() : given.toUInt();
+    std::fprintf(stderr, "random driver lines with seed %u (PLANNER_DRIVE_SEED repeats them)\n", seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    projector::drive::RandomDrive random(host, seed);
+    QTextStream out(&output);
+    DriveRunner runner(host, out);
+    for (int i = 1; i <= 120; ++i) {
+        const QString line = random.nextLine();
+        const auto parsed = projector::drive::parseScript(line);
+        ASSERT_TRUE(parsed.ok() && parsed.commands.size() == 1) << line.toStdString();
+        runner.run(parsed.commands);
+        // A refused line names its line; nothing else may come out of it.
+        EXPECT_TRUE(runner.error().isEmpty() || runner.error().startsWith(QStringLiteral("line 1: ")))
+            << line.toStdString() << ": " << runner.error().toStdString();
     }
 }
 

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <pugixml.hpp>
 
 #include "AppHost.h"
 #include "DriveRunner.h"
@@ -31,35 +30,14 @@
 #include "Main.h"
 #include "MainState.h"
 #include "projector/shell/MainWindow.h"
+#include "shipped_models.h"
 
 namespace {
 
 using projector::drive::JsonValue;
 
-struct WalkModel {
-    int id = 0;
-    bool ceiling = false;
-    QString series;
-    int index = 0;  // its row in the model picker of its series and installation
-};
-
-std::vector<WalkModel> shippedModels() {
-    pugi::xml_document doc;
-    std::vector<WalkModel> out;
-    if (!doc.load_file(PLANNER_SOURCE_DIR "/data/xml/projector.xml")) {
-        return out;
-    }
-    std::map<std::pair<QString, bool>, int> rows;
-    for (auto m : doc.child("catalogue").child("projector_info").children("projector")) {
-        WalkModel w;
-        w.id = m.attribute("id").as_int();
-        w.ceiling = std::string(m.attribute("type").value()) == "2";
-        w.series = QString::fromUtf8(m.attribute("model_type").value());
-        w.index = rows[{w.series, w.ceiling}]++;
-        out.push_back(w);
-    }
-    return out;
-}
+using WalkModel = projector::testing::ShippedModel;
+using projector::testing::shippedModels;
 
 QString recordPath(int id) {
     return QStringLiteral(PLANNER_SOURCE_DIR "/tests/data/walk/%1.txt").arg(id);
@@ -99,7 +77,7 @@ class Walk {
                                    "pick modelPicker %3\n")
                         .arg(m_model.ceiling ? QStringLiteral("ceilingInstallation")
                                              : QStringLiteral("floorInstallation"),
-                             m_model.series)
+                             QString::fromStdString(m_model.series))
                         .arg(m_model.index));
     }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 
 #include "projector/ui/Theme.h"
 
@@ -17,9 +16,7 @@ class GuiTestEnvironment : public ::testing::Environment {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         m_app = new QApplication(m_argc, m_argv);
-        QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                                   {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-        QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+        projector::ui::theme::useProductType();
     }
 
     void TearDown() override {

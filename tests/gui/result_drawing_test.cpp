@@ -1,20 +1,51 @@
 // The installation drawings: every value box and caption of a view stays inside the result area and
-// clear of the others, and each box is wide enough for the longest value it can be given.
+// clear of the others, each box is wide enough for the longest value it can be given, and the
+// drawing says what its figures say. Also the shift envelope's headroom.
 
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/Theme.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 using projector::ui::ResultDrawing;
 using projector::ui::ResultFieldPlace;
+using projector::ui::ResultFigures;
+using projector::ui::ResultScene;
+
+// Figures of a ceiling (floor) installation in metres: the image 2.5 high and 4.4 wide, its centre
+// 2.25 from the ceiling (floor); every field of the drawing carries a figure.
+ResultFigures figures(double lensLow, double lensHigh, double offsetLow = 0, double offsetHigh = 0) {
+    ResultFigures f;
+    f.surfaceToImageCentre = 2.25;
+    f.imageHeight = 2.5;
+    f.imageWidth = 4.4;
+    f.lensLow = lensLow;
+    f.lensHigh = lensHigh;
+    f.offsetLow = offsetLow;
+    f.offsetHigh = offsetHigh;
+    f.filled = {QStringLiteral("ceilingToTopOfImage"),         QStringLiteral("ceilingToCenterOfImage"),
+                QStringLiteral("ceilingToCenterOfLens"),       QStringLiteral("projectionDistance"),
+                QStringLiteral("centerOfImageToCenterOfLens"), QStringLiteral("centerDistance")};
+    return f;
+}
+
+QString caption(const ResultScene& scene, const char* field) {
+    const ResultFieldPlace* place = scene.field(QString::fromLatin1(field));
+    return place == nullptr ? QStringLiteral("(no field)") : place->caption;
+}
 
 // The caption as painted: 11 px type, starting just left of the box, on the line above it.
 QRectF captionRect(const ResultFieldPlace& place) {
@@ -66,19 +97,214 @@ TEST(ResultDrawing, EveryBoxHoldsAWideValue) {
     }
 }
 
+TEST(ResultDrawing, ShortThrowHeightIsMeasuredToTheMirrorFaceHungOrStanding) {
+    // The figure runs from the image edge to the projector's top surface, which carries the mirror
+    // and looks toward the image: the face nearer the image, in both installations.
+    for (const char* view : {"result_qmx4", "result_qmx4_floor"}) {
+        SCOPED_TRACE(view);
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(view), figures(0, 0));
+        const auto* d = scene.dimension(QStringLiteral("centerDistance"));
+        ASSERT_NE(d, nullptr);
+        const double imageEdge =
+            scene.surfaceY < scene.image.top() ? scene.image.top() : scene.image.bottom();
+        const double nearFace =
+            std::abs(scene.body.top() - imageEdge) < std::abs(scene.body.bottom() - imageEdge)
+                ? scene.body.top()
+                : scene.body.bottom();
+        EXPECT_TRUE(d->from.y() == nearFace || d->to.y() == nearFace) << d->from.y() << " " << d->to.y();
+        EXPECT_TRUE(d->from.y() == imageEdge || d->to.y() == imageEdge);
+    }
+}
+
+TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
+    struct Case {
+        const char* name;
+        const char* view;
+        bool fromImageCentre;
+        double low, high;
+        const char* caption;
+        bool line;        // a dimension line is drawn
+        bool fromCentre;  // and it starts at the image centre (else at the ceiling or floor)
+    };
+    const Case cases[] = {
+        {"position-from-the-ceiling", "result", false, 1.0, 1.0, "Ceiling \u2013 centre of lens", true,
+         false},
+        {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
+         false},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
+         true, true},
+        {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
+         "Image centre \u2013 lens centre", false, false},
+        {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
+         "Image centre \u2013 lens centre", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFigures f = figures(c.low, c.high);
+        f.lensFromImageCentre = c.fromImageCentre;
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(c.view), f);
+        EXPECT_EQ(caption(scene, "ceilingToCenterOfLens"), QString::fromUtf8(c.caption));
+        const auto* d = scene.dimension(QStringLiteral("ceilingToCenterOfLens"));
+        ASSERT_EQ(d != nullptr, c.line);
+        if (d != nullptr) {
+            const double start = c.fromCentre ? scene.image.center().y() : scene.surfaceY;
+            EXPECT_TRUE(std::abs(d->from.y() - start) < 0.01 || std::abs(d->to.y() - start) < 0.01);
+        }
+    }
+}
+
+TEST(ResultDrawing, FieldWithoutFigureHasNeitherCaptionNorLine) {
+    // The folded lens on a model without lens shift: no vertical or sideways position to show.
+    for (const char* view : {"result_zrnl7150", "result_zrnl7150_floor", "result", "result_spider"}) {
+        SCOPED_TRACE(view);
+        ResultFigures f =
+            figures(ResultFigures::none, ResultFigures::none, ResultFigures::none, ResultFigures::none);
+        std::erase(f.filled, QStringLiteral("ceilingToCenterOfLens"));
+        std::erase(f.filled, QStringLiteral("centerOfImageToCenterOfLens"));
+        const ResultScene scene = ResultDrawing::scene(QString::fromLatin1(view), f);
+        EXPECT_EQ(caption(scene, "ceilingToCenterOfLens"), QString());
+        EXPECT_EQ(caption(scene, "centerOfImageToCenterOfLens"), QString());
+        EXPECT_EQ(scene.dimension(QStringLiteral("ceilingToCenterOfLens")), nullptr);
+        EXPECT_EQ(scene.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+        EXPECT_FALSE(scene.frontInset);
+        EXPECT_NE(caption(scene, "projectionDistance"), QString());
+    }
+}
+
+TEST(ResultDrawing, DrawingMovesWithTheFigures) {
+    for (const char* view : {"result", "resultFloor"}) {
+        SCOPED_TRACE(view);
+        const QString name = QString::fromLatin1(view);
+        // The lens at the image centre's height is drawn level with it, and no sideways offset is
+        // drawn for 0.
+        const ResultScene level = ResultDrawing::scene(name, figures(2.25, 2.25, 0, 0));
+        EXPECT_TRUE(level.toScale);
+        EXPECT_NEAR(level.lens.y(), level.image.center().y(), 0.01);
+        EXPECT_EQ(level.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+        EXPECT_TRUE(level.frontInset);
+        EXPECT_NEAR(level.insetLensLowX, level.insetImageCentreX, 0.01);
+
+        // The image keeps its proportions: the top 1 m from the ceiling is 1 / 3.5 of the way down.
+        const double toTop = std::abs(level.image.top() - level.surfaceY);
+        const double toBottom = std::abs(level.image.bottom() - level.surfaceY);
+        const double span = std::max(toTop, toBottom);
+        EXPECT_NEAR(std::min(toTop, toBottom) / span, 1.0 / 3.5, 0.01);
+
+        // A range is a band between its ends; a sideways range spans the front view's image to scale.
+        const ResultScene band = ResultDrawing::scene(name, figures(1.0, 2.0, -1.1, 1.1));
+        EXPECT_NEAR(std::abs(band.lensHighY - band.lensLowY), span / 3.5, 0.01);
+        EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, 126.0 / 2, 0.01);
+        EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
+
+        // A zoom range is a band on the projection distance line, its near end to scale.
+        ResultFigures zoom = figures(2.25, 2.25);
+        zoom.distanceLow = 6;
+        zoom.distanceHigh = 9;
+        const ResultScene zoomed = ResultDrawing::scene(name, zoom);
+        const auto* distance = zoomed.dimension(QStringLiteral("projectionDistance"));
+        ASSERT_NE(distance, nullptr);
+        const double screenX = std::min(distance->from.x(), distance->to.x());
+        const double lensX = std::max(distance->from.x(), distance->to.x());
+        EXPECT_NEAR((zoomed.distanceNearX - screenX) / (lensX - screenX), 6.0 / 9, 0.01);
+        EXPECT_EQ(level.distanceNearX, lensX);
+
+        // A higher lens moves the drawing: lens and cabinet go up (down) with the figure.
+        const ResultScene high = ResultDrawing::scene(name, figures(0.5, 0.5));
+        EXPECT_LT(std::abs(high.lens.y() - high.surfaceY), std::abs(level.lens.y() - level.surfaceY));
+
+        // Without a number the drawing stays schematic and says no more than it knows.
+        const ResultScene schematic =
+            ResultDrawing::scene(name, figures(ResultFigures::none, ResultFigures::none));
+        EXPECT_FALSE(schematic.toScale);
+    }
+}
+
 TEST(ResultDrawing, UnknownViewHasNoFields) {
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("option")).empty());
     EXPECT_TRUE(ResultDrawing::places(QStringLiteral("Result")).empty());
 }
 
+TEST(ResultView, LegendListsOnlyTheLabelsShown) {
+    projector::ui::ResultView view;
+    projector::ui::ResultTexts texts;
+    texts.pi = {"", "165 mm\n(6.5 inch)", "90 mm(3.54 inch)", "45 mm", "TYPE3", ""};
+    view.setSimulatinoResult(texts);
+    view.setView(projector::ui::ResultView::optionView);
+    QStringList numbers;
+    for (const auto& row : view.legendRows()) {
+        numbers << row.number;
+    }
+    EXPECT_EQ(numbers, QStringList({u"2"_s, u"3"_s, u"4"_s, QString()}));
+}
+
+TEST(ResultView, BadgesPointAtTheFeaturesTheirLabelsMeasure) {
+    // A 500 x 200 x 400 mm cabinet with the lens in the middle of its front, drawn as the planner's
+    // drawings are: twice the shown size, 8 pixels of margin, the cabinet across the width.
+    projector::ui::ResultView view;
+    const double s = (301.0 - 16) / 500;
+    QImage top(301, static_cast<int>(std::lround((400 + 45) * s + 16)), QImage::Format_ARGB32);
+    QImage front(287, static_cast<int>(std::lround(200 * (287.0 - 16) / 500 + 16)), QImage::Format_ARGB32);
+    EXPECT_FALSE(view.featurePoint(0).has_value());  // no drawing yet
+    view.setDrawings(top, front);
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 250});
+    const QRectF frontSlot = view.frontDrawingRect();
+    const QRectF topSlot = view.topDrawingRect();
+    for (std::size_t label : {0u, 3u}) {  // 01 and 06 both measure to the lens centre
+        const auto lens = view.featurePoint(label);
+        ASSERT_TRUE(lens.has_value());
+        EXPECT_NEAR(lens->x(), frontSlot.center().x(), 0.5);
+        EXPECT_NEAR(lens->y(), frontSlot.center().y(), 1.0);
+    }
+    // 02 and 03 measure to the nearest mount hole: 90 mm toward the middle (here right of the centred
+    // lens) and 165 - 45 mm behind the cabinet front, in the top view's scale.
+    const double shown = topSlot.width() / 301;
+    const auto hole = view.featurePoint(1);
+    ASSERT_TRUE(hole.has_value());
+    EXPECT_EQ(view.featurePoint(2), hole);
+    EXPECT_NEAR(hole->x(), topSlot.left() + (8 + 340 * s) * shown, 0.01);
+    EXPECT_NEAR(hole->y(), topSlot.top() + (8 + (400 - 120) * s) * shown, 0.01);
+    // A figure that puts the lens beyond the cabinet points at nothing.
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 900});
+    EXPECT_FALSE(view.featurePoint(3).has_value());
+}
+
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     projector::ui::ResultView view;
-    EXPECT_EQ(view.state(), "result");
+    EXPECT_EQ(view.state(), u"result"_s);
     view.setSimulatinoResult({"1  m", "2  m", "3  m", "4  m", "5  m", {}, "", "302 x 96 x 240 mm"});
     view.setView(QStringLiteral("elsewhere"));
-    EXPECT_EQ(view.state(), "elsewhere");
+    EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
+    }
+}
+
+TEST(ShiftEnvelope, HeadroomIsTheStepToTheNearestLimitInTheUnitsPlaces) {
+    struct Case {
+        const char* name;
+        double value, low, high;
+        const char* unit;
+        double headroom;  // NaN: outside the range
+    };
+    const double none = projector::ui::ShiftEnvelopeFigures::none;
+    const Case cases[] = {
+        // 2.34 - 0.86 is 1.4799999999999998 in doubles; cut toward zero it would read 1.47.
+        {"metres-nearest-the-upper-limit", 2.34, 0.86, 2.75, "M", 0.41},
+        {"metres-a-step-that-rounds-badly", 2.34, 0.86, 3.9, "M", 1.48},
+        {"on-a-limit-has-none-left", 0.86, 0.86, 2.75, "M", 0},
+        {"inches-whole", 40, 12, 100, "I", 28},
+        {"feet-one-place", -1.2, -2.1, 1.7, "F", 0.9},
+        {"outside-the-range", 3, 0.86, 2.75, "M", none},
+        {"not-a-number", none, 0.86, 2.75, "M", none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double got = projector::ui::shiftHeadroom(c.value, c.low, c.high, c.unit);
+        if (std::isnan(c.headroom)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(projector::sim::numberText(got), projector::sim::numberText(c.headroom));
+        }
     }
 }
 

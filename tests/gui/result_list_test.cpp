@@ -13,6 +13,8 @@
 #include "projector/process/result/SimulationResultListTable.h"
 #include "result_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using projector::process::SimulationResultList;
@@ -175,9 +177,9 @@ TEST(ResultList, TableNamesRowsInOrderUnderTheThreeTitles) {
     ASSERT_TRUE(f.setUp("Floor", 0));
     auto screen = f.open<SimulationResultList>("Simulatino Result List");
     auto* table = screen->table();
-    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("0/labelTitle")), "Projector Dimensions");
-    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("4/labelTitle")), "Lens");
-    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("7/labelTitle")), "Calculation Results");
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("0/labelTitle")), u"Projector Dimensions"_s);
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("4/labelTitle")), u"Lens"_s);
+    EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("7/labelTitle")), u"Calculation Results"_s);
     EXPECT_EQ(projector::testing::textOf(table, QStringLiteral("2/widthSize")).isEmpty(), false);
     int y = 0;
     for (int i = 0; i < table->rowCount(); ++i) {

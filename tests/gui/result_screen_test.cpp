@@ -13,6 +13,8 @@
 #include "projector/process/result/SimulatinoResult.h"
 #include "result_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using projector::process::SimulatinoResult;
@@ -73,12 +75,12 @@ TEST(ResultScreen, SpecialLensHasItsOwnViewAndThePickIsWrittenBack) {
         auto screen = f.open<SimulatinoResult>("Simulatino Result");
         const bool ceiling = std::string(howToUse) == "Ceiling";
         pickRow(*screen, 1);
-        EXPECT_EQ(screen->resultView()->view(), ceiling ? "result_zrnl7150" : "result_zrnl7150_floor");
+        EXPECT_EQ(screen->resultView()->view(), ceiling ? u"result_zrnl7150"_s : u"result_zrnl7150_floor"_s);
         EXPECT_EQ(f.main.selectedLensID(), 12);
         EXPECT_EQ(f.main.selectedLensIndex(), 1);
         EXPECT_EQ(f.main.selectedLensName(), "ZRNL-7150");
         pickRow(*screen, 0);
-        EXPECT_EQ(screen->resultView()->view(), ceiling ? "result" : "resultFloor");
+        EXPECT_EQ(screen->resultView()->view(), ceiling ? u"result"_s : u"resultFloor"_s);
         EXPECT_EQ(f.main.selectedLensName(), "R-Zoom");
     }
 }
@@ -89,8 +91,8 @@ TEST(ResultScreen, StartsOnMainsLensWithoutTreatingTheHighlightAsAPick) {
     f.main.setSelectedLensID(12);
     f.main.setSelectedLensIndex(1);
     auto screen = f.open<SimulatinoResult>("Simulatino Result");
-    EXPECT_EQ(screen->resultView()->view(), "result_zrnl7150");
-    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("lensPicker/1/bg")), "2");
+    EXPECT_EQ(screen->resultView()->view(), u"result_zrnl7150"_s);
+    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("lensPicker/1/bg")), u"2"_s);
     EXPECT_EQ(f.main.selectedLensIndex(), 1);
     EXPECT_EQ(f.main.selectedLensName(), "ZRNL-7150");
     // Two lenses: the narrower place.
@@ -108,9 +110,9 @@ TEST(ResultScreen, OptionTabSurvivesLensChoicesAndResultTabReturnsToTheLastLens)
     EXPECT_TRUE(option->isEnabled());
 
     option->click();
-    EXPECT_EQ(screen->resultView()->view(), "option");
-    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("optionButton")), "selected");
-    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("resultButton")), "dimmed");
+    EXPECT_EQ(screen->resultView()->view(), u"option"_s);
+    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("optionButton")), u"selected"_s);
+    EXPECT_EQ(stateOf(screen.get(), QStringLiteral("resultButton")), u"dimmed"_s);
     EXPECT_TRUE(result->isEnabled());
     EXPECT_FALSE(option->isEnabled());
     // Stacking: the inactive tab directly behind the frame, the active one on top.
@@ -118,14 +120,14 @@ TEST(ResultScreen, OptionTabSurvivesLensChoicesAndResultTabReturnsToTheLastLens)
     EXPECT_EQ(order.indexOf(result) + 1, order.indexOf(frame));
     EXPECT_EQ(order.last(), option);
     // The zoom lens hides pi03 (position 999); the special lens shows it.
-    EXPECT_EQ(textOf(screen.get(), QStringLiteral("resultView/projectorInfo03")), "");
+    EXPECT_EQ(textOf(screen.get(), QStringLiteral("resultView/projectorInfo03")), u""_s);
 
     pickRow(*screen, 1);
-    EXPECT_EQ(screen->resultView()->view(), "option");
-    EXPECT_EQ(textOf(screen.get(), QStringLiteral("resultView/projectorInfo03")), "25 mm(0.98 inch)");
+    EXPECT_EQ(screen->resultView()->view(), u"option"_s);
+    EXPECT_EQ(textOf(screen.get(), QStringLiteral("resultView/projectorInfo03")), u"25 mm(0.98 inch)"_s);
 
     result->click();
-    EXPECT_EQ(screen->resultView()->view(), "result_zrnl7150");
+    EXPECT_EQ(screen->resultView()->view(), u"result_zrnl7150"_s);
     EXPECT_FALSE(result->isEnabled());
     EXPECT_EQ(order.indexOf(option) + 1, order.indexOf(frame));
 }
@@ -138,14 +140,14 @@ TEST(ResultScreen, OptionViewTexts) {
     auto screen = f.open<SimulatinoResult>("Simulatino Result");
     projector::testing::part<QAbstractButton>(screen.get(), QStringLiteral("optionButton"))->click();
     const auto at = [&](const char* name) {
-        return textOf(screen.get(), QStringLiteral("resultView/") + name);
+        return textOf(screen.get(), QStringLiteral("resultView/") + QLatin1String(name));
     };
-    EXPECT_EQ(at("projectorInfo01"), "52 mm\n(2.05 inch)");
-    EXPECT_EQ(at("projectorInfo02"), "60 mm\n(2.36 inch)");
-    EXPECT_EQ(at("projectorInfo04"), "12 mm");
-    EXPECT_EQ(at("projectorInfo05"), "TYPE2");
-    EXPECT_EQ(at("projectorInfo06"), "");  // position 0, 0
-    EXPECT_EQ(at("txtWHD"), "W x H x D : 302 x 96 x 240 mm");
+    EXPECT_EQ(at("projectorInfo01"), u"52 mm\n(2.05 inch)"_s);
+    EXPECT_EQ(at("projectorInfo02"), u"60 mm\n(2.36 inch)"_s);
+    EXPECT_EQ(at("projectorInfo04"), u"12 mm"_s);
+    EXPECT_EQ(at("projectorInfo05"), u"TYPE2"_s);
+    EXPECT_EQ(at("projectorInfo06"), u""_s);  // position 0, 0
+    EXPECT_EQ(at("txtWHD"), u"W x H x D : 302 x 96 x 240 mm"_s);
     // Placed at the catalogue's positions.
     EXPECT_EQ(projector::testing::part(screen.get(), QStringLiteral("resultView/projectorInfo01"))->pos(),
               QPoint(180, 250));
@@ -161,7 +163,7 @@ TEST(ResultScreen, TextsOfALens) {
         std::function<void(ResultFixture&, SimulatinoResult&)> check;
     };
     const auto at = [](SimulatinoResult& s, const char* name) {
-        return textOf(&s, QStringLiteral("resultView/") + name).toStdString();
+        return textOf(&s, QStringLiteral("resultView/") + QLatin1String(name)).toStdString();
     };
     const std::vector<Case> cases{
         {"shift-simulation-fixed-vertical", "Ceiling", 0, 0,
@@ -171,12 +173,12 @@ TEST(ResultScreen, TextsOfALens) {
              EXPECT_EQ(at(s, "ceilingToCenterOfLens"), "1.2  m");
              EXPECT_EQ(at(s, "centerOfImageToCenterOfLens"), "-0.62 to 0.62  m");
              EXPECT_EQ(at(s, "projectionDistance"), "3.57 to 5.38  m");
-             EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), "RA-1 Adapter");
+             EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), u"RA-1 Adapter"_s);
          }},
         {"short-focus-lens-single-distance-and-empty-adapter", "Ceiling", 0, 1,
          [&](ResultFixture&, SimulatinoResult& s) {
              EXPECT_EQ(at(s, "projectionDistance"), "2.1  m");
-             EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), " - ");
+             EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), u" - "_s);
          }},
         {"variant-1-one-space-and-no-image-centre", "Ceiling", 3, 0,
          [&](ResultFixture&, SimulatinoResult& s) {

@@ -10,6 +10,8 @@
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 using projector::testing::ShellFixture;
 
 namespace {
@@ -49,7 +51,7 @@ TEST(SelectHowToUse, FirstVisitOffersBothAndHidesNext) {
     ShellFixture f;
     f.main.showNext();  // carried over from elsewhere: the screen decides
     f.main.start();
-    expectLooks(f, {"dimmed", "dimmed", false});
+    expectLooks(f, {u"dimmed"_s, u"dimmed"_s, false});
 }
 
 TEST(SelectHowToUse, PressesSwitchTheChosenTypeAndResetThePicks) {
@@ -61,7 +63,7 @@ TEST(SelectHowToUse, PressesSwitchTheChosenTypeAndResetThePicks) {
     f.main.setSelectedScreenAspectIndex(1);
     QTest::mouseClick(f.part(QStringLiteral("ceilingInstallation")), Qt::LeftButton);
     EXPECT_EQ(f.main.howToUse(), "Ceiling");
-    expectLooks(f, {"selected", "dimmed", true});
+    expectLooks(f, {u"selected"_s, u"dimmed"_s, true});
     EXPECT_EQ(f.main.selectedModelIndex(), 0);
     EXPECT_EQ(f.main.selectedImageAspectIndex(), 0);
     EXPECT_EQ(f.main.selectedScreenAspectIndex(), 0);
@@ -73,12 +75,12 @@ TEST(SelectHowToUse, PressesSwitchTheChosenTypeAndResetThePicks) {
     f.main.setSelectedModelIndex(2);
     QTest::mouseClick(f.part(QStringLiteral("floorInstallation")), Qt::LeftButton);
     EXPECT_EQ(f.main.howToUse(), "Floor");
-    expectLooks(f, {"dimmed", "selected", true});
+    expectLooks(f, {u"dimmed"_s, u"selected"_s, true});
     EXPECT_EQ(f.main.selectedModelIndex(), 0);
 
     // A fresh visit shows what Main holds.
     f.main.navigateTo("Select How To Use");
-    expectLooks(f, {"dimmed", "selected", true});
+    expectLooks(f, {u"dimmed"_s, u"selected"_s, true});
 }
 
 TEST(SelectHowToUse, DimmedLookIsTheChosenLookAtHalfTheColour) {
@@ -86,7 +88,7 @@ TEST(SelectHowToUse, DimmedLookIsTheChosenLookAtHalfTheColour) {
     f.main.setHowToUse("Ceiling");
     f.main.start();
     auto* ceiling = f.part<projector::ui::InstallationButton>(QStringLiteral("ceilingInstallation"));
-    ASSERT_EQ(stateOf(ceiling), "selected");
+    ASSERT_EQ(stateOf(ceiling), u"selected"_s);
     const QImage chosen = ceiling->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ceiling->showDimmed();
     const QImage dimmed = ceiling->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -134,15 +136,15 @@ TEST(SelectProjectorSeries, LooksAndClickabilityOnEveryShow) {
             SCOPED_TRACE(series);
             auto* button = f.part<projector::ui::SeriesButton>(QString::fromUtf8(series));
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->text(), series);
+            EXPECT_EQ(button->text(), QString::fromUtf8(series));
             const std::string name = series;
             if (name == "ZRN-90 Series") {
-                EXPECT_EQ(stateOf(button), c.lastLook);
+                EXPECT_EQ(stateOf(button), QLatin1String(c.lastLook));
                 EXPECT_EQ(button->isEnabled(), c.lastClickable);
                 EXPECT_EQ(handCursor(button), c.lastClickable);
             } else {
                 const bool off = name == "ZRN-40 Series" || name == "ZRN-50 Series";
-                EXPECT_EQ(stateOf(button), off ? "off" : "enabled");
+                EXPECT_EQ(stateOf(button), off ? u"off"_s : u"enabled"_s);
                 EXPECT_TRUE(button->isEnabled());
                 EXPECT_TRUE(handCursor(button));
             }
@@ -157,9 +159,9 @@ TEST(SelectProjectorSeries, PressReadsTheCatalogueForThatSeries) {
     QTest::mouseClick(f.part(QStringLiteral("Video Projector")), Qt::LeftButton);
     EXPECT_EQ(f.main.selectedModelSeries(), "Video Projector");
     // The series screen stays until the catalogue has been read.
-    EXPECT_EQ(f.window.currentViewName(), "Select Projector Series");
+    EXPECT_EQ(f.window.currentViewName(), u"Select Projector Series"_s);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window.currentViewName() == "Input Basic Data 1"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window.currentViewName() == u"Input Basic Data 1"_s; }));
     EXPECT_EQ(f.main.currentProcess(), "Input Basic Data 1");
     ASSERT_EQ(f.main.floorProjectorXML().size(), 1u);
     EXPECT_EQ(f.main.floorProjectorXML().front().id(), 501);
@@ -185,7 +187,7 @@ TEST(SelectProjectorSeries, LastSeriesInFloorLoadsAndInCeilingDoesNothing) {
         EXPECT_EQ(f.main.selectedModelSeries(), "ZRN-10 Series");
         EXPECT_FALSE(f.main.isBusy());
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.window.currentViewName(), "Select Projector Series");
+        EXPECT_EQ(f.window.currentViewName(), u"Select Projector Series"_s);
     }
 }
 

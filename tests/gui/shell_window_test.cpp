@@ -1,23 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
 #include <set>
 
+#include "ProductInfo.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
+
+using namespace Qt::StringLiterals;
 
 using projector::testing::ShellFixture;
 
@@ -45,7 +56,7 @@ class UrlCatcher : public QObject {
 
 TEST(ShellStartUp, AgreementThenStartEntersTheWizard) {
     ShellFixture f;
-    EXPECT_EQ(f.window.currentViewName(), "agreement");
+    EXPECT_EQ(f.window.currentViewName(), u"agreement"_s);
     EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
@@ -56,14 +67,14 @@ TEST(ShellStartUp, AgreementThenStartEntersTheWizard) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.window.findChild<QWidget*>(QStringLiteral("agreement")), nullptr);
-    EXPECT_EQ(f.window.currentViewName(), "start");
+    EXPECT_EQ(f.window.currentViewName(), u"start"_s);
     EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
 
     click(f.part(QStringLiteral("startButton")));
-    EXPECT_EQ(f.window.currentViewName(), "Select How To Use");
-    EXPECT_EQ(titleText(f), "Select How To Use");
+    EXPECT_EQ(f.window.currentViewName(), u"Select How To Use"_s);
+    EXPECT_EQ(titleText(f), u"Select How To Use"_s);
     EXPECT_NE(f.part(QStringLiteral("ceilingInstallation")), nullptr);
     EXPECT_FALSE(f.window.nextButton()->isVisible());
     EXPECT_FALSE(f.window.backButton()->isVisible());
@@ -150,7 +161,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     ASSERT_GE(paragraphs.size(), 5);
 
     const Paragraph& title = paragraphs.front();
-    EXPECT_EQ(title.text, "End-User License Agreement");
+    EXPECT_EQ(title.text, u"End-User License Agreement"_s);
     EXPECT_EQ(title.pixelSize, 24);
     EXPECT_TRUE(title.bold);
     for (const Paragraph& p : paragraphs.mid(1)) {
@@ -162,7 +173,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     const Paragraph& heading = paragraphs.at(paragraphs.size() - 2);
     const Paragraph& notice = paragraphs.at(paragraphs.size() - 3);
     EXPECT_TRUE(link.link);
-    EXPECT_EQ(heading.text, "Acknowledgements");
+    EXPECT_EQ(heading.text, u"Acknowledgements"_s);
     EXPECT_TRUE(heading.bold);
     EXPECT_EQ(notice.pixelSize, 15);
     EXPECT_EQ(notice.lines, 1) << "the closing notice is one line";
@@ -183,12 +194,12 @@ TEST(ShellNavigation, NextAndBackPressesRunTheTables) {
 
     click(f.window.nextButton());
     EXPECT_EQ(f.main.currentProcess(), "Select Projector Series");
-    EXPECT_EQ(f.window.currentViewName(), "Select Projector Series");
+    EXPECT_EQ(f.window.currentViewName(), u"Select Projector Series"_s);
 
     // Back to the first screen: the earlier choice is still shown and Next is offered again.
     click(f.window.backButton());
-    EXPECT_EQ(f.window.currentViewName(), "Select How To Use");
-    EXPECT_EQ(f.part(QStringLiteral("floorInstallation"))->property("state").toString(), "selected");
+    EXPECT_EQ(f.window.currentViewName(), u"Select How To Use"_s);
+    EXPECT_EQ(f.part(QStringLiteral("floorInstallation"))->property("state").toString(), u"selected"_s);
     EXPECT_TRUE(f.window.nextButton()->isVisible());
 }
 
@@ -227,9 +238,9 @@ TEST(ShellNavigation, ProcessWithoutAScreenShowsAPlaceholder) {
     f.main.navigateTo("Installation Report");
     auto* placeholder = qobject_cast<projector::ui::Placeholder*>(f.window.currentView());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->text(), "Installation Report");
-    EXPECT_EQ(titleText(f), "Installation Report");
-    EXPECT_EQ(f.window.currentViewName(), "Installation Report");
+    EXPECT_EQ(placeholder->text(), u"Installation Report"_s);
+    EXPECT_EQ(titleText(f), u"Installation Report"_s);
+    EXPECT_EQ(f.window.currentViewName(), u"Installation Report"_s);
 }
 
 TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
@@ -244,11 +255,77 @@ TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.process);
-        EXPECT_EQ(projector::process::processTitle(c.process), c.title);
+        EXPECT_EQ(projector::process::processTitle(c.process), QLatin1String(c.title));
         ShellFixture f;
         f.main.navigateTo(c.process);
-        EXPECT_EQ(titleText(f), c.title);
+        EXPECT_EQ(titleText(f), QLatin1String(c.title));
         EXPECT_EQ(f.window.currentViewName().toStdString(), c.process);
+    }
+}
+
+// A data folder with a catalogue of a known date and notices of its own.
+struct AboutData {
+    QTemporaryDir root;
+    AboutData() {
+        QDir(root.path()).mkpath(QStringLiteral("xml"));
+        QDir(root.path()).mkpath(QStringLiteral("text"));
+        QFile catalogue(root.filePath(QStringLiteral("xml/projector.xml")));
+        EXPECT_TRUE(catalogue.open(QIODevice::WriteOnly));
+        catalogue.write("<catalogue/>");
+        catalogue.flush();
+        EXPECT_TRUE(catalogue.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(23, 30)),
+                                          QFileDevice::FileModificationTime));
+        QFile notices(root.filePath(QStringLiteral("text/notices.html")));
+        EXPECT_TRUE(notices.open(QIODevice::WriteOnly));
+        notices.write("<p>Typeset with a font under its own licence.</p>");
+    }
+};
+
+TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
+    const AboutData data;
+    ShellFixture f(data.root.path());
+    click(f.part(QStringLiteral("agreeButton")));
+    click(f.part(QStringLiteral("aboutButton")));
+    EXPECT_EQ(f.window.currentViewName(), u"about"_s);
+    EXPECT_EQ(titleText(f), u"About"_s);
+    EXPECT_FALSE(f.window.nextButton()->isVisible());
+    EXPECT_FALSE(f.window.backButton()->isVisible());
+    EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
+
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("version"))->text(),
+              QString::fromLatin1(projector::product::version));
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"2025-03-07"_s);
+    EXPECT_EQ(f.part<QLineEdit>(QStringLiteral("dataFolder"))->text(),
+              QDir::toNativeSeparators(QDir(data.root.path()).absolutePath()));
+    EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("Typeset with a font under its own licence.")));
+
+    click(f.part(QStringLiteral("aboutBack")));
+    EXPECT_EQ(f.window.currentViewName(), u"start"_s);
+    EXPECT_NE(f.part(QStringLiteral("startButton")), nullptr);
+}
+
+TEST(ShellAbout, AFolderWithoutCatalogueOrNoticesSaysSo) {
+    const QTemporaryDir empty;
+    ShellFixture f(empty.path());
+    click(f.part(QStringLiteral("agreeButton")));
+    click(f.part(QStringLiteral("aboutButton")));
+    EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"no catalogue found"_s);
+    EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("The notices are missing from this installation.")));
+}
+
+TEST(ShellAbout, TheWindowCarriesTheIconInEverySize) {
+    ShellFixture f;
+    const QIcon icon = f.window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        // The drawing covers its middle; one that failed to load would leave it transparent.
+        EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200) << size;
     }
 }
 
@@ -270,6 +347,76 @@ TEST(ShellNavigation, ScreenAndItsOverlaysGoWhenTheProcessChanges) {
     // The shell's own parts stay.
     EXPECT_NE(f.window.findChild<QLabel*>(QStringLiteral("title")), nullptr);
     EXPECT_NE(f.window.nextButton(), nullptr);
+}
+
+// The agreement scrolls by the wheel and by a touchpad, like every other scrolling part.
+TEST(ShellKeyboard, TheAgreementScrollsByWheelAndTouchpad) {
+    ShellFixture f(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
+    auto* text = f.part<QTextBrowser>(QStringLiteral("txtAgreement"));
+    ASSERT_NE(text, nullptr);
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const auto scroll = [text](QPoint pixels, QPoint angle) {
+        const QPointF at(40, 40);
+        QWheelEvent event(at, text->viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(text->viewport(), &event);
+    };
+    scroll({}, {0, -120});
+    const int afterWheel = bar->value();
+    EXPECT_GT(afterWheel, 0);
+    scroll({0, -40}, {0, -40});
+    EXPECT_GT(bar->value(), afterWheel);
+}
+
+// Alt+N, Ctrl+Enter, Alt+B, Escape and Alt+Left act only where their control is shown.
+TEST(ShellKeyboard, ShortcutsActOnlyWhereTheirControlIsShown) {
+    ShellFixture f;
+    f.main.start();
+    ASSERT_EQ(f.window.currentViewName(), QStringLiteral("Select How To Use"));
+    QWindow* window = f.window.windowHandle();
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_N, Qt::AltModifier}, std::pair{Qt::Key_Return, Qt::ControlModifier},
+          std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_B, Qt::AltModifier}}) {
+        QTest::keyClick(window, key, modifiers);
+        EXPECT_EQ(f.main.currentProcess(), "Select How To Use") << "Next hidden, no Back: nothing moves";
+    }
+    f.main.setHowToUse("Floor");
+    f.main.setNextFlag(true);
+    f.main.showNext();
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.main.currentProcess(), "Select Projector Series");
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
+}
+
+// The ring follows the focus, encloses the focused part, and is drawn in the accent at both pixel
+// densities; an input keeps its own focused border instead.
+TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
+    ShellFixture f;
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    auto* agree = f.part(QStringLiteral("agreeButton"));
+    auto* ring = f.window.findChild<QWidget*>(QStringLiteral("focusRing"));
+    ASSERT_NE(agree, nullptr);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(agree->hasFocus()) << "Agree is the default of the agreement";
+    EXPECT_TRUE(ring->isVisible());
+    const QRect around(agree->mapTo(&f.window, QPoint(0, 0)), agree->size());
+    EXPECT_TRUE(ring->geometry().contains(around.adjusted(-2, -2, 2, 2)));
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage picture(f.window.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::white);
+        f.window.render(&picture);
+        // The ring's left edge: 3 pixels left of the button, halfway down.
+        const QPoint edge = (QPointF(around.left() - 3, around.center().y()) * dpr).toPoint();
+        EXPECT_EQ(picture.pixelColor(edge), projector::ui::theme::accent) << "at a pixel ratio of " << dpr;
+    }
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    auto* cancel = f.part(QStringLiteral("cancelButton"));
+    EXPECT_TRUE(cancel->hasFocus());
+    EXPECT_TRUE(ring->geometry().contains(QRect(cancel->mapTo(&f.window, QPoint(0, 0)), cancel->size())));
 }
 
 }  // namespace

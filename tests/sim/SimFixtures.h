@@ -5,6 +5,7 @@
 #include "projector/sim/CLens.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
+#include "projector/sim/LensRecord.h"
 #include "projector/sim/NumberText.h"
 
 namespace projector::sim::test {
@@ -39,13 +40,55 @@ struct ModelSpec {
     double fromScreen = 60, toScreen = 300;
 };
 
+// The catalogue record of a lens spec.
+inline LensRecord recordOf(const LensSpec& s) {
+    LensRecord r;
+    r.lens_id = s.id;
+    r.model = s.model;
+    r.wide_slope = s.wideSlope;
+    r.wide_intercept = s.wideIntercept;
+    r.tale_slope = s.taleSlope;
+    r.tale_intercept = s.taleIntercept;
+    r.wide_slope_inch = s.wideSlopeInch;
+    r.wide_intercept_inch = s.wideInterceptInch;
+    r.tale_slope_inch = s.taleSlopeInch;
+    r.tale_intercept_inch = s.taleInterceptInch;
+    r.pi01 = s.pi01;
+    r.pi01_inch = s.pi01Inch;
+    r.pi01_pos_x = s.pi01X;
+    r.pi01_pos_y = s.pi01Y;
+    r.pi02 = s.pi02;
+    r.pi02_inch = s.pi02Inch;
+    r.pi02_pos_x = s.pi02X;
+    r.pi02_pos_y = s.pi02Y;
+    r.pi03 = s.pi03;
+    r.pi03_inch = s.pi03Inch;
+    r.pi03_pos_x = s.pi03X;
+    r.pi03_pos_y = s.pi03Y;
+    r.pi04 = s.pi04;
+    r.pi04_inch = s.pi04Inch;
+    r.pi05 = s.pi05;
+    r.pi06 = s.pi06;
+    r.pi06_inch = s.pi06Inch;
+    r.pi06_pos_x = s.pi06X;
+    r.pi06_pos_y = s.pi06Y;
+    r.image_circle_vertical_max = s.vMax;
+    r.image_circle_vertical_min = s.vMin;
+    r.image_circle_horizontal_max = s.hMax;
+    r.image_circle_horizontal_min = s.hMin;
+    r.is_short_focus_fixation = s.fixedFocus;
+    r.enable_lens_shift = s.shift;
+    r.input_unit = s.inputUnit;
+    r.lens_adaptor = s.adaptor;
+    r.is_image_tetragon = s.rectangle;
+    r.extension = s.extension;
+    r.min_screen_size = s.minScreen;
+    r.max_screen_size = s.maxScreen;
+    return r;
+}
+
 inline void initLens(CLens& lens, const LensSpec& s, const ModelSpec& m = {}) {
-    lens.InitLens(s.id, s.model, s.wideSlope, s.wideIntercept, s.taleSlope, s.taleIntercept, s.wideSlopeInch,
-                  s.wideInterceptInch, s.taleSlopeInch, s.taleInterceptInch, s.pi01, s.pi01Inch, 0, s.pi01X,
-                  s.pi01Y, s.pi02, s.pi02Inch, s.pi02X, s.pi02Y, s.pi03, s.pi03Inch, s.pi03X, s.pi03Y, s.pi04,
-                  s.pi04Inch, s.pi05, s.pi06, s.pi06Inch, s.pi06X, s.pi06Y, s.vMax, s.vMin, s.hMax, s.hMin,
-                  s.fixedFocus, s.shift, s.inputUnit, s.adaptor, m.variant, s.rectangle, m.coefficientA,
-                  m.coefficientB, s.extension, s.minScreen, s.maxScreen);
+    lens.InitLens(recordOf(s), m.variant, m.coefficientA, m.coefficientB);
 }
 
 inline void initProjector(CProjector& p, const ModelSpec& m, const std::string& name = "P1") {
@@ -55,12 +98,7 @@ inline void initProjector(CProjector& p, const ModelSpec& m, const std::string& 
 }
 
 inline void addLens(CProjector& p, const LensSpec& s) {
-    p.AddLens(s.id, s.model, s.wideSlope, s.wideIntercept, s.taleSlope, s.taleIntercept, s.wideSlopeInch,
-              s.wideInterceptInch, s.taleSlopeInch, s.taleInterceptInch, s.pi01, s.pi01Inch, 0, s.pi01X,
-              s.pi01Y, s.pi02, s.pi02Inch, s.pi02X, s.pi02Y, s.pi03, s.pi03Inch, s.pi03X, s.pi03Y, s.pi04,
-              s.pi04Inch, s.pi05, s.pi06, s.pi06Inch, s.pi06X, s.pi06Y, s.vMax, s.vMin, s.hMax, s.hMin,
-              s.fixedFocus, s.shift, s.inputUnit, s.adaptor, s.rectangle, s.extension, s.minScreen,
-              s.maxScreen);
+    p.AddLens(recordOf(s));
 }
 
 // A screen of the given aspects and diagonal in inches; the panel is left unset when its width is 0.

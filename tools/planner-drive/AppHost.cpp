@@ -7,7 +7,7 @@
 namespace projector::drive {
 
 AppHost::AppHost(Main& main, ui::MainWindow& window) : m_main(main), m_window(window) {
-    QObject::connect(&window, &ui::MainWindow::cancelled, [this] { m_ended = true; });
+    QObject::connect(&window, &ui::MainWindow::cancelled, &window, [this] { m_ended = true; });
 }
 
 QWidget* AppHost::window() const {

@@ -1,10 +1,15 @@
 #include "DriveRunner.h"
 
+#include "AccessibleTree.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +27,30 @@ constexpr int kMaxScrollDrags = 30;
 
 QWindow* windowHandle(const QWidget* w) {
     return w->window()->windowHandle();
+}
+
+// Where a pointer command lands: the window and a point in it, taken before the first event, so
+// the second half of a click or a hold still has somewhere to go when the first half has deleted
+// the part it was aimed at (Agree replaces the agreement with the start view).
+struct Spot {
+    QPointer<QWindow> window;
+    QPoint at;
+};
+
+Spot spotOf(const QWidget* w) {
+    return {windowHandle(w), w->mapTo(w->window(), w->rect().center())};
+}
+
+void pressAt(const Spot& spot) {
+    if (spot.window) {
+        QTest::mousePress(spot.window, Qt::LeftButton, Qt::NoModifier, spot.at);
+    }
+}
+
+void releaseAt(const Spot& spot) {
+    if (spot.window) {
+        QTest::mouseRelease(spot.window, Qt::LeftButton, Qt::NoModifier, spot.at);
+    }
 }
 
 QPoint inWindow(const QWidget* w, QPoint local) {
@@ -138,12 +167,10 @@ QWidget* DriveRunner::visiblePart(const QString& name) {
     return w;
 }
 
-void DriveRunner::press(QWidget* w) {
-    QTest::mousePress(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
-}
-
-void DriveRunner::release(QWidget* w) {
-    QTest::mouseRelease(windowHandle(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, w->rect().center()));
+void DriveRunner::click(QWidget* w) {
+    const Spot spot = spotOf(w);
+    pressAt(spot);
+    releaseAt(spot);
 }
 
 void DriveRunner::drag(QWidget* w, QPoint from, int dx, int dy) {
@@ -159,47 +186,74 @@ void DriveRunner::drag(QWidget* w, QPoint from, int dx, int dy) {
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, dy));
 }
 
-bool DriveRunner::typeText(QWidget* w, const QString& text) {
-    // A person clicks into the input first; an input that takes no click focus gets it directly.
-    if (!w->hasFocus()) {
-        press(w);
-        release(w);
+bool DriveRunner::typeText(QWidget* part, const QString& name, const QString& text) {
+    // Every event may end the part (a click into a button that leads away, a key the view acts
+    // on): it is held weakly, and typing stops at the first event after which it is gone.
+    const QPointer<QWidget> w(part);
+    const auto gone = [&] {
+        return fail(
+            QStringLiteral("\"%1\" was removed while typing into it; the rest is not typed").arg(name));
+    };
+    // A person clicks into the input first, even one that holds the focus already (a default button
+    // does); an input that takes no click focus gets it directly.
+    click(w);
+    if (!w) {
+        return gone();
     }
     if (!w->hasFocus()) {
         w->setFocus(Qt::OtherFocusReason);
     }
-    QWidget* target = QApplication::focusWidget();
+    QPointer<QWidget> target(QApplication::focusWidget());
     if (target == nullptr || (target != w && !w->isAncestorOf(target))) {
-        target = w;
+        target = w.data();
     }
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Backspace);
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (target) {
+            QTest::keyClick(target, k, modifiers);
+        }
+        return w && target;
+    };
+    if (!key(Qt::Key_A, Qt::ControlModifier) || !key(Qt::Key_Backspace)) {
+        return gone();
+    }
     // An input that keeps Ctrl+A for itself is emptied from its end, one character at a time.
     const QVariant current = w->property("text");
     if (current.isValid() && !current.toString().isEmpty()) {
-        QTest::keyClick(target, Qt::Key_End);
+        if (!key(Qt::Key_End)) {
+            return gone();
+        }
         for (qsizetype i = current.toString().size(); i > 0; --i) {
-            QTest::keyClick(target, Qt::Key_Backspace);
+            if (!key(Qt::Key_Backspace)) {
+                return gone();
+            }
         }
     }
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, target, keyFor(c), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, keyFor(c), QString(c), Qt::NoModifier);
+        if (target) {
+            QTest::sendKeyEvent(QTest::Release, target, keyFor(c), QString(c), Qt::NoModifier);
+        }
+        if (!w || !target) {
+            return gone();
+        }
     }
     return true;
 }
 
 bool DriveRunner::pick(QWidget* picker, const QString& name, int index) {
-    QWidget* row = findPart(picker, QString::number(index));
+    // The rows may be replaced while they are dragged (a picker refilled by its own listener).
+    const QPointer<QWidget> row(findPart(picker, QString::number(index)));
     if (row == nullptr) {
         return fail(QStringLiteral("\"%1\" has no row %2").arg(name).arg(index));
     }
     for (int attempt = 0;; ++attempt) {
+        if (!row) {
+            return fail(QStringLiteral("row %1 of \"%2\" was removed while scrolling").arg(index).arg(name));
+        }
         const QRect shown = visibleRectInWindow(row);
         const QPoint centre = inWindow(row, row->rect().center());
         if (row->isVisible() && shown.contains(centre)) {
-            press(row);
-            release(row);
+            click(row);
             return true;
         }
         QWidget* list = row->parentWidget();
@@ -214,7 +268,7 @@ bool DriveRunner::pick(QWidget* picker, const QString& name, int index) {
         const int dy = std::clamp(grip.y() - centre.y(), 1 - grip.y(), windowHeight - 2 - grip.y());
         drag(list, grip, 0, dy);
         QCoreApplication::processEvents();
-        if (inWindow(row, row->rect().center()) == centre) {
+        if (row && inWindow(row, row->rect().center()) == centre) {
             return fail(QStringLiteral("row %1 of \"%2\" does not scroll into view").arg(index).arg(name));
         }
     }
@@ -249,9 +303,10 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return false;
         }
-        press(w);
+        const Spot spot = spotOf(w);
+        pressAt(spot);
         if (verb == QLatin1String("click")) {
-            release(w);
+            releaseAt(spot);
         }
         return true;
     }
@@ -260,12 +315,12 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
         }
-        release(w);
+        releaseAt(spotOf(w));
         return true;
     }
     if (verb == QLatin1String("type")) {
         QWidget* w = visiblePart(c.name);
-        return w != nullptr && typeText(w, c.text);
+        return w != nullptr && typeText(w, c.name, c.text);
     }
     if (verb == QLatin1String("pick")) {
         QWidget* w = visiblePart(c.name);
@@ -284,9 +339,11 @@ bool DriveRunner::execute(const DriveCommand& c) {
         if (w == nullptr) {
             return false;
         }
-        press(w);
+        // The release goes where the press went, even when the hold has removed the part.
+        const Spot spot = spotOf(w);
+        pressAt(spot);
         QTest::qWait(c.numbers.at(0));
-        release(w);
+        releaseAt(spot);
         return true;
     }
     if (verb == QLatin1String("wait")) {
@@ -389,7 +446,93 @@ bool DriveRunner::execute(const DriveCommand& c) {
         }
         return true;
     }
+    if (verb == QLatin1String("key")) {
+        return pressKey(c.text);
+    }
+    if (verb == QLatin1String("wheel") || verb == QLatin1String("touchpad")) {
+        QWidget* w = visiblePart(c.name);
+        if (w == nullptr) {
+            return false;
+        }
+        const int amount = c.numbers.at(0);
+        // A wheel turns by notches of 120; a touchpad moves by pixels (and reports an angle too).
+        const bool wheel = verb == QLatin1String("wheel");
+        scrollAt(w, wheel ? QPoint() : QPoint(0, amount), QPoint(0, wheel ? amount * 120 : amount));
+        return true;
+    }
+    if (verb == QLatin1String("expect-in-view") || verb == QLatin1String("expect-out-of-view")) {
+        // In view: the part's centre lies where no part around it clips it away (a scrolled row).
+        const QWidget* w = part(c.name);
+        if (w == nullptr) {
+            return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
+        }
+        const bool inView =
+            w->isVisible() && visibleRectInWindow(w).contains(inWindow(w, w->rect().center()));
+        if (inView != (verb == QLatin1String("expect-in-view"))) {
+            return fail(QStringLiteral("\"%1\" is %2")
+                            .arg(c.name, inView ? QStringLiteral("in view") : QStringLiteral("out of view")));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("accessible")) {
+        for (const QString& line : accessibleTree(m_host.window())) {
+            m_out << line << Qt::endl;
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-accessible")) {
+        const QStringList lines = accessibleTree(m_host.window());
+        for (const QString& line : lines) {
+            if (line.trimmed() == c.text) {
+                return true;
+            }
+        }
+        return fail(QStringLiteral("no element reads %1; the tree:\n%2")
+                        .arg(jsonString(c.text), lines.join(QLatin1Char('\n'))));
+    }
     return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
+}
+
+bool DriveRunner::pressKey(const QString& keys) {
+    // "Tab", "Alt+N", "Shift+Tab", "1", ",": one key with its modifiers, sent to the window as a
+    // keyboard sends it, to whichever part holds the focus (shortcuts first).
+    const QKeySequence sequence =
+        keys == QLatin1String(",") ? QKeySequence(Qt::Key_Comma) : QKeySequence::fromString(keys);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        return fail(QStringLiteral("\"%1\" is not a key").arg(keys));
+    }
+    const Qt::Key key = sequence[0].key();
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+    QString text;
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        if (key >= 0x20 && key < 0x7f) {
+            const QChar c(static_cast<char16_t>(key));
+            text = (modifiers & Qt::ShiftModifier) != 0 ? QString(c) : QString(c.toLower());
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            text = QStringLiteral("\r");
+        }
+    }
+    QTest::sendKeyEvent(QTest::Press, windowHandle(m_host.window()), key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, windowHandle(m_host.window()), key, text, modifiers);
+    return true;
+}
+
+void DriveRunner::scrollAt(QWidget* w, QPoint pixelDelta, QPoint angleDelta) {
+    // The event goes to the part under the centre of w and up its parents until one takes it, as Qt
+    // hands on a wheel event that a part ignores.
+    QWidget* window = w->window();
+    const QPoint at = inWindow(w, w->rect().center());
+    QWidget* target = window->childAt(at);
+    for (QWidget* p = target != nullptr ? target : window; p != nullptr; p = p->parentWidget()) {
+        const QPointF local = p->mapFrom(window, at);
+        QWheelEvent event(local, p->mapToGlobal(local), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(p, &event);
+        if (event.isAccepted() || p == window) {
+            break;
+        }
+    }
 }
 
 }  // namespace projector::drive

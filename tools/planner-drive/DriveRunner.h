@@ -41,11 +41,14 @@ class DriveRunner {
     QWidget* part(const QString& name) const;
     QWidget* visiblePart(const QString& name);
 
-    // Mouse events at the centre of w, sent to its window.
-    void press(QWidget* w);
-    void release(QWidget* w);
-    bool typeText(QWidget* w, const QString& text);
+    // A press and a release at the centre of w, sent to its window.
+    void click(QWidget* w);
+    bool typeText(QWidget* part, const QString& name, const QString& text);
     bool pick(QWidget* picker, const QString& name, int index);
+    // One key with its modifiers to the window ("Tab", "Alt+N", "1", ",").
+    bool pressKey(const QString& keys);
+    // A wheel or touchpad event over the centre of w.
+    void scrollAt(QWidget* w, QPoint pixelDelta, QPoint angleDelta);
     // Press at from (window coordinates), move by dx, dy in small steps, release.
     void drag(QWidget* w, QPoint from, int dx, int dy);
 

@@ -2,10 +2,13 @@
 // Qt's offscreen platform, for scenario tests and for looking at screens without a display.
 //
 //   planner-drive [--root DIR] [--scale N] SCRIPT      (SCRIPT "-" reads standard input)
+//   planner-drive [--root DIR] --soak SEED [--seconds S] [--keep FILE]
+//                                                       (random lines for S seconds; SEED "random"
+//                                                        draws one)
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextStream>
 #include <cstdio>
@@ -14,18 +17,37 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Main.h"
+#include "Soak.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
 namespace {
 
 int usage() {
-    std::fputs("usage: planner-drive [--root DIR] [--scale N] SCRIPT\n", stderr);
+    std::fputs(
+        "usage: planner-drive [--root DIR] [--scale N] SCRIPT\n"
+        "       planner-drive [--root DIR] --soak SEED|random [--seconds S] [--keep FILE]\n",
+        stderr);
     return 2;
 }
 
 void complain(const QString& script, const QString& message) {
     QTextStream(stderr) << "planner-drive: " << script << ": " << message << Qt::endl;
+}
+
+// Shows the planner and plays a soak against it.
+int playSoak(const QString& root, const projector::drive::SoakOptions& options) {
+    projector::Main main(root);
+    projector::ui::MainWindow window(main);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        complain(QStringLiteral("soak"), QStringLiteral("the window did not appear"));
+        return 1;
+    }
+    projector::drive::AppHost host(main, window);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return projector::drive::runSoak(host, options, out, err);
 }
 
 }  // namespace
@@ -34,13 +56,30 @@ int main(int argc, char** argv) {
     QString root;
     QString scriptPath;
     QByteArray scale;
+    QByteArray soakSeed;
+    projector::drive::SoakOptions soak;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if ((arg == "--root" || arg == "--scale") && i + 1 < argc) {
+        const bool valued =
+            arg == "--root" || arg == "--scale" || arg == "--soak" || arg == "--seconds" || arg == "--keep";
+        if (valued && i + 1 < argc) {
+            const QByteArray value(argv[++i]);
+            bool ok = true;
             if (arg == "--root") {
-                root = QString::fromLocal8Bit(argv[++i]);
+                root = QString::fromLocal8Bit(value);
+            } else if (arg == "--scale") {
+                scale = value;
+            } else if (arg == "--soak") {
+                soakSeed = value;
+                soak.seed = value == "random" ? QRandomGenerator::system()->generate() : value.toUInt(&ok);
+            } else if (arg == "--seconds") {
+                soak.seconds = value.toInt(&ok);
+                ok = ok && soak.seconds > 0;
             } else {
-                scale = argv[++i];
+                soak.keepFile = QString::fromLocal8Bit(value);
+            }
+            if (!ok) {
+                return usage();
             }
         } else if (arg.startsWith("--") || !scriptPath.isEmpty()) {
             return usage();
@@ -48,7 +87,7 @@ int main(int argc, char** argv) {
             scriptPath = QString::fromLocal8Bit(arg);
         }
     }
-    if (scriptPath.isEmpty()) {
+    if (scriptPath.isEmpty() == soakSeed.isEmpty()) {
         return usage();
     }
 
@@ -61,11 +100,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The same type as the planner itself, so shots and texts match what a person sees.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(projector::ui::theme::font(projector::ui::theme::bodySize));
+    projector::ui::theme::useProductType();
     if (root.isEmpty()) {
         root = QCoreApplication::applicationDirPath();
+    }
+
+    if (!soakSeed.isEmpty()) {
+        return playSoak(root, soak);
     }
 
     QFile file;

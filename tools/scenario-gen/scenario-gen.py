@@ -7,7 +7,7 @@ shift range screens where the model has them, the result screen and the result l
 any screen shows "NaN" or the result screen or list lacks its projection distance.
 
 Run after a catalogue change:  tools/scenario-gen/scenario-gen.py [catalogue] [out-dir]
-The test FullWalkRecords.EveryShippedModelHasOne fails while a model has no scenario.
+The test ResultWizardScenarios.EveryShippedModelHasOne fails while a model has no scenario.
 """
 import os
 import sys

@@ -23,6 +23,12 @@ StartView::StartView(QWidget* parent) : QWidget(parent) {
     start->setObjectName(QStringLiteral("startButton"));
     start->setGeometry((theme::windowWidth - startWidth) / 2, startTop, startWidth, startHeight);
     connect(start, &QAbstractButton::clicked, this, &StartView::started);
+
+    auto* about = new ActionButton(QStringLiteral("About"), ActionButton::Kind::Secondary,
+                                   ActionButton::Arrow::None, this);
+    about->setObjectName(QStringLiteral("aboutButton"));
+    about->move(16, 432);
+    connect(about, &QAbstractButton::clicked, this, &StartView::aboutRequested);
 }
 
 void StartView::paintEvent(QPaintEvent*) {

@@ -4,8 +4,8 @@
 
 namespace projector::ui {
 
-// The view after the agreement: what the planner is for, and Start (`startButton`), which enters the
-// wizard at "Select How To Use".
+// The view after the agreement: what the planner is for, Start (`startButton`), which enters the
+// wizard at "Select How To Use", and About (`aboutButton`), which shows the about view.
 class StartView : public QWidget {
     Q_OBJECT
 
@@ -14,6 +14,7 @@ class StartView : public QWidget {
 
   signals:
     void started();
+    void aboutRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "projector/sim/UnitValue.h"
+#include "projector/sim/Units.h"
+
 namespace projector::sim {
 
 // The common base of the simulation classes: the length conversions between inches, metres and
-// feet, the three roundings every shown length passes through, and the decimals each unit shows.
-// Stateless. The conversion factors are fixed and deliberately not mutual inverses (1 inch to metres
-// and back is 0.9999979999999999 inch), so each value is converted along the path its owner states.
+// feet (the free functions of Units.h under the names the model uses), the three roundings every
+// shown length passes through, and the decimals each unit shows. Stateless.
 class Base {
   public:
     // Away from zero at `places` decimals, read from the value's number text: a value whose text has
@@ -19,14 +21,14 @@ class Base {
     static double Round(double value, unsigned int places);
     // Decimals shown for a unit code, either case: "I" 0, "M" 2, "F" 1, anything else 2.
     static int decimal_place(const std::string& unit);
+    static int decimalPlaces(Unit unit) { return unit == Unit::I ? 0 : unit == Unit::F ? 1 : 2; }
 
-  protected:
-    static double InchToM(double x) { return x * 0.0254; }
-    static double MToInch(double x) { return x * 39.37; }
-    static double MToFeet(double x) { return x * 3.280839895; }
-    static double FeetToM(double x) { return x / 3.280839895; }
-    static double FeetToInch(double x) { return x * 12; }
-    static double InchToFeet(double x) { return x / 12; }
+    static double InchToM(double x) { return inchToM(x); }
+    static double MToInch(double x) { return mToInch(x); }
+    static double MToFeet(double x) { return mToFeet(x); }
+    static double FeetToM(double x) { return feetToM(x); }
+    static double FeetToInch(double x) { return feetToInch(x); }
+    static double InchToFeet(double x) { return inchToFeet(x); }
 };
 
 }  // namespace projector::sim

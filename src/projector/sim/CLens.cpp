@@ -14,14 +14,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The value of `key` when the extension gives it a non-empty text; an empty value is no override.
-void overrideFrom(const ExtensionMap& extension, const std::string& key, double& coefficient) {
-    const auto it = extension.find(key);
-    if (it != extension.end() && it->second.has_value() && !it->second->empty()) {
-        coefficient = textToNumber(*it->second);
-    }
-}
-
 bool hasKeyWithPrefix(const ExtensionMap& extension, const std::string& prefix) {
     const auto it = extension.lower_bound(prefix);
     return it != extension.end() && it->first.starts_with(prefix);
@@ -48,61 +40,111 @@ void CLens::InitLens(int lens_id_, const std::string& model_, double wide_slope_
                      bool is_image_tetragon_, double coefficient_a_, double coefficient_b_,
                      const std::string& extension_, const std::string& min_screen_size_,
                      const std::string& max_screen_size_) {
-    lens_id = lens_id_;
-    model = model_;
-    lens_adaptor = lens_adaptor_;
-    input_unit = input_unit_;
-    is_image_tetragon = is_image_tetragon_;
+    InitLens(LensRecord{lens_id_,
+                        model_,
+                        wide_slope_,
+                        wide_intercept_,
+                        tale_slope_,
+                        tale_intercept_,
+                        wide_slope_inch_,
+                        wide_intercept_inch_,
+                        tale_slope_inch_,
+                        tale_intercept_inch_,
+                        pi01_,
+                        pi01_inch_,
+                        pi01_inch_number_,
+                        pi01_pos_x_,
+                        pi01_pos_y_,
+                        pi02_,
+                        pi02_inch_,
+                        pi02_pos_x_,
+                        pi02_pos_y_,
+                        pi03_,
+                        pi03_inch_,
+                        pi03_pos_x_,
+                        pi03_pos_y_,
+                        pi04_,
+                        pi04_inch_,
+                        pi05_,
+                        pi06_,
+                        pi06_inch_,
+                        pi06_pos_x_,
+                        pi06_pos_y_,
+                        image_circle_vertical_max,
+                        image_circle_vertical_min,
+                        image_circle_horizontal_max,
+                        image_circle_horizontal_min,
+                        is_short_focus_fixation_,
+                        enable_lens_shift_,
+                        input_unit_,
+                        lens_adaptor_,
+                        is_image_tetragon_,
+                        extension_,
+                        min_screen_size_,
+                        max_screen_size_},
+             valiation_flag_, coefficient_a_, coefficient_b_);
+}
+
+void CLens::InitLens(const LensRecord& r, const std::string& valiation_flag_, double coefficient_a_,
+                     double coefficient_b_) {
+    lens_id = r.lens_id;
+    model = r.model;
+    lens_adaptor = r.lens_adaptor;
+    input_unit = r.input_unit;
+    is_image_tetragon = r.is_image_tetragon;
     coefficient_a = coefficient_a_;
     coefficient_b = coefficient_b_;
-    extension = extension_;
-    min_screen_size = min_screen_size_;
-    max_screen_size = max_screen_size_;
+    extension = r.extension;
+    min_screen_size = r.min_screen_size;
+    max_screen_size = r.max_screen_size;
     obj_extension = parseExtensionList(extension);
+    m_inputScale = input_unit == "mm"   ? InputScale::Millimetres
+                   : input_unit == "cm" ? InputScale::Centimetres
+                                        : InputScale::AsWritten;
 
     // Millimetre catalogues give the fits per millimetre of distance; the model works in metres.
-    const double scale = input_unit == "mm" ? 1000 : 1;
-    wide_slope = wide_slope_ / scale;
-    wide_intercept = wide_intercept_ / scale;
-    tale_slope = tale_slope_ / scale;
-    tale_intercept = tale_intercept_ / scale;
-    wide_slope_inch = wide_slope_inch_ / scale;
-    wide_intercept_inch = wide_intercept_inch_ / scale;
-    tale_slope_inch = tale_slope_inch_ / scale;
-    tale_intercept_inch = tale_intercept_inch_ / scale;
+    const double scale = m_inputScale == InputScale::Millimetres ? 1000 : 1;
+    wide_slope = r.wide_slope / scale;
+    wide_intercept = r.wide_intercept / scale;
+    tale_slope = r.tale_slope / scale;
+    tale_intercept = r.tale_intercept / scale;
+    wide_slope_inch = r.wide_slope_inch / scale;
+    wide_intercept_inch = r.wide_intercept_inch / scale;
+    tale_slope_inch = r.tale_slope_inch / scale;
+    tale_intercept_inch = r.tale_intercept_inch / scale;
 
-    pi01 = pi01_;
-    pi01_inch = pi01_inch_;
-    pi01_inch_number = pi01_inch_number_;
-    pi01_pos_x = pi01_pos_x_;
-    pi01_pos_y = pi01_pos_y_;
-    pi02 = pi02_;
-    pi02_inch = pi02_inch_;
-    pi02_pos_x = pi02_pos_x_;
-    pi02_pos_y = pi02_pos_y_;
-    pi03 = pi03_;
-    pi03_inch = pi03_inch_;
-    pi03_pos_x = pi03_pos_x_;
-    pi03_pos_y = pi03_pos_y_;
-    pi04 = pi04_;
-    pi04_inch = pi04_inch_;
-    pi05 = pi05_;
-    pi06 = pi06_;
-    pi06_inch = pi06_inch_;
-    pi06_pos_x = pi06_pos_x_;
-    pi06_pos_y = pi06_pos_y_;
+    pi01 = r.pi01;
+    pi01_inch = r.pi01_inch;
+    pi01_inch_number = r.pi01_inch_number;
+    pi01_pos_x = r.pi01_pos_x;
+    pi01_pos_y = r.pi01_pos_y;
+    pi02 = r.pi02;
+    pi02_inch = r.pi02_inch;
+    pi02_pos_x = r.pi02_pos_x;
+    pi02_pos_y = r.pi02_pos_y;
+    pi03 = r.pi03;
+    pi03_inch = r.pi03_inch;
+    pi03_pos_x = r.pi03_pos_x;
+    pi03_pos_y = r.pi03_pos_y;
+    pi04 = r.pi04;
+    pi04_inch = r.pi04_inch;
+    pi05 = r.pi05;
+    pi06 = r.pi06;
+    pi06_inch = r.pi06_inch;
+    pi06_pos_x = r.pi06_pos_x;
+    pi06_pos_y = r.pi06_pos_y;
 
-    image_circle_v_max = image_circle_vertical_max / 100;
-    image_circle_v_min = image_circle_vertical_min / 100;
-    image_circle_h_max = image_circle_horizontal_max / 100;
-    image_circle_h_min = image_circle_horizontal_min / 100;
-    in_image_circle_v_max = image_circle_vertical_max;
-    in_image_circle_v_min = image_circle_vertical_min;
-    in_image_circle_h_max = image_circle_horizontal_max;
-    in_image_circle_h_min = image_circle_horizontal_min;
+    image_circle_v_max = r.image_circle_vertical_max / 100;
+    image_circle_v_min = r.image_circle_vertical_min / 100;
+    image_circle_h_max = r.image_circle_horizontal_max / 100;
+    image_circle_h_min = r.image_circle_horizontal_min / 100;
+    in_image_circle_v_max = r.image_circle_vertical_max;
+    in_image_circle_v_min = r.image_circle_vertical_min;
+    in_image_circle_h_max = r.image_circle_horizontal_max;
+    in_image_circle_h_min = r.image_circle_horizontal_min;
 
-    is_short_focus_fixation = is_short_focus_fixation_;
-    enable_lens_shift = enable_lens_shift_;
+    is_short_focus_fixation = r.is_short_focus_fixation;
+    enable_lens_shift = r.enable_lens_shift;
 
     for (UnitValue* v : {&ThrowDistanceMin,
                          &ThrowDistanceMax,
@@ -129,41 +171,75 @@ void CLens::InitLens(int lens_id_, const std::string& model_, double wide_slope_
         v->setAll(0);
     }
     valiation_flag = valiation_flag_;
+    m_variant = valiation_flag == "1"   ? Variant::OneMoreDecimal
+                : valiation_flag == "2" ? Variant::CoefficientCentre
+                : valiation_flag == "5" ? Variant::MinMaxLimitFit
+                : valiation_flag == "6" ? Variant::LineFit
+                                        : Variant::Plain;
+    m_figures = AspectFigures{};
+}
+
+const CLens::AspectFigures& CLens::figuresFor(const std::string& aspect) {
+    if (m_figures.looked && m_figures.aspect == aspect) {
+        return m_figures;
+    }
+    AspectFigures f;
+    f.aspect = aspect;
+    f.looked = true;
+    // Most lenses carry no key for the aspect: one look-up for the prefix spares the others.
+    if (hasKeyWithPrefix(obj_extension, aspect + "_")) {
+        static constexpr const char* kOverrideSuffixes[8] = {
+            "_WIDE_SLOPE_M",    "_WIDE_INTERCEPT_M",    "_TALE_SLOPE_M",    "_TALE_INTERCEPT_M",
+            "_WIDE_SLOPE_INCH", "_WIDE_INTERCEPT_INCH", "_TALE_SLOPE_INCH", "_TALE_INTERCEPT_INCH"};
+        for (int i = 0; i < 8; ++i) {
+            // A key with a non-empty value overrides; an empty value does not, "0" does.
+            const auto it = obj_extension.find(aspect + kOverrideSuffixes[i]);
+            if (it != obj_extension.end() && it->second.has_value() && !it->second->empty()) {
+                f.hasOverride[i] = true;
+                f.override[i] = textToNumber(*it->second);
+            }
+        }
+    }
+    if (m_variant == Variant::MinMaxLimitFit || m_variant == Variant::LineFit) {
+        const auto number = [&](const char* suffix) {
+            return extensionNumber(obj_extension, aspect + suffix);
+        };
+        f.minA = number("_MIN_A_M");
+        f.minB = number("_MIN_B_M");
+        f.maxA = number("_MAX_A_M");
+        f.maxB = number("_MAX_B_M");
+        f.limitA = number("_LIMIT_A_M");
+        f.limitB = number("_LIMIT_B_M");
+        f.hwA = number("_HW_A");
+        f.hwB = number("_HW_B");
+        f.aM = number("_A_M");
+        f.bM = number("_B_M");
+    }
+    m_figures = std::move(f);
+    return m_figures;
 }
 
 void CLens::CalcThrowDistance(const CScreen& screen) {
-    const std::string aspect = screen.getImageAspect();
-    double ws = wide_slope;
-    double wi = wide_intercept;
-    double ts = tale_slope;
-    double ti = tale_intercept;
-    double wsi = wide_slope_inch;
-    double wii = wide_intercept_inch;
-    double tsi = tale_slope_inch;
-    double tii = tale_intercept_inch;
-    // Overrides are written in metres and inches already, so an "mm" lens uses them undivided. Most
-    // lenses carry none for the aspect: one look-up for the prefix spares eight.
-    if (hasKeyWithPrefix(obj_extension, aspect + "_")) {
-        overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_M", ws);
-        overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_M", wi);
-        overrideFrom(obj_extension, aspect + "_TALE_SLOPE_M", ts);
-        overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_M", ti);
-        overrideFrom(obj_extension, aspect + "_WIDE_SLOPE_INCH", wsi);
-        overrideFrom(obj_extension, aspect + "_WIDE_INTERCEPT_INCH", wii);
-        overrideFrom(obj_extension, aspect + "_TALE_SLOPE_INCH", tsi);
-        overrideFrom(obj_extension, aspect + "_TALE_INTERCEPT_INCH", tii);
-    }
+    const AspectFigures& f = figuresFor(screen.image_aspect);
+    // Overrides are written in metres and inches already, so an "mm" lens uses them undivided.
+    const double ws = f.hasOverride[0] ? f.override[0] : wide_slope;
+    const double wi = f.hasOverride[1] ? f.override[1] : wide_intercept;
+    const double ts = f.hasOverride[2] ? f.override[2] : tale_slope;
+    const double ti = f.hasOverride[3] ? f.override[3] : tale_intercept;
+    const double wsi = f.hasOverride[4] ? f.override[4] : wide_slope_inch;
+    const double wii = f.hasOverride[5] ? f.override[5] : wide_intercept_inch;
+    const double tsi = f.hasOverride[6] ? f.override[6] : tale_slope_inch;
+    const double tii = f.hasOverride[7] ? f.override[7] : tale_intercept_inch;
 
-    const auto number = [&](const char* suffix) { return extensionNumber(obj_extension, aspect + suffix); };
     double wide = 0;
     double tele = 0;
     double wideInch = 0;
     double teleInch = 0;
-    if (valiation_flag == "5") {
-        const double d = screen.getProjectionImageSize("I", "D", false);
-        wide = (d - number("_MIN_B_M")) / number("_MIN_A_M");
-        const double t1 = (d - number("_MAX_B_M")) / number("_MAX_A_M");
-        const double t2 = (d - number("_LIMIT_B_M")) / number("_LIMIT_A_M");
+    if (m_variant == Variant::MinMaxLimitFit) {
+        const double d = screen.ImageDiagonal.I;
+        wide = (d - f.minB) / f.minA;
+        const double t1 = (d - f.maxB) / f.maxA;
+        const double t2 = (d - f.limitB) / f.limitA;
         // The smaller of the two; a missing limit pair is NaN and leaves the first.
         tele = t1 >= t2 ? t2 : t1;
         if (wide < 0) {
@@ -172,25 +248,25 @@ void CLens::CalcThrowDistance(const CScreen& screen) {
         if (tele < 0) {
             tele = 0;
         }
-    } else if (valiation_flag == "6") {
-        const double d = screen.getProjectionImageSize("I", "D", false);
-        const double hw = (d * number("_HW_A") + number("_HW_B")) / 10;
-        wide = (number("_A_M") * hw + number("_B_M")) / 100;
+    } else if (m_variant == Variant::LineFit) {
+        const double d = screen.ImageDiagonal.I;
+        const double hw = (d * f.hwA + f.hwB) / 10;
+        wide = (f.aM * hw + f.bM) / 100;
         tele = wide;
     } else {
-        const double dp = screen.getPanelImageSize("I", "D", false);
+        const double dp = screen.PanelImageDiagonal.I;
         wide = dp * ws + wi;
         tele = dp * ts + ti;
         wideInch = dp * wsi + wii;
         teleInch = dp * tsi + tii;
     }
-    if (valiation_flag != "6" && input_unit == "cm") {
+    if (m_variant != Variant::LineFit && m_inputScale == InputScale::Centimetres) {
         wide = wide / 1000;
         tele = tele / 1000;
     }
-    if (valiation_flag == "5" || valiation_flag == "6") {
-        wideInch = MToInch(wide);
-        teleInch = MToInch(tele);
+    if (m_variant == Variant::MinMaxLimitFit || m_variant == Variant::LineFit) {
+        wideInch = mToInch(wide);
+        teleInch = mToInch(tele);
     }
     a_wide_min = wide;
     a_tale_max = tele;
@@ -198,40 +274,34 @@ void CLens::CalcThrowDistance(const CScreen& screen) {
     a_tale_max_inch = teleInch;
     ThrowDistanceMin.M = wide;
     ThrowDistanceMin.I = wideInch;
-    ThrowDistanceMin.F = InchToFeet(wideInch);
+    ThrowDistanceMin.F = inchToFeet(wideInch);
     ThrowDistanceMax.M = tele;
     ThrowDistanceMax.I = teleInch;
-    ThrowDistanceMax.F = InchToFeet(teleInch);
+    ThrowDistanceMax.F = inchToFeet(teleInch);
 }
 
 double CLens::get_thow_distance(const std::string& unit, const std::string& end) const {
-    int n = decimal_place(unit);
-    if (valiation_flag == "1") {
-        n = n + 1;
-    }
+    return throwDistance(unitOf(unit), rangeEndOf(end));
+}
+
+double CLens::throwDistance(Unit unit, RangeEnd end) const {
+    const unsigned int n = places(decimalPlaces(unit) + (m_variant == Variant::OneMoreDecimal ? 1 : 0));
     if (is_short_focus_fixation) {
         // One distance, taken from the metre result in every unit.
-        double value = kNaN;
-        if (unit == "I") {
-            value = MToInch(a_wide_min);
-        } else if (unit == "M") {
-            value = a_wide_min;
-        } else if (unit == "F") {
-            value = MToFeet(a_wide_min);
-        }
-        return Round(value, places(n));
+        return Round(metresIn(a_wide_min, unit), n);
     }
-    const bool max = isFolded(end, "MAX");
-    const bool min = !max && isFolded(end, "MIN");
-    const bool nearest = input_unit != "mm" && (valiation_flag == "5" || valiation_flag == "6");
-    if (max) {
-        return nearest ? Round(ThrowDistanceMax[unit], places(n))
-                       : RoundDown(ThrowDistanceMax[unit], places(n));
+    const bool nearest = m_inputScale != InputScale::Millimetres &&
+                         (m_variant == Variant::MinMaxLimitFit || m_variant == Variant::LineFit);
+    switch (end) {
+        case RangeEnd::Max:
+            return nearest ? Round(ThrowDistanceMax[unit], n) : RoundDown(ThrowDistanceMax[unit], n);
+        case RangeEnd::Min:
+            return nearest ? Round(ThrowDistanceMin[unit], n)
+                           : RoundUp(ThrowDistanceMin[unit], static_cast<int>(n));
+        case RangeEnd::Other:
+            break;
     }
-    if (min) {
-        return nearest ? Round(ThrowDistanceMin[unit], places(n)) : RoundUp(ThrowDistanceMin[unit], n);
-    }
-    return Round(ThrowDistanceMin[unit], places(n));
+    return Round(ThrowDistanceMin[unit], n);
 }
 
 void CLens::CalcVLensShift(double heightI, double heightM, double heightF, double centerI, double centerM,
@@ -248,7 +318,7 @@ void CLens::CalcVLensShift(double heightI, double heightM, double heightF, doubl
         const double c = initial_vertical_position.*u;
         double up = image_circle_v_max * h;
         double down = std::fabs(image_circle_v_min * h);
-        if (valiation_flag == "2") {
+        if (m_variant == Variant::CoefficientCentre) {
             // Measured from a point set by coefficient a: the amounts become the range ends.
             const double k = h * coefficient_a;
             down = h / 2 - k + down;
@@ -280,40 +350,12 @@ void CLens::CalcHLensShift(double widthI, double widthM, double widthF) {
     HLensShiftMax = fix_lens_shift_h_max;
 }
 
-namespace {
-
-// The base conversions, for the helpers of this file.
-struct Conversions : Base {
-    static double inchToM(double x) { return InchToM(x); }
-    static double inchToFeet(double x) { return InchToFeet(x); }
-    static double mToInch(double x) { return MToInch(x); }
-    static double mToFeet(double x) { return MToFeet(x); }
-    static double feetToInch(double x) { return FeetToInch(x); }
-    static double feetToM(double x) { return FeetToM(x); }
-};
-
-// A position entered in one unit, in all three by the base conversions; false for another code.
-bool inAllUnits(double value, const std::string& unit, UnitValue& out) {
-    if (unit == "I") {
-        out = {value, Conversions::inchToM(value), Conversions::inchToFeet(value)};
-    } else if (unit == "M") {
-        out = {Conversions::mToInch(value), value, Conversions::mToFeet(value)};
-    } else if (unit == "F") {
-        out = {Conversions::feetToInch(value), Conversions::feetToM(value), value};
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void CLens::CalcAvailableHLensShift(double centerI, double centerM, double centerF,
                                     double distanceFromCeiling, const std::string& unit) {
     if (!enable_lens_shift) {
         AvailableHLensShiftMin.setAll(0);
         AvailableHLensShiftMax.setAll(0);
-        input_distance_from_ceiling = initial_vertical_position[foldedUnit(unit)];
+        input_distance_from_ceiling = initial_vertical_position[foldedUnitOf(unit)];
         input_distance_from_ceiling_unit = unit;
         distance_from_ceiling_fix_v_value.setAll(0);
         lens_shift_horizontal_max.setAll(0);
@@ -324,7 +366,7 @@ void CLens::CalcAvailableHLensShift(double centerI, double centerM, double cente
     input_distance_from_ceiling_unit = unit;
     const UnitValue center{centerI, centerM, centerF};
     UnitValue fixed;
-    if (inAllUnits(distanceFromCeiling, unit, fixed)) {
+    if (inAllUnits(distanceFromCeiling, unitOf(unit), fixed)) {
         for (const auto u : kUnits) {
             distance_from_ceiling_fix_v_value.*u = std::fabs(center.*u - fixed.*u);
         }
@@ -367,7 +409,7 @@ void CLens::CalcAvailableVLensShift(double centerI, double centerM, double cente
     input_center_position_unit = unit;
     const UnitValue center{centerI, centerM, centerF};
     UnitValue fixed;
-    if (inAllUnits(centerPosition, unit, fixed)) {
+    if (inAllUnits(centerPosition, unitOf(unit), fixed)) {
         for (const auto u : kUnits) {
             horizontal_shift_amount_fix_h_value.*u = std::fabs(fixed.*u);
         }
@@ -386,7 +428,7 @@ void CLens::CalcAvailableVLensShift(double centerI, double centerM, double cente
         }
         lens_shift_vertical_max.*u = upAmount;
         lens_shift_vertical_min.*u = downAmount;
-        if (valiation_flag == "2") {
+        if (m_variant == Variant::CoefficientCentre) {
             AvailableVLensShiftMax.*u = downAmount;
             AvailableVLensShiftMin.*u = upAmount;
         } else {
@@ -398,35 +440,47 @@ void CLens::CalcAvailableVLensShift(double centerI, double centerM, double cente
 
 namespace {
 
-double readEnd(const UnitValue& min, const UnitValue& max, const std::string& unit, const std::string& end) {
-    const double value = isFolded(end, "MAX") ? max[unit] : min[unit];
-    return CLens::RoundDown(value, places(CLens::decimal_place(unit)));
+double readEnd(const UnitValue& min, const UnitValue& max, Unit unit, RangeEnd end) {
+    const double value = end == RangeEnd::Max ? max[unit] : min[unit];
+    return CLens::RoundDown(value, places(CLens::decimalPlaces(unit)));
 }
 
 }  // namespace
 
 double CLens::get_vertical_lens_shift(const std::string& unit, const std::string& end) const {
+    return verticalLensShift(unitOf(unit), rangeEndOf(end));
+}
+double CLens::get_horizontal_lens_shift(const std::string& unit, const std::string& end) const {
+    return horizontalLensShift(unitOf(unit), rangeEndOf(end));
+}
+double CLens::get_available_vertical_lens_shift(const std::string& unit, const std::string& end) const {
+    return availableVerticalLensShift(unitOf(unit), rangeEndOf(end));
+}
+double CLens::get_available_horizontal_lens_shift(const std::string& unit, const std::string& end) const {
+    return availableHorizontalLensShift(unitOf(unit), rangeEndOf(end));
+}
+
+double CLens::verticalLensShift(Unit unit, RangeEnd end) const {
     return readEnd(VLensShiftMin, VLensShiftMax, unit, end);
 }
-
-double CLens::get_horizontal_lens_shift(const std::string& unit, const std::string& end) const {
+double CLens::horizontalLensShift(Unit unit, RangeEnd end) const {
     return readEnd(HLensShiftMin, HLensShiftMax, unit, end);
 }
-
-double CLens::get_available_vertical_lens_shift(const std::string& unit, const std::string& end) const {
+double CLens::availableVerticalLensShift(Unit unit, RangeEnd end) const {
     return readEnd(AvailableVLensShiftMin, AvailableVLensShiftMax, unit, end);
 }
-
-double CLens::get_available_horizontal_lens_shift(const std::string& unit, const std::string& end) const {
+double CLens::availableHorizontalLensShift(Unit unit, RangeEnd end) const {
     return readEnd(AvailableHLensShiftMin, AvailableHLensShiftMax, unit, end);
 }
 
 double CLens::get_initial_vertical_position(const std::string& unit) const {
-    return RoundDown(initial_vertical_position[foldedUnit(unit)], places(decimal_place(unit)));
+    const Unit u = foldedUnitOf(unit);
+    return RoundDown(initial_vertical_position[u], places(decimalPlaces(u)));
 }
 
 double CLens::get_initial_horizontal_position(const std::string& unit) const {
-    return RoundDown(initial_horizontal_position[foldedUnit(unit)], places(decimal_place(unit)));
+    const Unit u = foldedUnitOf(unit);
+    return RoundDown(initial_horizontal_position[u], places(decimalPlaces(u)));
 }
 
 double CLens::get_shift_per_up() const {
@@ -445,20 +499,7 @@ double CLens::get_shift_per_left() const {
 namespace {
 
 double dimension(double millimetres, const std::string& unit) {
-    if (millimetres == 0) {
-        return 0;
-    }
-    const double m = millimetres / 1000;
-    if (unit == "I") {
-        return Conversions::mToInch(m);
-    }
-    if (unit == "M") {
-        return m;
-    }
-    if (unit == "F") {
-        return Conversions::mToFeet(m);
-    }
-    return kNaN;
+    return millimetres == 0 ? 0 : metresIn(millimetres / 1000, unitOf(unit));
 }
 
 }  // namespace

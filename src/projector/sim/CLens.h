@@ -4,6 +4,8 @@
 
 #include "projector/sim/Base.h"
 #include "projector/sim/ExtensionList.h"
+#include "projector/sim/LensRecord.h"
+#include "projector/sim/UnitCode.h"
 #include "projector/sim/UnitValue.h"
 
 namespace projector::sim {
@@ -16,6 +18,8 @@ class CScreen;
 // on every build; the screens ask the projector, never the lens.
 class CLens : public Base {
   public:
+    // The lens's catalogue figures in catalogue order, with the model's variant code and coefficients
+    // inserted (39, 41, 42); forwards to the record form.
     void InitLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept,
                   double tale_slope, double tale_intercept, double wide_slope_inch,
                   double wide_intercept_inch, double tale_slope_inch, double tale_intercept_inch, double pi01,
@@ -30,11 +34,14 @@ class CLens : public Base {
                   const std::string& valiation_flag, bool is_image_tetragon, double coefficient_a,
                   double coefficient_b, const std::string& extension, const std::string& min_screen_size,
                   const std::string& max_screen_size);
+    void InitLens(const LensRecord& record, const std::string& valiation_flag, double coefficient_a,
+                  double coefficient_b);
 
     // Throw distance for the screen's current sizes and image aspect.
     void CalcThrowDistance(const CScreen& screen);
     // unit "I", "M" or "F" as passed; end "MAX", "MIN" (either case) or anything else.
     double get_thow_distance(const std::string& unit, const std::string& end) const;
+    double throwDistance(Unit unit, RangeEnd end) const;
 
     // Shift, for each unit: image height and width, screen-centre position c, the fixed positions.
     void CalcVLensShift(double heightI, double heightM, double heightF, double centerI, double centerM,
@@ -49,6 +56,10 @@ class CLens : public Base {
     double get_horizontal_lens_shift(const std::string& unit, const std::string& end) const;
     double get_available_vertical_lens_shift(const std::string& unit, const std::string& end) const;
     double get_available_horizontal_lens_shift(const std::string& unit, const std::string& end) const;
+    double verticalLensShift(Unit unit, RangeEnd end) const;
+    double horizontalLensShift(Unit unit, RangeEnd end) const;
+    double availableVerticalLensShift(Unit unit, RangeEnd end) const;
+    double availableHorizontalLensShift(Unit unit, RangeEnd end) const;
     double get_initial_vertical_position(const std::string& unit) const;
     double get_initial_horizontal_position(const std::string& unit) const;
     double get_shift_per_up() const;
@@ -169,6 +180,28 @@ class CLens : public Base {
     ExtensionMap obj_extension;
     std::string min_screen_size;
     std::string max_screen_size;
+
+  private:
+    // How the fits of the lens are scaled, read once from input_unit.
+    enum class InputScale : unsigned char { AsWritten, Millimetres, Centimetres };
+    // The model variants the lens computes differently, read once from valiation_flag.
+    enum class Variant : unsigned char { Plain, OneMoreDecimal, CoefficientCentre, MinMaxLimitFit, LineFit };
+
+    // What the extension gives for one image aspect: the eight fit overrides (a key with a non-empty
+    // value) and the figures of the variant formulas. Looked up when the aspect changes, not per build.
+    struct AspectFigures {
+        std::string aspect;
+        bool looked = false;
+        bool hasOverride[8] = {};
+        double override[8] = {};
+        double minA = 0, minB = 0, maxA = 0, maxB = 0, limitA = 0, limitB = 0;  // variant "5"
+        double hwA = 0, hwB = 0, aM = 0, bM = 0;                                // variant "6"
+    };
+    const AspectFigures& figuresFor(const std::string& aspect);
+
+    InputScale m_inputScale = InputScale::AsWritten;
+    Variant m_variant = Variant::Plain;
+    AspectFigures m_figures;
 };
 
 }  // namespace projector::sim

@@ -4,15 +4,13 @@
 
 #include "projector/sim/NumberText.h"
 #include "projector/sim/UnitCode.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector::sim {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The lens model whose lens-centre height comes from its own straight-line fit.
-constexpr const char* kLineFitLensModel = "ZRNL-7150";
 
 unsigned int places(int n) {
     return static_cast<unsigned int>(n);
@@ -45,7 +43,7 @@ void CProjector::InitProjector(int projector_id_, int type_, const std::string& 
     to_screen = to_screen_;
     to_text = to_text_;
     obj_extension = parseExtensionList(extension);
-    hasExtension = true;
+    m_hasExtension = true;
     objLens.clear();
 }
 
@@ -63,16 +61,54 @@ void CProjector::AddLens(int lens_id, const std::string& model_, double wide_slo
                          const std::string& lens_adaptor, bool is_image_tetragon,
                          const std::string& extension_, const std::string& min_screen_size,
                          const std::string& max_screen_size) {
+    AddLens(LensRecord{lens_id,
+                       model_,
+                       wide_slope,
+                       wide_intercept,
+                       tale_slope,
+                       tale_intercept,
+                       wide_slope_inch,
+                       wide_intercept_inch,
+                       tale_slope_inch,
+                       tale_intercept_inch,
+                       pi01,
+                       pi01_inch,
+                       pi01_inch_number,
+                       pi01_pos_x,
+                       pi01_pos_y,
+                       pi02,
+                       pi02_inch,
+                       pi02_pos_x,
+                       pi02_pos_y,
+                       pi03,
+                       pi03_inch,
+                       pi03_pos_x,
+                       pi03_pos_y,
+                       pi04,
+                       pi04_inch,
+                       pi05,
+                       pi06,
+                       pi06_inch,
+                       pi06_pos_x,
+                       pi06_pos_y,
+                       image_circle_vertical_max,
+                       image_circle_vertical_min,
+                       image_circle_horizontal_max,
+                       image_circle_horizontal_min,
+                       is_short_focus_fixation,
+                       enable_lens_shift_,
+                       input_unit,
+                       lens_adaptor,
+                       is_image_tetragon,
+                       extension_,
+                       min_screen_size,
+                       max_screen_size});
+}
+
+void CProjector::AddLens(const LensRecord& record) {
     CLens lens;
-    lens.InitLens(lens_id, model_, wide_slope, wide_intercept, tale_slope, tale_intercept, wide_slope_inch,
-                  wide_intercept_inch, tale_slope_inch, tale_intercept_inch, pi01, pi01_inch,
-                  pi01_inch_number, pi01_pos_x, pi01_pos_y, pi02, pi02_inch, pi02_pos_x, pi02_pos_y, pi03,
-                  pi03_inch, pi03_pos_x, pi03_pos_y, pi04, pi04_inch, pi05, pi06, pi06_inch, pi06_pos_x,
-                  pi06_pos_y, image_circle_vertical_max, image_circle_vertical_min,
-                  image_circle_horizontal_max, image_circle_horizontal_min, is_short_focus_fixation,
-                  enable_lens_shift_, input_unit, lens_adaptor, valiation_flag, is_image_tetragon,
-                  coefficient_a, coefficient_b, extension_, min_screen_size, max_screen_size);
-    objLens.insert_or_assign(lens_id, std::move(lens));
+    lens.InitLens(record, valiation_flag, coefficient_a, coefficient_b);
+    objLens.insert_or_assign(record.lens_id, std::move(lens));
 }
 
 std::vector<int> CProjector::lensIds() const {
@@ -96,49 +132,21 @@ int CProjector::positionPlaces(const std::string& unit) const {
 namespace {
 
 // One installation reference from the entered distance v in its unit: the reference itself and
-// the centre of the panel image half its height further on. False for a unit that is not exact.
-struct References : Base {
-    static bool derive(double v, const std::string& unit, const CScreen& screen, UnitValue& reference,
-                       UnitValue& centre) {
-        const UnitValue& h = screen.PanelImageHeight;
-        if (unit == "I") {
-            reference = {v, InchToM(v), InchToFeet(v)};
-            const double c = h.I / 2 + v;
-            centre = {c, InchToM(c), InchToFeet(c)};
-        } else if (unit == "M") {
-            reference = {MToInch(v), v, MToFeet(v)};
-            const double c = h.M / 2 + v;
-            centre = {MToInch(c), c, MToFeet(c)};
-        } else if (unit == "F") {
-            reference = {FeetToInch(v), FeetToM(v), v};
-            const double c = h.F / 2 + v;
-            centre = {FeetToInch(c), FeetToM(c), c};
-        } else {
-            return false;
-        }
-        return true;
+// the centre of the panel image half its height further on, each converted from that unit. False
+// for a unit that is not exact.
+bool deriveReference(double v, const std::string& unit, const CScreen& screen, UnitValue& reference,
+                     UnitValue& centre) {
+    const Unit u = unitOf(unit);
+    if (!inAllUnits(v, u, reference)) {
+        return false;
     }
+    return inAllUnits(screen.PanelImageHeight[u] / 2 + v, u, centre);
+}
 
-    // An entered distance converted through metres into the three units; NaN for another unit.
-    static void throughMetres(double value, const std::string& unit, UnitValue& out) {
-        const std::string_view u = foldedUnit(unit);
-        double m = kNaN;
-        if (u == "I") {
-            m = InchToM(value);
-        } else if (u == "M") {
-            m = value;
-        } else if (u == "F") {
-            m = FeetToM(value);
-        }
-        out.M = m;
-        out.I = MToInch(m);
-        out.F = MToFeet(m);
-    }
-
-    static double mToInch(double x) { return MToInch(x); }
-    static double mToFeet(double x) { return MToFeet(x); }
-    static double inchToFeet(double x) { return InchToFeet(x); }
-};
+// An entered distance converted through metres into the three units; NaN for another unit.
+UnitValue throughMetres(double value, const std::string& unit) {
+    return fromMetres(metresOf(value, foldedUnitOf(unit)));
+}
 
 }  // namespace
 
@@ -148,15 +156,15 @@ void CProjector::Build() {
     }
     const UnitValue* centre = nullptr;
     if (type == 1) {
-        References::derive(input_floor_screen, input_floor_screen_unit, *Screen, floor_coefficient,
-                           floor_center_of_screen);
+        deriveReference(input_floor_screen, input_floor_screen_unit, *Screen, floor_coefficient,
+                        floor_center_of_screen);
         if (valiation_flag == "1" || valiation_flag == "3") {
             floor_center_of_screen.setAll(0);
         }
         centre = &floor_center_of_screen;
     } else {
-        References::derive(input_ceiling_screen, input_ceiling_screen_unit, *Screen, ceiling_coefficient,
-                           ceiling_center_of_screen);
+        deriveReference(input_ceiling_screen, input_ceiling_screen_unit, *Screen, ceiling_coefficient,
+                        ceiling_center_of_screen);
         if (valiation_flag == "1") {
             ceiling_coefficient.setAll(0);
             ceiling_center_of_screen.setAll(0);
@@ -187,6 +195,11 @@ bool CProjector::getEnableLensShift(int id) const {
     return l != nullptr && l->get_enable_lens_shift();
 }
 
+bool CProjector::getIsImageTetragon(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr && l->is_image_tetragon;
+}
+
 std::string CProjector::getLensModel(int id) const {
     const CLens* l = lens(id);
     return l != nullptr ? l->get_model() : std::string();
@@ -206,13 +219,13 @@ namespace {
 
 // A model without shift of its own whose lens has shift: the range as a percentage of the screen
 // side, read at the screen's rounded size and rounded up at the unit's decimals.
-double shiftOfScreen(const CScreen* screen, const std::string& unit, const std::string& direction,
-                     double percent) {
-    if (screen == nullptr) {
+double shiftOfScreen(const UnitValue* screenSide, const std::string& unit, double percent) {
+    if (screenSide == nullptr) {
         return kNaN;
     }
-    const double side = screen->getScreenSize(std::string(foldedUnit(unit)), direction, true);
-    return Base::RoundUp(side * (percent / 100), Base::decimal_place(unit));
+    const Unit u = foldedUnitOf(unit);
+    const double side = Base::Round((*screenSide)[u], places(Base::decimalPlaces(u)));
+    return Base::RoundUp(side * (percent / 100), Base::decimalPlaces(u));
 }
 
 }  // namespace
@@ -225,7 +238,7 @@ double CProjector::getVerticalLensShift(int id, const std::string& unit, const s
     if (!enable_lens_shift && l->get_enable_lens_shift()) {
         const bool min = isFolded(which, "MIN");
         const double percent = min ? -std::fabs(l->get_shift_per_down()) : std::fabs(l->get_shift_per_up());
-        return shiftOfScreen(Screen, unit, "H", percent);
+        return shiftOfScreen(Screen != nullptr ? &Screen->ScreenHeight : nullptr, unit, percent);
     }
     return l->get_vertical_lens_shift(unit, which);
 }
@@ -239,7 +252,7 @@ double CProjector::getHorizontalLensShift(int id, const std::string& unit, const
         const bool min = isFolded(which, "MIN");
         const double percent =
             min ? -std::fabs(l->get_shift_per_left()) : std::fabs(l->get_shift_per_right());
-        return shiftOfScreen(Screen, unit, "W", percent);
+        return shiftOfScreen(Screen != nullptr ? &Screen->ScreenWidth : nullptr, unit, percent);
     }
     return l->get_horizontal_lens_shift(unit, which);
 }
@@ -307,16 +320,16 @@ double CProjector::getDistanceFromScreenTcMountHoles(int id, const std::string& 
         return kNaN;
     }
     // From the rounded throw distance, so the figure matches the distance shown beside it.
-    const double d = l->get_thow_distance("M", which) + l->get_projector_information02("M");
-    const std::string_view u = foldedUnit(unit);
-    if (u == "I") {
-        return RoundDown(MToInch(d), 2);
-    }
-    if (u == "M") {
-        return RoundDown(d, 4);
-    }
-    if (u == "F") {
-        return RoundDown(MToFeet(d), 3);
+    const double d = l->throwDistance(Unit::M, rangeEndOf(which)) + l->get_projector_information02("M");
+    switch (foldedUnitOf(unit)) {
+        case Unit::I:
+            return RoundDown(mToInch(d), 2);
+        case Unit::M:
+            return RoundDown(d, 4);
+        case Unit::F:
+            return RoundDown(mToFeet(d), 3);
+        case Unit::None:
+            break;
     }
     return d;
 }
@@ -324,25 +337,25 @@ double CProjector::getDistanceFromScreenTcMountHoles(int id, const std::string& 
 void CProjector::SetCellingCenterOfScreen(double value, const std::string& unit) {
     input_ceiling_screen = value;
     input_ceiling_screen_unit = unit;
-    References::throughMetres(value, unit, ceiling_top_of_image);
+    ceiling_top_of_image = throughMetres(value, unit);
 }
 
 void CProjector::SetFloorBottomOfScreen(double value, const std::string& unit) {
     input_floor_screen = value;
     input_floor_screen_unit = unit;
-    References::throughMetres(value, unit, floor_bottom_of_image);
+    floor_bottom_of_image = throughMetres(value, unit);
 }
 
 void CProjector::SetDistanceFromCeiling(double value, const std::string& unit) {
     input_ceiling_from_distance = value;
     input_ceiling_from_distance_unit = unit;
-    References::throughMetres(value, unit, ceiling_bottom_cabinet);
+    ceiling_bottom_cabinet = throughMetres(value, unit);
 }
 
 void CProjector::SetCenterPosition(double value, const std::string& unit) {
     input_center_position = value;
     input_center_position_unit = unit;
-    References::throughMetres(value, unit, center_of_the_screen_center_of_the_lens);
+    center_of_the_screen_center_of_the_lens = throughMetres(value, unit);
 }
 
 std::string CProjector::getCeilingTopOfTheScreen(const std::string& unit) const {
@@ -364,24 +377,6 @@ double CProjector::getCenterOfTheScreenCenterOfTheLens(const std::string& unit) 
     return RoundDown(center_of_the_screen_center_of_the_lens[unit], places(positionPlaces(unit)));
 }
 
-namespace {
-
-// A height in metres in the unit asked for, matched exactly; NaN for another unit.
-double metresIn(double m, const std::string& unit) {
-    if (unit == "M") {
-        return m;
-    }
-    if (unit == "I") {
-        return References::mToInch(m);
-    }
-    if (unit == "F") {
-        return References::mToFeet(m);
-    }
-    return kNaN;
-}
-
-}  // namespace
-
 std::string CProjector::getFloorBottomOfTheScreen(const std::string& unit) const {
     const unsigned int d = places(positionPlaces(unit));
     if (valiation_flag == "5" || valiation_flag == "6") {
@@ -399,8 +394,8 @@ std::string CProjector::getFloorBottomOfTheScreen(const std::string& unit) const
                                    number(aspect + "_H_BMAX_B_M") * diagonal + number(aspect + "_H_BMAX_C_M");
             double low = diagonal <= number(aspect + "_H_LIMIT_MIN_D") ? lowNear : lowFar;
             double high = diagonal <= number(aspect + "_H_LIMIT_MAX_D") ? highNear : highFar;
-            low = metresIn((low - body) / 1000, unit);
-            high = metresIn((high - body) / 1000, unit);
+            low = metresIn((low - body) / 1000, unitOf(unit));
+            high = metresIn((high - body) / 1000, unitOf(unit));
             return numberText(Round(low, d)) + " " + to_text + " " + numberText(Round(high, d));
         }
         const double w = (diagonal * number(aspect + "_HW_A") + number(aspect + "_HW_B")) / 10;
@@ -408,7 +403,7 @@ std::string CProjector::getFloorBottomOfTheScreen(const std::string& unit) const
         if (unit != "M" && unit != "I" && unit != "F") {
             return "0";
         }
-        return numberText(Round(metresIn(h, unit), d));
+        return numberText(Round(metresIn(h, unitOf(unit)), d));
     }
     return numberText(Round(floor_coefficient[unit], d));
 }
@@ -419,7 +414,7 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
         return kNaN;
     }
     const unsigned int d = places(positionPlaces(unit));
-    if (l->get_model() == kLineFitLensModel) {
+    if (isFoldedLens(l->get_model())) {
         const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
         const ExtensionMap& e = l->get_extension();
         const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;
@@ -431,7 +426,7 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
         } else {
             offset = extensionNumber(e, "H_I_SLOPE") * diagonal + extensionNumber(e, "H_I_INTERCEPT");
             if (u != "I") {
-                offset = References::inchToFeet(offset);
+                offset = inchToFeet(offset);
             }
         }
         return Round(base - offset, d);
@@ -451,19 +446,11 @@ std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit)
                        ? Screen->getPanelImageSize("I", "D", false)
                        : Screen->getProjectionImageSize("I", "D", false);
     }
-    const std::string_view u = foldedUnit(unit);
+    const Unit u = foldedUnitOf(unit);
     const unsigned int d = places(positionPlaces(unit));
+    // Shown in the unit asked for (either case); another code gives the metres unrounded.
     const auto shown = [&](double metres) {
-        if (u == "I") {
-            return Round(References::mToInch(metres), d);
-        }
-        if (u == "M") {
-            return Round(metres, d);
-        }
-        if (u == "F") {
-            return Round(References::mToFeet(metres), d);
-        }
-        return metres;
+        return u == Unit::None ? metres : Round(metresIn(metres, u), d);
     };
     if (coefficientOfDiagonal) {
         return numberText(shown(coefficient_a * diagonal));
@@ -493,7 +480,7 @@ std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit)
 double CProjector::getLimitScreenSize(const std::string& aspect, const std::string& which) const {
     const bool min = which == "MIN";
     const double fallback = min ? from_screen : to_screen;
-    if (!hasExtension) {
+    if (!m_hasExtension) {
         return fallback;
     }
     const std::string key = aspect + (min ? "_SCREEN_MIN" : "_SCREEN_MAX");

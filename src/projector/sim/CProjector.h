@@ -27,6 +27,7 @@ class CProjector : public Base {
                        bool enable_shift_range_sim, double from_screen, double to_screen,
                        const std::string& to_text);
 
+    // The lens's catalogue figures in catalogue order; forwards to the record form.
     void AddLens(int lens_id, const std::string& model, double wide_slope, double wide_intercept,
                  double tale_slope, double tale_intercept, double wide_slope_inch, double wide_intercept_inch,
                  double tale_slope_inch, double tale_intercept_inch, double pi01,
@@ -40,6 +41,8 @@ class CProjector : public Base {
                  const std::string& input_unit, const std::string& lens_adaptor, bool is_image_tetragon,
                  const std::string& extension, const std::string& min_screen_size,
                  const std::string& max_screen_size);
+    // One lens from its catalogue record; the lens receives the model's variant code and coefficients.
+    void AddLens(const LensRecord& record);
 
     // Keeps a reference to the caller's screen: later Calc calls on it are seen by the next Build.
     void SetScreen(const CScreen& screen) { Screen = &screen; }
@@ -61,6 +64,8 @@ class CProjector : public Base {
     // Per-lens values.
     bool getIsShortFocusFixation(int id) const;
     bool getEnableLensShift(int id) const;
+    // Whether the lens's shift area is a rectangle (each axis keeps its range) rather than a rhombus.
+    bool getIsImageTetragon(int id) const;
     std::string getLensModel(int id) const;
     std::string getLensAdaptor(int id) const;
     double getThrowDistance(int id, const std::string& unit, const std::string& which) const;
@@ -141,7 +146,6 @@ class CProjector : public Base {
     double coefficient_b = 0;
     std::string extension;
     ExtensionMap obj_extension;
-    bool hasExtension = false;  // false until the first model is loaded
     bool enable_lens_shift = false;
     bool enable_shift_range_sim = false;
     double from_screen = std::numeric_limits<double>::quiet_NaN();
@@ -151,6 +155,8 @@ class CProjector : public Base {
   private:
     const CLens* lens(int id) const;
     int positionPlaces(const std::string& unit) const;
+
+    bool m_hasExtension = false;  // false until the first model is loaded
 };
 
 }  // namespace projector::sim

@@ -38,4 +38,22 @@ constexpr std::string_view foldedUnit(std::string_view unit) {
     return unit;
 }
 
+// The unit of a code in either case; None for any other text.
+constexpr Unit foldedUnitOf(std::string_view unit) {
+    return unitOf(foldedUnit(unit));
+}
+
+// Which end of a range a getter is asked for: "MAX", "MIN" (either case), or anything else.
+enum class RangeEnd : unsigned char { Max, Min, Other };
+
+constexpr RangeEnd rangeEndOf(std::string_view end) {
+    if (isFolded(end, "MAX")) {
+        return RangeEnd::Max;
+    }
+    if (isFolded(end, "MIN")) {
+        return RangeEnd::Min;
+    }
+    return RangeEnd::Other;
+}
+
 }  // namespace projector::sim

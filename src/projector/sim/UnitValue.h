@@ -6,6 +6,27 @@
 
 namespace projector::sim {
 
+// A unit code as the model works with it: "I" (inch), "M" (metre), "F" (feet), or None for any other
+// text. The codes are matched once, where a text comes in, and compared as this from then on.
+enum class Unit : unsigned char { I, M, F, None };
+
+// The unit of an exact code ("I", "M" or "F"); None for any other text, lower case included.
+constexpr Unit unitOf(std::string_view code) noexcept {
+    if (code.size() != 1) {
+        return Unit::None;
+    }
+    switch (code[0]) {
+        case 'I':
+            return Unit::I;
+        case 'M':
+            return Unit::M;
+        case 'F':
+            return Unit::F;
+        default:
+            return Unit::None;
+    }
+}
+
 // One length held in the three units of the planner, keyed by the unit codes "I" (inch), "M" (metre)
 // and "F" (feet). All three start at 0. Each owner fills the entries by its own conversion path, so
 // the three entries of one value agree only to about six significant digits. A look-up with any other
@@ -15,26 +36,34 @@ struct UnitValue {
     double M = 0;
     double F = 0;
 
-    double operator[](std::string_view unit) const noexcept {
-        if (unit == "I") {
-            return I;
-        }
-        if (unit == "M") {
-            return M;
-        }
-        if (unit == "F") {
-            return F;
+    double operator[](Unit unit) const noexcept {
+        switch (unit) {
+            case Unit::I:
+                return I;
+            case Unit::M:
+                return M;
+            case Unit::F:
+                return F;
+            case Unit::None:
+                break;
         }
         return std::numeric_limits<double>::quiet_NaN();
     }
+    double operator[](std::string_view unit) const noexcept { return (*this)[unitOf(unit)]; }
 
     void set(std::string_view unit, double value) noexcept {
-        if (unit == "I") {
-            I = value;
-        } else if (unit == "M") {
-            M = value;
-        } else if (unit == "F") {
-            F = value;
+        switch (unitOf(unit)) {
+            case Unit::I:
+                I = value;
+                break;
+            case Unit::M:
+                M = value;
+                break;
+            case Unit::F:
+                F = value;
+                break;
+            case Unit::None:
+                break;
         }
     }
 

@@ -3,8 +3,9 @@
 #include <string_view>
 
 // The model variant codes of the catalogue (a model's `valiation_flag`), each named once with what
-// it means. Every lens of the model carries the same code. The model, the application and the
-// screens ask these predicates; no other code compares a variant code with a literal.
+// it means, and the one lens the planner knows by name. Every lens of the model carries the model's
+// code. The model, the application and the screens ask these predicates; no other code compares a
+// variant code or that lens name with a literal.
 namespace projector::sim::variant {
 
 // "0": the standard model. The result list writes its lens-shift rows with the installation's own
@@ -74,3 +75,15 @@ inline bool computesInstallationHeight(std::string_view code) {
 }
 
 }  // namespace projector::sim::variant
+
+namespace projector::sim {
+
+// The folded lens: its lens-centre height is a straight line of its own over the image diagonal
+// (its extension's H_M_ and H_I_ keys), and the result screen has a drawing of its own for it.
+inline constexpr std::string_view foldedLensModel = "ZRNL-7150";
+
+inline bool isFoldedLens(std::string_view model) {
+    return model == foldedLensModel;
+}
+
+}  // namespace projector::sim

@@ -41,6 +41,9 @@ constexpr int inputSize = 23;
 // The product typeface: URW Gothic, then any sans-serif.
 QString fontFamily();
 QFont font(int pixelSize, bool bold = false);
+// The application's type, set once before the first window: the product face maps onto the
+// typeface above, and text without a font of its own is body text in it.
+void useProductType();
 
 // A colour transform as the planner's looks use it: each of red, green and blue multiplied by
 // `multiplier` and then `offset` added (alpha unchanged), clamped to 0..255. The dimmed looks are

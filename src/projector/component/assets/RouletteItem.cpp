@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "projector/component/Roulette.h"
+#include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::component {
@@ -49,13 +50,19 @@ RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int in
     setCursor(Qt::PointingHandCursor);
     m_bg = new RouletteItemBackground(this);
     m_bg->setGeometry(0, 0, width, height);
-    m_labelText = new QLabel(label, this);
+    // A long lens name steps its type down before it is elided, as in the lens tables.
+    m_labelText = new ui::TableCell(this);
+    m_labelText->setText(label);
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignCenter);
     m_labelText->setFont(theme::font(theme::bodySize));
     m_labelText->setGeometry(0, 0, width, height);
     setState(QStringLiteral("1"));
+}
+
+QString RouletteItem::label() const {
+    return m_labelText->text();
 }
 
 void RouletteItem::setState(const QString& state) {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace projector::ui {
+class TableCell;
+}
+
 namespace projector::component {
 
 class Roulette;
@@ -38,7 +42,8 @@ class RouletteItem : public QWidget {
 
     int id() const { return m_id; }
     int index() const { return m_index; }
-    QString label() const { return m_labelText->text(); }
+    Roulette& owner() const { return m_owner; }
+    QString label() const;
     // "1" normal, "2" selected.
     void setState(const QString& state);
     const QString& state() const { return m_bg->state(); }
@@ -53,7 +58,7 @@ class RouletteItem : public QWidget {
     int m_id;
     int m_index;
     RouletteItemBackground* m_bg;
-    QLabel* m_labelText;
+    ui::TableCell* m_labelText;
 };
 
 }  // namespace projector::component

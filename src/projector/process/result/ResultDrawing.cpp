@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "projector/ui/Theme.h"
@@ -62,6 +63,10 @@ constexpr double screenFaceX = 50;  // the projected image on the screen's face
 constexpr double captionHeight = 14;
 constexpr double valueHeight = 22;
 constexpr double blockHeight = captionHeight + valueHeight;
+// The front view with the sideways offset: a frame of insetHeight, its value block insetBoxTop down.
+constexpr double insetLowTop = 166;
+constexpr double insetHeight = 130;
+constexpr double insetBoxTop = 90;
 
 // The vertical extent of the image and where the lens sits, per case.
 struct Geometry {
@@ -122,7 +127,16 @@ QString edgeWord(bool floor) {
     return floor ? QStringLiteral("bottom") : QStringLiteral("top");
 }
 
-std::vector<ResultFieldPlace> placesOf(const Case& c) {
+// Captions that name what a figure is. The vertical position of the lens is an offset from the
+// image centre for the models that measure it so; its caption must not claim the ceiling (floor).
+QString lensCaption(const Case& c, bool fromImageCentre) {
+    if (fromImageCentre || c.kind == Kind::Spider) {
+        return QStringLiteral("Image centre \u2013 lens centre");
+    }
+    return surfaceWord(c.floor) + QStringLiteral(" \u2013 centre of lens");
+}
+
+std::vector<ResultFieldPlace> placesOf(const Case& c, bool lensFromImageCentre = false) {
     const Mirror m{c.floor};
     const QString surface = surfaceWord(c.floor);
     const QString edge = edgeWord(c.floor);
@@ -131,7 +145,8 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
         out.push_back({QString::fromLatin1(name), caption, box});
     };
     const QRectF distanceBox = m.onLine(152, 278, 150);
-    const QRectF insetBox = m.box(445, 252, 140);
+    const QRectF insetBox = m.box(445, insetLowTop + insetBoxTop, 140);
+    const QString lens = lensCaption(c, lensFromImageCentre);
     switch (c.kind) {
         case Kind::Shift:
         case Kind::Periscope:
@@ -140,7 +155,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
                 m.box(78, 28, 140));
             add("ceilingToCenterOfImage", surface + QStringLiteral(" \u2013 centre of image"),
                 m.box(232, 166, 150));
-            add("ceilingToCenterOfLens", surface + QStringLiteral(" \u2013 centre of lens"),
+            add("ceilingToCenterOfLens", lens,
                 c.kind == Kind::Periscope ? m.box(234, 80, 120) : m.box(234, 36, 140));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
             add("centerOfImageToCenterOfLens", QStringLiteral("Image centre \u2013 lens centre"), insetBox);
@@ -151,8 +166,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
                 m.box(60, 40, 140));
             // Not measured for this model: the field stays, without caption.
             add("ceilingToCenterOfImage", QString(), m.box(118, 150, 150));
-            add("ceilingToCenterOfLens", surface + QStringLiteral(" \u2013 centre of lens"),
-                m.box(252, 36, 122));
+            add("ceilingToCenterOfLens", lens, m.box(252, 36, 122));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
             add("centerOfImageToCenterOfLens", QStringLiteral("Image centre \u2013 lens centre"), insetBox);
             break;
@@ -174,6 +188,248 @@ std::vector<ResultFieldPlace> placesOf(const Case& c) {
             break;
     }
     return out;
+}
+
+// --- placement ---
+
+struct Line {
+    QPointF a;
+    QPointF b;
+};
+
+// What a drawing places, in the ceiling case's coordinates; the floor case mirrors it when painted
+// and when handed out as a scene.
+struct Layout {
+    Case c{};
+    Geometry g{};
+    double lensLow = 0;  // the ends of the lens centre's range along the lens barrel
+    double lensHigh = 0;
+    bool toScale = false;
+    std::vector<ResultFieldPlace> fields;
+    std::vector<ResultDimension> dims;
+    std::vector<Line> witnesses;
+    double distanceNearX = 0;  // the zoom range on the projection distance line (equal: one distance)
+    double distanceFarX = 0;
+    bool inset = false;
+    double insetTop = insetLowTop;  // the front view's frame, low beside the image or high by the ceiling
+    double insetCentreX = 515;
+    double insetLowX = 548;
+    double insetHighX = 548;
+};
+
+constexpr double lowestImageY = 262;
+constexpr double insetHigh = 30;  // the front view's frame tops, by the ceiling or low beside the image  //
+                                  // keeps the image clear of the projection distance line
+constexpr double distanceY = 303;
+constexpr double insetImageLeft = 452;
+constexpr double insetImageWidth = 126;
+constexpr double smallestImagePx = 40;  // below this the image is drawn schematic, not to scale
+
+bool finite(double v) {
+    return std::isfinite(v);
+}
+
+// Places the image and the lens from the figures, scaled so the room from the ceiling (floor) down
+// to the image's far edge or the lens, whichever is farther, fills the drawing's height. Leaves the
+// schematic geometry when a figure is missing or the parts would be too small to read.
+void placeToScale(Layout& l, const ResultFigures& f) {
+    const double h = f.imageHeight;
+    const double e = f.surfaceToImageCentre - h / 2;
+    double lo = f.lensLow;
+    double hi = f.lensHigh;
+    if (!finite(e) || !finite(h) || !finite(lo) || !finite(hi) || h <= 0 || e < 0) {
+        return;
+    }
+    if (f.lensFromImageCentre) {
+        lo += e + h / 2;
+        hi += e + h / 2;
+    }
+    if (lo > hi) {
+        std::swap(lo, hi);
+    }
+    if (lo < 0) {
+        return;  // a lens beyond the ceiling (floor) cannot be drawn truthfully
+    }
+    const double total = std::max(e + h, hi);
+    const double k = (lowestImageY - surfaceY) / total;
+    if (h * k < smallestImagePx) {
+        return;
+    }
+    const double lensY = surfaceY + (lo + hi) / 2 * k;
+    Geometry& g = l.g;
+    // The folded lens's cabinet stays up by the ceiling (floor) and its tube reaches down (up) to the
+    // exit; an exit higher than that is drawn schematic.
+    if (l.c.kind == Kind::Periscope && lensY < g.body.bottom() + 16) {
+        return;
+    }
+    g.imageTop = surfaceY + e * k;
+    g.imageBottom = surfaceY + (e + h) * k;
+    l.lensLow = surfaceY + lo * k;
+    l.lensHigh = surfaceY + hi * k;
+    if (l.c.kind == Kind::Periscope) {
+        g.lens.setY(lensY);
+    } else {
+        const double top = std::max(lensY - g.body.height() / 2, surfaceY + 4);
+        g.body.moveTop(top);
+        g.lens.setY(lensY);
+        g.dropMount = top > surfaceY + 8;
+    }
+    l.toScale = true;
+}
+
+// The lens in the front view, from the sideways offset and the image width.
+void placeInset(Layout& l, const ResultFigures& f) {
+    double lo = f.offsetLow;
+    double hi = f.offsetHigh;
+    const double w = f.imageWidth;
+    if (!finite(lo) || !finite(hi) || !finite(w) || w <= 0) {
+        return;
+    }
+    if (lo > hi) {
+        std::swap(lo, hi);
+    }
+    const double k = insetImageWidth / w;
+    const auto x = [&](double v) { return std::clamp(l.insetCentreX + v * k, 446.0, 584.0); };
+    l.insetLowX = x(lo);
+    l.insetHighX = x(hi);
+}
+
+Layout layoutOf(const Case& c, const ResultFigures& f) {
+    Layout l;
+    l.c = c;
+    l.g = geometryOf(c.kind);
+    l.lensLow = l.lensHigh = l.g.lens.y();
+    const bool shiftLike = c.kind == Kind::Shift || c.kind == Kind::Periscope;
+    if (shiftLike) {
+        placeToScale(l, f);
+    }
+    l.fields = placesOf(c, f.lensFromImageCentre);
+    for (ResultFieldPlace& place : l.fields) {
+        if (!f.isFilled(place.name)) {
+            place.caption.clear();
+        }
+    }
+    const Geometry& g = l.g;
+    const double imageCentre = (g.imageTop + g.imageBottom) / 2;
+    const auto dim = [&l, &f](const char* field, QPointF a, QPointF b) {
+        const QString name = QString::fromLatin1(field);
+        if (f.isFilled(name) && std::abs(a.y() - b.y()) + std::abs(a.x() - b.x()) > 0.5) {
+            l.dims.push_back({name, a, b});
+            return true;
+        }
+        return false;
+    };
+    const auto witness = [&l](QPointF a, QPointF b) { l.witnesses.push_back({a, b}); };
+    // The lens stands at the longest distance; a zoom range shows its near end as a band on the
+    // line, to the scale of the longest.
+    const auto projectionDistance = [&](double toX, double fromY) {
+        l.distanceNearX = l.distanceFarX = toX;
+        if (dim("projectionDistance", QPointF(screenFaceX, distanceY), QPointF(toX, distanceY))) {
+            witness(QPointF(screenFaceX, g.imageBottom + 10), QPointF(screenFaceX, distanceY + 6));
+            witness(QPointF(toX, fromY), QPointF(toX, distanceY + 6));
+            const double near = f.distanceLow;
+            const double far = f.distanceHigh;
+            if (finite(near) && finite(far) && far > 0 && near >= 0 && near < far) {
+                l.distanceNearX = screenFaceX + (toX - screenFaceX) * near / far;
+            }
+        }
+    };
+    // The lens centre to the image edge, measured beside the beam, right of the longest caption.
+    const auto lensToEdge = [&](const char* field) {
+        constexpr double x = 240;
+        if (dim(field, QPointF(x, g.lens.y()), QPointF(x, g.imageTop))) {
+            witness(g.lens, QPointF(x - 6, g.lens.y()));
+            witness(QPointF(screenFaceX, g.imageTop), QPointF(x + 6, g.imageTop));
+        }
+    };
+    // The lens centre's vertical position: from the ceiling (floor), or from the image centre for
+    // the models that measure it so, to the near end of its range; a range shows as a band.
+    const auto lensHeight = [&](double x, bool fromCentre) {
+        const double from = fromCentre ? imageCentre : surfaceY;
+        const double far = std::abs(l.lensHigh - from) > std::abs(l.lensLow - from) ? l.lensHigh : l.lensLow;
+        if (dim("ceilingToCenterOfLens", QPointF(x, from), QPointF(x, far))) {
+            if (fromCentre) {
+                witness(QPointF(screenFaceX, imageCentre), QPointF(x + 6, imageCentre));
+            }
+            witness(QPointF(g.lens.x(), l.lensLow), QPointF(x - 6, l.lensLow));
+            if (l.lensHigh != l.lensLow) {
+                witness(QPointF(g.lens.x(), l.lensHigh), QPointF(x - 6, l.lensHigh));
+            }
+        }
+    };
+
+    switch (c.kind) {
+        case Kind::Shift:
+        case Kind::Periscope: {
+            if (dim("ceilingToTopOfImage", QPointF(70, surfaceY), QPointF(70, g.imageTop))) {
+                witness(QPointF(screenFaceX, g.imageTop), QPointF(76, g.imageTop));
+            }
+            if (dim("ceilingToCenterOfImage", QPointF(224, surfaceY), QPointF(224, imageCentre))) {
+                witness(QPointF(screenFaceX, imageCentre), QPointF(230, imageCentre));
+            }
+            lensHeight(c.kind == Kind::Periscope ? 358 : 380, f.lensFromImageCentre);
+            projectionDistance(g.lens.x(), g.lens.y() + 12);
+            l.inset = true;
+            break;
+        }
+        case Kind::Spider:
+            lensToEdge("ceilingToTopOfImage");
+            // The vertical figure is the lens centre's offset from the image centre; "0" draws no
+            // offset.
+            if (!(f.lensLow == 0 && f.lensHigh == 0)) {
+                lensHeight(380, true);
+            }
+            projectionDistance(g.lens.x(), g.lens.y() + 12);
+            l.inset = true;
+            break;
+        case Kind::NonShift:
+            projectionDistance(g.lens.x(), g.lens.y() + 12);
+            break;
+        case Kind::Valiation3:
+        case Kind::Valiation4:
+            lensToEdge("centerDistance");
+            projectionDistance(g.lens.x(), g.lens.y() + 12);
+            break;
+        case Kind::Ust: {
+            // The figure runs from the image edge to the projector's top surface, the face that
+            // carries the mirror and looks toward the image, whether hung or standing.
+            const double face = g.body.bottom();
+            if (dim("centerDistance", QPointF(240, face), QPointF(240, g.imageTop))) {
+                witness(QPointF(g.body.right(), face), QPointF(246, face));
+                witness(QPointF(screenFaceX, g.imageTop), QPointF(246, g.imageTop));
+            }
+            projectionDistance(g.body.right(), g.body.bottom());
+            break;
+        }
+    }
+    if (l.inset) {
+        // The front view goes where it leaves the cabinet in sight: low, unless the cabinet hangs
+        // down into it and is clearer of the high place.
+        const double lowOverlap = std::max(0.0, g.body.bottom() + 4 - insetLowTop);
+        const double highOverlap = std::max(0.0, insetHigh + insetHeight + 4 - g.body.top());
+        if (lowOverlap > 0 && highOverlap < lowOverlap) {
+            l.insetTop = insetHigh;
+            for (ResultFieldPlace& place : l.fields) {
+                if (place.name == QLatin1String("centerOfImageToCenterOfLens")) {
+                    place.box = Mirror{c.floor}.box(445, insetHigh + insetBoxTop, 140);
+                }
+            }
+        }
+        l.inset = f.isFilled(QStringLiteral("centerOfImageToCenterOfLens"));
+        placeInset(l, f);
+        if (l.inset) {
+            const double lensX = (l.insetLowX + l.insetHighX) / 2;
+            const bool range = l.insetHighX != l.insetLowX;
+            const double t = l.insetTop;
+            const QPointF a(range ? l.insetLowX : l.insetCentreX, t + 88);
+            const QPointF b(range ? l.insetHighX : lensX, t + 88);
+            if (dim("centerOfImageToCenterOfLens", a, b)) {
+                witness(QPointF(a.x(), range ? t + 32 : t + 62), QPointF(a.x(), t + 92));
+                witness(QPointF(b.x(), t + 32), QPointF(b.x(), t + 92));
+            }
+        }
+    }
+    return l;
 }
 
 // --- painting ---
@@ -225,6 +481,32 @@ class Sheet {
     void lensFace(const Geometry& g) {
         m_p.setBrush(theme::ink);
         m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    // The band the lens centre may take, along the lens's front.
+    void lensBand(const Layout& l) {
+        if (l.lensHigh - l.lensLow < 1) {
+            return;
+        }
+        QColor band = theme::accent;
+        band.setAlpha(60);
+        m_p.setPen(QPen(theme::accent, 0.8));
+        m_p.setBrush(band);
+        m_p.drawRect(m_m.r(QRectF(l.g.lens.x() - 8, l.lensLow, 5, l.lensHigh - l.lensLow)));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    // The zoom range on the projection distance line: from its near end to the lens.
+    void distanceBand(double nearX, double farX, double y) {
+        if (farX - nearX < 1) {
+            return;
+        }
+        QColor band = theme::accent;
+        band.setAlpha(60);
+        m_p.setPen(QPen(theme::accent, 0.8));
+        m_p.setBrush(band);
+        m_p.drawRect(m_m.r(QRectF(nearX, y - 3, farX - nearX, 6)));
         m_p.setBrush(Qt::NoBrush);
     }
 
@@ -283,33 +565,37 @@ class Sheet {
         m_p.setBrush(Qt::NoBrush);
     }
 
-    // The front view in the lower right corner: image, cabinet front and lens, and the horizontal
-    // offset between image centre and lens centre.
-    void frontInset() {
-        const QRectF frame = m_m.r(QRectF(440, 130, 150, 166));
+    // The front view in the lower right corner: image, cabinet front and lens where the sideways
+    // figure puts it (a band for a range), and the image centre.
+    void frontInset(const Layout& l) {
+        const double t = l.insetTop;
+        const QRectF frame = m_m.r(QRectF(440, t, 150, insetHeight));
         m_p.setPen(QPen(theme::panelEdge, 1));
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(frame, 6, 6);
-        note(m_m.r(QRectF(446, 134, 140, 14)), QStringLiteral("Front view"), Qt::AlignLeft);
+        note(m_m.r(QRectF(446, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
         m_p.setPen(QPen(theme::ink, 1));
         m_p.setBrush(theme::imageFill);
-        m_p.drawRect(m_m.r(QRectF(452, 176, 126, 60)));
+        m_p.drawRect(m_m.r(QRectF(insetImageLeft, t + 44, insetImageWidth, 36)));
+        const double lensX = (l.insetLowX + l.insetHighX) / 2;
+        const double cabinetX = std::clamp(lensX - 26, 446.0, 530.0);
         m_p.setBrush(theme::drawingFill);
-        m_p.drawRoundedRect(m_m.r(QRectF(522, 142, 54, 22)), 3, 3);
+        m_p.drawRoundedRect(m_m.r(QRectF(cabinetX, t + 18, 54, 18)), 3, 3);
+        if (l.insetHighX - l.insetLowX >= 1) {
+            QColor band = theme::accent;
+            band.setAlpha(60);
+            m_p.setPen(QPen(theme::accent, 0.8));
+            m_p.setBrush(band);
+            m_p.drawRect(m_m.r(QRectF(l.insetLowX, t + 24, l.insetHighX - l.insetLowX, 6)));
+            m_p.setPen(QPen(theme::ink, 1));
+        }
         m_p.setBrush(theme::ink);
-        m_p.drawEllipse(m_m.p(548, 153), 5, 5);
+        m_p.drawEllipse(m_m.p(lensX, t + 27), 4, 4);
         m_p.setBrush(Qt::NoBrush);
         m_p.setPen(QPen(theme::ink, 1));
-        m_p.drawLine(m_m.p(511, 206), m_m.p(519, 206));
-        m_p.drawLine(m_m.p(515, 202), m_m.p(515, 210));
-        witness(QPointF(515, 206), QPointF(515, 250));
-        witness(QPointF(548, 158), QPointF(548, 250));
-        dimH(246, 515, 548);
+        m_p.drawLine(m_m.p(l.insetCentreX - 4, t + 62), m_m.p(l.insetCentreX + 4, t + 62));
+        m_p.drawLine(m_m.p(l.insetCentreX, t + 58), m_m.p(l.insetCentreX, t + 66));
     }
-
-    // A dimension line along x = x between two heights, with arrowheads at both ends.
-    void dimV(double x, double y1, double y2) { dim(m_m.p(x, y1), m_m.p(x, y2)); }
-    void dimH(double y, double x1, double x2) { dim(m_m.p(x1, y), m_m.p(x2, y)); }
 
     // A thin dashed extension line from a feature out to its dimension line.
     void witness(QPointF a, QPointF b) {
@@ -328,21 +614,24 @@ class Sheet {
     void captions(const std::vector<ResultFieldPlace>& places) {
         for (const auto& place : places) {
             if (!place.caption.isEmpty()) {
-                note(QRectF(place.box.x() - 2, place.box.y() - captionHeight, place.box.width() + 40,
+                note(QRectF(place.box.x() - 2, place.box.y() - captionHeight, place.box.width() + 60,
                             captionHeight),
                      place.caption, Qt::AlignLeft);
             }
         }
     }
 
-  private:
+    // A dimension line with arrowheads at both ends (ceiling case coordinates).
     void dim(QPointF a, QPointF b) {
+        a = m_m.p(a);
+        b = m_m.p(b);
         m_p.setPen(QPen(theme::accent, 1.1));
         m_p.drawLine(a, b);
         arrow(a, b);
         arrow(b, a);
     }
 
+  private:
     // A small filled arrowhead at `tip`, pointing away from `from`.
     void arrow(QPointF tip, QPointF from) {
         const QPointF d = tip - from;
@@ -366,81 +655,60 @@ class Sheet {
     Mirror m_m;
 };
 
-void paintCase(QPainter& p, const Case& c) {
-    const Geometry g = geometryOf(c.kind);
-    Sheet s(p, c);
+void paintLayout(QPainter& p, const Layout& l) {
+    const Geometry& g = l.g;
+    Sheet s(p, l.c);
     s.surface();
     s.screen(g.imageTop, g.imageBottom);
     s.beam(g.lens, g.imageTop, g.imageBottom);
-    if (c.kind == Kind::Periscope) {
+    if (l.c.kind == Kind::Periscope) {
         s.periscope(g);
-    } else if (c.kind == Kind::Ust) {
+    } else if (l.c.kind == Kind::Ust) {
         s.ust(g);
     } else {
         s.projector(g);
     }
-
-    const double imageCentre = (g.imageTop + g.imageBottom) / 2;
-    // Right of the longest lens-to-edge caption, so the line never runs through it.
-    constexpr double lensToEdgeX = 240;
-    const double distanceY = 303;
-    const auto projectionDistance = [&](double toX, double fromY) {
-        s.witness(QPointF(screenFaceX, g.imageBottom + 10), QPointF(screenFaceX, distanceY + 6));
-        s.witness(QPointF(toX, fromY), QPointF(toX, distanceY + 6));
-        s.dimH(distanceY, screenFaceX, toX);
-    };
-    // The lens centre to the image edge, measured beside the beam.
-    const auto lensToEdge = [&](double x) {
-        s.witness(QPointF(g.lens.x(), g.lens.y()), QPointF(x - 6, g.lens.y()));
-        s.witness(QPointF(screenFaceX, g.imageTop), QPointF(x + 6, g.imageTop));
-        s.dimV(x, g.lens.y(), g.imageTop);
-    };
-
-    switch (c.kind) {
-        case Kind::Shift:
-        case Kind::Periscope: {
-            s.witness(QPointF(screenFaceX, g.imageTop), QPointF(76, g.imageTop));
-            s.dimV(70, surfaceY, g.imageTop);
-            s.witness(QPointF(screenFaceX, imageCentre), QPointF(230, imageCentre));
-            s.dimV(224, surfaceY, imageCentre);
-            const double lensDimX = c.kind == Kind::Periscope ? 358 : 380;
-            s.witness(QPointF(g.lens.x(), g.lens.y()), QPointF(lensDimX - 6, g.lens.y()));
-            s.dimV(lensDimX, surfaceY, g.lens.y());
-            projectionDistance(g.lens.x(), g.lens.y() + 12);
-            s.frontInset();
-            break;
-        }
-        case Kind::Spider:
-            lensToEdge(lensToEdgeX);
-            s.witness(QPointF(g.lens.x(), g.lens.y()), QPointF(386, g.lens.y()));
-            s.dimV(380, surfaceY, g.lens.y());
-            projectionDistance(g.lens.x(), g.lens.y() + 12);
-            s.frontInset();
-            break;
-        case Kind::NonShift:
-            projectionDistance(g.lens.x(), g.lens.y() + 12);
-            s.note(Mirror{c.floor}.r(QRectF(430, 112, 150, 14)), QStringLiteral("Fixed lens position"),
-                   Qt::AlignLeft);
-            break;
-        case Kind::Valiation3:
-        case Kind::Valiation4:
-            lensToEdge(lensToEdgeX);
-            projectionDistance(g.lens.x(), g.lens.y() + 12);
-            break;
-        case Kind::Ust: {
-            // The top surface faces the ceiling when hung, the image when standing on the floor.
-            const double top = c.floor ? g.body.bottom() : g.body.top();
-            s.witness(QPointF(g.body.right(), top), QPointF(246, top));
-            s.witness(QPointF(screenFaceX, g.imageTop), QPointF(246, g.imageTop));
-            s.dimV(240, top, g.imageTop);
-            projectionDistance(g.body.right(), g.body.bottom());
-            break;
-        }
+    s.lensBand(l);
+    s.distanceBand(l.distanceNearX, l.distanceFarX, distanceY);
+    if (l.inset) {
+        s.frontInset(l);
     }
-    s.captions(placesOf(c));
+    if (l.c.kind == Kind::NonShift) {
+        s.note(Mirror{l.c.floor}.r(QRectF(430, 112, 150, 14)), QStringLiteral("Fixed lens position"),
+               Qt::AlignLeft);
+    }
+    for (const Line& w : l.witnesses) {
+        s.witness(w.a, w.b);
+    }
+    for (const ResultDimension& d : l.dims) {
+        s.dim(d.from, d.to);
+    }
+    s.captions(l.fields);
 }
 
 }  // namespace
+
+bool ResultFigures::isFilled(const QString& field) const {
+    return std::find(filled.begin(), filled.end(), field) != filled.end();
+}
+
+const ResultDimension* ResultScene::dimension(const QString& field) const {
+    for (const ResultDimension& d : dimensions) {
+        if (d.field == field) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
+const ResultFieldPlace* ResultScene::field(const QString& name) const {
+    for (const ResultFieldPlace& f : fields) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
 
 const QStringList& ResultDrawing::resultViews() {
     static const QStringList views{
@@ -467,7 +735,34 @@ std::vector<ResultFieldPlace> ResultDrawing::places(const QString& view) {
     return caseOf(view, c) ? placesOf(c) : std::vector<ResultFieldPlace>{};
 }
 
-void ResultDrawing::paint(QPainter& painter, const QString& view) {
+ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figures) {
+    Case c{};
+    if (!caseOf(view, c)) {
+        return {};
+    }
+    const Layout l = layoutOf(c, figures);
+    const Mirror m{c.floor};
+    ResultScene out;
+    out.fields = l.fields;
+    for (const ResultDimension& d : l.dims) {
+        out.dimensions.push_back({d.field, m.p(d.from), m.p(d.to)});
+    }
+    out.surfaceY = m.y(surfaceY);
+    out.image = m.r(QRectF(46, l.g.imageTop, 4, l.g.imageBottom - l.g.imageTop));
+    out.body = m.r(l.g.body);
+    out.lens = m.p(l.g.lens);
+    out.lensLowY = m.y(l.lensLow);
+    out.lensHighY = m.y(l.lensHigh);
+    out.toScale = l.toScale;
+    out.distanceNearX = l.distanceNearX;
+    out.frontInset = l.inset;
+    out.insetImageCentreX = l.insetCentreX;
+    out.insetLensLowX = l.insetLowX;
+    out.insetLensHighX = l.insetHighX;
+    return out;
+}
+
+void ResultDrawing::paint(QPainter& painter, const QString& view, const ResultFigures& figures) {
     Case c{};
     if (!caseOf(view, c)) {
         return;
@@ -475,7 +770,7 @@ void ResultDrawing::paint(QPainter& painter, const QString& view) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintCase(painter, c);
+    paintLayout(painter, layoutOf(c, figures));
     painter.restore();
 }
 

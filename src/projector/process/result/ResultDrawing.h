@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 namespace projector::ui {
@@ -13,6 +14,55 @@ struct ResultFieldPlace {
     QString name;     // the text field's object name ("ceilingToTopOfImage", ...)
     QString caption;  // what the dimension measures, painted above the box
     QRectF box;       // the value box, in the 600 x 340 coordinates of the result view
+};
+
+// The numbers a drawing is placed from, all in the unit of the shown texts; NaN where a figure is
+// absent or not a number, and that part of the drawing then stays schematic. Vertical positions are
+// measured away from the ceiling (floor); an offset from the image centre counts positive away from
+// the ceiling (floor) too.
+struct ResultFigures {
+    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    double surfaceToImageCentre = none;  // ceiling (floor) to the centre of the image
+    double imageHeight = none;           // the image the lens throws
+    double imageWidth = none;
+    double lensLow = none;  // the lens centre's vertical position, or the two ends of its range
+    double lensHigh = none;
+    bool lensFromImageCentre = false;  // the lens position is an offset from the image centre
+    double offsetLow = none;           // image centre to lens centre, sideways (right positive)
+    double offsetHigh = none;
+    double distanceLow = none;  // the projection distance, or the two ends of its zoom range
+    double distanceHigh = none;
+    // Which fields carry a figure; a field without one gets neither caption nor dimension line.
+    std::vector<QString> filled;
+    bool isFilled(const QString& field) const;
+};
+
+// A dimension line of a drawing and the field whose figure it measures, in view coordinates.
+struct ResultDimension {
+    QString field;
+    QPointF from;
+    QPointF to;
+};
+
+// Everything a drawing places, in the coordinates of the result view: what the tests measure and
+// what the painting draws.
+struct ResultScene {
+    std::vector<ResultFieldPlace> fields;  // a field without a figure keeps its box, without caption
+    std::vector<ResultDimension> dimensions;
+    double surfaceY = 0;  // the ceiling (floor) line
+    QRectF image;         // the image on the screen's face
+    QRectF body;          // the projector's cabinet
+    QPointF lens;         // the centre of the lens exit (the middle of its range)
+    double lensLowY = 0;  // the two ends of the lens centre's range (equal for one position)
+    double lensHighY = 0;
+    bool toScale = false;      // placed from the figures rather than schematic
+    double distanceNearX = 0;  // where the shortest projection distance ends (the lens at the longest)
+    bool frontInset = false;   // the front view with the sideways offset
+    double insetImageCentreX = 0;
+    double insetLensLowX = 0;  // the sideways ends of the lens centre in the front view
+    double insetLensHighX = 0;
+    const ResultDimension* dimension(const QString& field) const;
+    const ResultFieldPlace* field(const QString& name) const;
 };
 
 // The installation drawings of the result view: one side view per installation case, painted with
@@ -32,8 +82,12 @@ class ResultDrawing {
     // The fields a view fills, with their places; empty for a name that is no installation view.
     static std::vector<ResultFieldPlace> places(const QString& view);
 
-    // Paints the drawing of the view into the 600 x 340 area (nothing for an unknown name).
-    static void paint(QPainter& painter, const QString& view);
+    // The whole drawing of a view for these figures; empty for a name that is no installation view.
+    static ResultScene scene(const QString& view, const ResultFigures& figures);
+
+    // Paints the drawing of the view into the 600 x 340 area of any painter (nothing for an unknown
+    // name): the screen and a report paint the same drawing.
+    static void paint(QPainter& painter, const QString& view, const ResultFigures& figures);
 };
 
 }  // namespace projector::ui

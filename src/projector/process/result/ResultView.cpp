@@ -1,6 +1,9 @@
 #include "projector/process/result/ResultView.h"
 
+#include <utility>
+
 #include <QPainter>
+#include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/ui/Theme.h"
@@ -9,20 +12,22 @@ namespace projector::ui {
 
 namespace {
 
-constexpr const char* fieldNames[] = {
-    "ceilingToTopOfImage",
-    "ceilingToCenterOfImage",
-    "ceilingToCenterOfLens",
-    "projectionDistance",
-    "centerOfImageToCenterOfLens",
-    "centerDistance",
-    "projectorInfo01",
-    "projectorInfo02",
-    "projectorInfo03",
-    "projectorInfo04",
-    "projectorInfo05",
-    "projectorInfo06",
-    "txtWHD",
+// Each field and what it measures, which is how a screen reader names its value (the drawing shows
+// it by where the value stands).
+constexpr std::pair<const char*, const char*> fields[] = {
+    {"ceilingToTopOfImage", "Ceiling or floor to the near edge of the image"},
+    {"ceilingToCenterOfImage", "Ceiling or floor to the image centre"},
+    {"ceilingToCenterOfLens", "Ceiling or floor to the lens centre"},
+    {"projectionDistance", "Projection distance"},
+    {"centerOfImageToCenterOfLens", "Image centre to lens centre, sideways"},
+    {"centerDistance", "Offset distance"},
+    {"projectorInfo01", "Bottom to lens centre"},
+    {"projectorInfo02", "Mount hole to lens front"},
+    {"projectorInfo03", "Mount hole to lens centre"},
+    {"projectorInfo04", "Lens front to cabinet front"},
+    {"projectorInfo05", "Mount bracket"},
+    {"projectorInfo06", "Side to lens centre"},
+    {"txtWHD", ""},
 };
 
 // The option view's drawing slots.
@@ -51,9 +56,11 @@ QRectF slot(const QImage& image, double y, double width) {
 ResultView::ResultView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("resultView"));
     setFixedSize(viewWidth, viewHeight);
-    for (const char* name : fieldNames) {
+    setAccessibleName(QStringLiteral("Installation drawing"));
+    for (const auto& [name, measures] : fields) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
+        label->setProperty("measures", QString::fromUtf8(measures));
         label->setFont(theme::font(13));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
@@ -65,6 +72,14 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
 
 void ResultView::setSimulatinoResult(const ResultTexts& texts) {
     m_texts = texts;
+}
+
+void ResultView::setFigures(const ResultFigures& figures) {
+    const std::vector<QString> filled = m_figures.filled;
+    m_figures = figures;
+    m_figures.filled = filled;
+    m_cacheKey.clear();
+    update();
 }
 
 void ResultView::setDrawings(const QImage& top, const QImage& front) {
@@ -87,6 +102,10 @@ QLabel* ResultView::field(const char* name) {
 
 void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align) {
     label->setText(QString::fromStdString(text));
+    const QString measures = label->property("measures").toString();
+    label->setAccessibleName(measures.isEmpty() || text.empty()
+                                 ? QString::fromStdString(text)
+                                 : QStringLiteral("%1: %2").arg(measures, QString::fromStdString(text)));
     label->setGeometry(box.toAlignedRect());
     label->setAlignment(align);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
@@ -126,10 +145,19 @@ void ResultView::setView(const QString& name) {
             {QStringLiteral("centerOfImageToCenterOfLens"), &m_texts.CenterToCenterText},
             {QStringLiteral("centerDistance"), &m_texts.centerDistanceText},
         };
-        for (const ResultFieldPlace& place : ResultDrawing::places(name)) {
+        // A field without a text gets neither caption nor dimension line in the drawing.
+        m_figures.filled.clear();
+        for (const auto& [fieldName, text] : source) {
+            if (!text->empty()) {
+                m_figures.filled.push_back(fieldName);
+            }
+        }
+        for (const ResultFieldPlace& place : ResultDrawing::scene(name, m_figures).fields) {
             showField(m_fields.at(place.name), place.box, *source.at(place.name), Qt::AlignCenter);
         }
     }
+    // The drawing follows the view and the texts (the option view's badges and legend too).
+    m_cacheKey.clear();
     update();
 }
 
@@ -147,12 +175,68 @@ void ResultView::paintEvent(QPaintEvent*) {
         if (m_view == optionView) {
             paintOption(p);
         } else {
-            ResultDrawing::paint(p, m_view);
+            ResultDrawing::paint(p, m_view, m_figures);
         }
         m_cacheKey = key;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
+}
+
+std::optional<QPointF> ResultView::featurePoint(std::size_t label) const {
+    // The drawings are drawn at twice their shown size with a margin of 8 of their pixels around
+    // the cabinet, the cabinet scaled to the drawing's width.
+    constexpr double margin = 8;
+    const CabinetFigures& c = m_cabinet;
+    const bool front = label == 0 || label == 3;
+    const QImage& image = front ? m_front : m_top;
+    const QRectF slotRect = front ? frontDrawingRect() : topDrawingRect();
+    if (image.isNull() || slotRect.isEmpty() || !(c.width > 0) || !(c.height > 0) || !(c.depth > 0)) {
+        return std::nullopt;
+    }
+    const double s = (image.width() - 2 * margin) / c.width;
+    const double lensX = margin + c.lensCentreFromSide * s;
+    QPointF at;
+    if (front) {
+        at = QPointF(lensX, margin + (c.height - c.lensCentreHeight) * s);
+    } else {
+        const double frontY = margin + c.depth * s;
+        const double towardCentre = c.lensCentreFromSide <= c.width / 2 ? 1.0 : -1.0;
+        at = QPointF(lensX + towardCentre * c.holeToLensCentre * s,
+                     frontY - (c.holeToLensFront - c.lensProtrusion) * s);
+    }
+    const double shown = slotRect.width() / image.width();
+    const QPointF point = slotRect.topLeft() + at * shown;
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || !slotRect.contains(point)) {
+        return std::nullopt;
+    }
+    return point;
+}
+
+std::vector<ResultView::LegendRow> ResultView::legendRows() const {
+    // The positioned labels are listed while their figure is shown; the lens front and the bracket
+    // always are, at their fixed places beside their values.
+    const struct {
+        const char* number;
+        const char* caption;
+        std::size_t item;
+    } positioned[] = {
+        {"1", "Bottom \u2013 lens centre", 0},
+        {"2", "Mount hole \u2013 lens front", 1},
+        {"3", "Mount hole \u2013 lens centre", 2},
+        {"6", "Side \u2013 lens centre", 5},
+    };
+    std::vector<LegendRow> rows;
+    double y = 14;
+    for (const auto& row : positioned) {
+        if (!m_texts.pi[row.item].empty()) {
+            rows.push_back({QString::fromLatin1(row.number), QString::fromUtf8(row.caption), y});
+            y += 20;
+        }
+    }
+    rows.push_back({QStringLiteral("4"), QStringLiteral("Lens front \u2013 cabinet front"), 108});
+    rows.push_back({QString(), QStringLiteral("Mount bracket"), 162});
+    return rows;
 }
 
 void ResultView::paintOption(QPainter& p) {
@@ -178,6 +262,14 @@ void ResultView::paintOption(QPainter& p) {
         }
         const QPointF at = m_labelPositions[i];
         const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
+        // A thin leader from the badge to the feature it names on the drawing.
+        if (const auto feature = featurePoint(i)) {
+            p.setPen(QPen(theme::accent, 0.8));
+            p.drawLine(badge.center(), *feature);
+            p.setPen(QPen(theme::panel, 1));
+            p.setBrush(theme::accent);
+            p.drawEllipse(*feature, 2.5, 2.5);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(theme::accent);
         p.drawEllipse(badge);
@@ -186,23 +278,12 @@ void ResultView::paintOption(QPainter& p) {
         p.drawText(badge, Qt::AlignCenter, QString(QLatin1Char(badges[i])));
     }
 
-    const struct {
-        const char* number;
-        const char* caption;
-        double y;
-    } legend[] = {
-        {"1", "Bottom \u2013 lens centre", 14},        {"2", "Mount hole \u2013 lens front", 34},
-        {"3", "Mount hole \u2013 lens centre", 54},    {"6", "Side \u2013 lens centre", 74},
-        {"4", "Lens front \u2013 cabinet front", 108}, {"", "Mount bracket", 162},
-    };
     p.setFont(theme::font(11));
-    for (const auto& row : legend) {
+    for (const LegendRow& row : legendRows()) {
         p.setPen(theme::accent);
-        p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(row.number));
+        p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter, row.number);
         p.setPen(theme::inkSoft);
-        p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(row.caption));
+        p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, row.caption);
     }
     p.setPen(QPen(theme::panelEdge, 1));
     p.drawLine(QPointF(legendX - 16, 8), QPointF(legendX - 16, 210));

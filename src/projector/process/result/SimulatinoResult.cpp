@@ -1,8 +1,14 @@
 #include "projector/process/result/SimulatinoResult.h"
 
+#include <QRegularExpression>
+
 #include "Main.h"
+#include "Navigation.h"
+#include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
+#include "projector/sim/VariantCode.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -16,16 +22,8 @@ constexpr int pickerY = 122;
 constexpr int viewX = 244;
 constexpr int viewY = 82;
 constexpr int tabY = 57;
-constexpr const char* specialLens = "ZRNL-7150";
-
-bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
-    for (const char* c : codes) {
-        if (v == c) {
-            return true;
-        }
-    }
-    return false;
-}
+// The one series whose fixed-offset models are drawn with the other fixed-offset cabinet.
+constexpr std::string_view fixedOffsetDrawnAsVariant4Series = "ZRN-10 Series";
 
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -76,9 +74,13 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     const catalogue::EntryList& lenses = main.availableLensList();
     m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
     m_picker->setObjectName(QStringLiteral("lensPicker"));
+    m_picker->setAccessibleName(QStringLiteral("Lens"));
     m_picker->init(lenses, main.selectedLensIndex(), 4);
     connect(m_picker, &component::Roulette::selected, this, &SimulatinoResult::picked);
     m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);
+
+    m_envelope = new ui::ShiftEnvelope(this);
+    m_envelope->move(204, 430);
 
     m_defaultView = decideDefaultView();
     // Main has chosen the lens on entering; the screen takes it over.
@@ -96,20 +98,22 @@ QString SimulatinoResult::decideDefaultView() const {
     } else {
         view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
     }
+    namespace variant = sim::variant;
     const std::string& spider = m_main.spiderFlag();
-    if (spider == "1") {
+    if (variant::hasLensOffsetFromEdge(spider)) {
         view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (spider == "3") {
+    } else if (variant::isFixedOffsetWithoutFloorCentre(spider)) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
                          : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (spider == "4") {
+    } else if (variant::isFixedOffsetWithFloorCentre(spider)) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (isOneOf(spider, {"5", "6"})) {
+    } else if (variant::isShortThrow(spider)) {
         view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
     }
     // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
-    if (m_main.selectModelType() == "ZRN-10 Series" && m_main.projectorValiationFlag() == "3") {
+    if (m_main.selectModelType() == fixedOffsetDrawnAsVariant4Series &&
+        variant::isFixedOffsetWithoutFloorCentre(m_main.projectorValiationFlag())) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
     }
@@ -117,7 +121,7 @@ QString SimulatinoResult::decideDefaultView() const {
 }
 
 QString SimulatinoResult::resultViewOfLens() const {
-    if (m_selectedLensName == specialLens) {
+    if (sim::isFoldedLens(m_selectedLensName)) {
         return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
     }
     return m_defaultView;
@@ -144,11 +148,90 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 
 void SimulatinoResult::setSimurationResult(int id) {
     const LensReadout readout = m_main.readout();
-    const auto at = readout.labelPositions(id);
-    m_resultView->setLabelPositions({QPointF(at[0].x, at[0].y), QPointF(at[1].x, at[1].y),
-                                     QPointF(at[2].x, at[2].y), QPointF(at[3].x, at[3].y)});
+    const ResultPositions at = readout.resultPositions(id);
+    const std::string& u = m_main.selectedUnit();
+
+    ui::ResultFigures figures;
+    const sim::CProjector& p = m_main.projector();
+    figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
+    figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
+    figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
+    // Under these variants the vertical position is the lens centre's offset from the image centre.
+    const std::string& code = m_main.projectorValiationFlag();
+    figures.lensFromImageCentre =
+        sim::variant::hasLensOffsetFromEdge(code) || sim::variant::measuresShiftFromImageCentre(code);
+    figures.distanceLow = at.distance.min;
+    figures.distanceHigh = at.distance.max;
+    if (at.vertical) {
+        figures.lensLow = at.vertical->lo;
+        figures.lensHigh = at.vertical->hi;
+    }
+    if (at.horizontal) {
+        figures.offsetLow = at.horizontal->lo;
+        figures.offsetHigh = at.horizontal->hi;
+    }
+    m_resultView->setFigures(figures);
+    showEnvelope(id, at.vertical, at.horizontal);
+
+    const auto label = readout.labelPositions(id);
+    m_resultView->setLabelPositions({QPointF(label[0].x, label[0].y), QPointF(label[1].x, label[1].y),
+                                     QPointF(label[2].x, label[2].y), QPointF(label[3].x, label[3].y)});
+    m_resultView->setCabinetFigures(cabinetFigures(id));
     m_resultView->setSimulatinoResult(readout.resultTexts(id));
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
+}
+
+void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& vertical,
+                                    const std::optional<LensPosition>& horizontal) {
+    const sim::CProjector& p = m_main.projector();
+    const std::string& unit = m_main.selectedUnit();
+    // Only a lens that shifts has an area to show.
+    const bool shown = m_main.shiftFlag() && p.getEnableLensShift(id);
+    m_envelope->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    ui::ShiftEnvelopeFigures f =
+        ui::shiftEnvelopeOf(p, m_main.screen(), id, unit, !m_ceiling,
+                            sim::variant::measuresShiftFromImageCentre(m_main.projectorValiationFlag()));
+    f.lens = QString::fromStdString(m_selectedLensName);
+    // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
+    if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
+        // The fixed position and what the lens can still reach on the other axis, as shown above.
+        const bool fixedVertical = m_main.fixedDirection() == processName::FixedVertical;
+        const LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
+        const LensPosition& other = fixedVertical ? *horizontal : *vertical;
+        f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
+                                : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
+        f.value = fixed.lo;
+        f.reachLow = other.lo;
+        f.reachHigh = other.hi;
+        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, unit)
+                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, unit);
+        f.reachable =
+            fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
+    }
+    m_envelope->setFigures(f);
+}
+
+ui::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
+    // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
+    ui::CabinetFigures c;
+    static const QRegularExpression whd(
+        QStringLiteral("^\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*(mm)?\\s*$"));
+    const auto match = whd.match(QString::fromStdString(m_main.whd()));
+    if (match.hasMatch()) {
+        c.width = match.captured(1).toDouble();
+        c.height = match.captured(2).toDouble();
+        c.depth = match.captured(3).toDouble();
+    }
+    const sim::CProjector& p = m_main.projector();
+    c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
+    c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
+    c.holeToLensCentre = catalogue::toNumber(p.getProjectorInformation03mm(id));
+    c.lensProtrusion = catalogue::toNumber(p.getProjectorInformation04mm(id));
+    c.lensCentreFromSide = catalogue::toNumber(p.getProjectorInformation06mm(id));
+    return c;
 }
 
 void SimulatinoResult::showResultTab() {

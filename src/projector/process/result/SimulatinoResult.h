@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "projector/process/result/ResultView.h"
@@ -14,6 +15,7 @@ class RouletteEvent;
 }  // namespace component
 namespace ui {
 class ResultTab;
+class ShiftEnvelope;
 class TableFrame;
 }  // namespace ui
 }  // namespace projector
@@ -50,12 +52,18 @@ class SimulatinoResult : public QWidget {
     ui::ResultView* resultView() const { return m_resultView; }
     component::Roulette* lensPicker() const { return m_picker; }
     bool isOptionShowing() const { return m_optionShowing; }
+    ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
 
   private:
     QString decideDefaultView() const;
     // Takes the lens Main has chosen: its id and name, its texts and its view.
     void showLens(int id);
     void picked(const component::RouletteEvent& event);
+    // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
+    // as the texts show them (the read-out's positions).
+    void showEnvelope(int id, const std::optional<LensPosition>& vertical,
+                      const std::optional<LensPosition>& horizontal);
+    ui::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
     void activate(ui::ResultTab* active, ui::ResultTab* inactive);
@@ -74,6 +82,7 @@ class SimulatinoResult : public QWidget {
     ui::ResultTab* m_optionButton = nullptr;
     QLabel* m_lensAdapter = nullptr;
     QLabel* m_disableLensReplaceText = nullptr;
+    ui::ShiftEnvelope* m_envelope = nullptr;
 };
 
 }  // namespace projector::process

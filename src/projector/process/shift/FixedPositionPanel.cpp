@@ -4,6 +4,7 @@
 #include "projector/sim/NumberText.h"
 #include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -50,6 +51,20 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_unit->move(560, 74);
     buildCaption();
     buildHeadings();
+    // The input is named by its caption, for anyone who hears the screen rather than sees it.
+    m_input->setAccessibleName(m_caption->text().section(QLatin1Char('\n'), 0, 0));
+
+    m_envelope = new ui::ShiftEnvelope(this);
+    m_envelope->move(204, 430);
+    connect(m_table, &ui::AvailableShiftRangeTabel::rowPointed, this, [this](int row) {
+        m_pointedRow = row;
+        showEnvelope();
+    });
+    connect(m_table, &ui::AvailableShiftRangeTabel::rowPicked, this, [this](int row) {
+        m_pickedRow = row;
+        showEnvelope();
+    });
+    showEnvelope();
 
     connect(m_input, &QLineEdit::textChanged, this, &FixedPositionPanel::changeHandler);
 }
@@ -74,6 +89,52 @@ void FixedPositionPanel::setSelectedUnit(const std::string&) {
 
 FixedAxis FixedPositionPanel::fixedAxis() const {
     return m_axis == Axis::Vertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+}
+
+int FixedPositionPanel::envelopeRow() const {
+    if (m_lensList.empty() || m_table == nullptr) {
+        return -1;
+    }
+    for (int row : {m_pointedRow, m_pickedRow}) {
+        if (row >= 0 && row < m_table->rowCount()) {
+            return row;
+        }
+    }
+    for (int i = 0; i < m_table->rowCount(); ++i) {
+        if (m_table->item(i)->isAvailable()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void FixedPositionPanel::showEnvelope() {
+    const int row = envelopeRow();
+    if (row < 0) {
+        m_envelope->setFigures({});
+        return;
+    }
+    const catalogue::Entry& lens = m_lensList[static_cast<std::size_t>(row)];
+    const int id = lens.id();
+    const std::string& unit = m_main.fixedUnit();
+    const double position = m_main.fixedPosition();
+    ui::ShiftEnvelopeFigures f =
+        ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
+                            sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
+    f.lens = QString::fromStdString(lens.text("model"));
+    const PositionReach r = m_main.positionReadout().reach(id, fixedAxis(), position);
+    f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
+                                       : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
+    f.value = position;
+    f.reachable = r.available;
+    if (r.available) {
+        f.reachLow = r.otherLow;
+        f.reachHigh = r.otherHigh;
+        if (r.shift) {
+            f.headroom = ui::shiftHeadroom(position, r.low, r.high, unit);
+        }
+    }
+    m_envelope->setFigures(f);
 }
 
 std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData() const {
@@ -104,11 +165,15 @@ void FixedPositionPanel::changeHandler(const QString& text) {
     setFixedDistance(sim::textToNumber(text.toStdString()));
     m_table->setAvailableData(getAvailableData());
     showNoLensMessage();
+    showEnvelope();
 }
 
 void FixedPositionPanel::unitChange() {
     m_table->setData(getAvailableShiftRangeTabelData());
     showNoLensMessage();
+    if (m_envelope != nullptr) {
+        showEnvelope();
+    }
 }
 
 void FixedPositionPanel::buildCaption() {

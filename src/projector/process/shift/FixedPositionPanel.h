@@ -14,6 +14,7 @@ namespace projector {
 class Main;
 namespace ui {
 class NumericInput;
+class ShiftEnvelope;
 class StateCaption;
 class TableFrame;
 class Unit;
@@ -46,6 +47,10 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     std::vector<std::string> getAvailableData() const;
 
     ui::AvailableShiftRangeTabel* table() const { return m_table; }
+    ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
+    // The row the envelope shows: the one pointed at, else the one picked, else the first available
+    // lens, else the first lens (-1 without lenses).
+    int envelopeRow() const;
 
   protected:
     enum class Axis { Vertical, Horizontal };
@@ -55,6 +60,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     FixedAxis fixedAxis() const;
     // Shows the no-lens message exactly when no lens is available.
     void showNoLensMessage();
+    void showEnvelope();
     void changeHandler(const QString& text);
     void unitChange();
     void buildCaption();
@@ -71,6 +77,9 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     ui::StateCaption* m_caption = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
     ui::AvailableShiftRangeTabel* m_table = nullptr;
+    ui::ShiftEnvelope* m_envelope = nullptr;
+    int m_pointedRow = -1;
+    int m_pickedRow = -1;
 };
 
 }  // namespace projector::process

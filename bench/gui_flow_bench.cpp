@@ -1,0 +1,231 @@
+// The planner's window as a person drives it, each figure against its floor in the same run:
+// - a keystroke in the distance input of "Projection Distance" (a model of 10 lenses: the projector
+//   is rebuilt and the table rewritten), up to the repaint, against a key in a plain line edit;
+// - a series pick, from the click through the catalogue read to the painted "Input Basic Data 1",
+//   and Next from "Input Basic Data 2" to the painted "Projection Distance", each against swapping an
+//   empty view into a window of the same size.
+// Everything runs on Qt's offscreen platform in one window that is shown, so events, updates and
+// the repaint go the way they go for a person.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "Main.h"
+#include "PairedRuns.h"
+#include "projector/shell/MainWindow.h"
+#include "projector/ui/Theme.h"
+
+namespace {
+
+using projector::Main;
+using projector::ui::MainWindow;
+using Clock = std::chrono::steady_clock;
+
+double microsecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Lets queued work run: the catalogue read and the drawing loads complete this way.
+void settle(const Main* main = nullptr) {
+    QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (main != nullptr && main->isBusy() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window's pending repaint, done now: the update request that the next frame of a shown window
+// handles, painting what changed and flushing it.
+void paintNow(QWidget& window) {
+    QApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QApplication::sendPostedEvents();
+}
+
+void click(QWidget& window, const char* name) {
+    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button == nullptr || !button->isVisible()) {
+        std::fprintf(stderr, "gui_flow_bench: no %s to click\n", name);
+        std::exit(1);
+    }
+    button->click();
+}
+
+void key(QWidget* target, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// The planner, walked by its own buttons to the series screen for the floor models.
+struct Planner {
+    Main main{QStringLiteral(PLANNER_SOURCE_DIR "/data")};
+    MainWindow window{main};
+
+    Planner() {
+        window.show();
+        settle();
+        click(window, "agreeButton");
+        settle();
+        click(window, "startButton");
+        settle();
+        click(window, "floorInstallation");
+        settle();
+        main.next();
+        settle();
+        paintNow(window);
+    }
+
+    double seriesPick() {
+        const auto start = Clock::now();
+        click(window, "ZRN-80 Series");
+        settle(&main);
+        paintNow(window);
+        const double spent = microsecondsSince(start);
+        main.back();
+        settle(&main);
+        paintNow(window);
+        return spent;
+    }
+
+    void toInputBasicData2() {
+        click(window, "ZRN-80 Series");
+        settle(&main);
+        main.next();
+        settle(&main);
+        paintNow(window);
+    }
+
+    double nextToProjectionDistance() {
+        const auto start = Clock::now();
+        main.next();
+        settle(&main);
+        paintNow(window);
+        const double spent = microsecondsSince(start);
+        main.back();
+        settle(&main);
+        paintNow(window);
+        return spent;
+    }
+};
+
+// The floor of a screen change: an empty view swapped into a window of the planner's size.
+struct EmptyViews {
+    QWidget window;
+    QPointer<QWidget> view;
+
+    EmptyViews() {
+        window.setFixedSize(projector::ui::theme::windowWidth, projector::ui::theme::windowHeight);
+        window.show();
+        settle();
+        swap();
+    }
+
+    void swap() {
+        if (view) {
+            view->hide();
+            view->deleteLater();
+        }
+        view = new QWidget(&window);
+        view->setGeometry(window.rect());
+        view->show();
+    }
+
+    double timedSwap() {
+        const auto start = Clock::now();
+        swap();
+        settle();
+        paintNow(window);
+        return microsecondsSince(start);
+    }
+};
+
+// A key and its undoing, in turn: the input holds the same text after every second key.
+struct Keys {
+    QWidget* target;
+    int count = 0;
+
+    double press(QWidget& window) {
+        const bool digit = count++ % 2 == 0;
+        const auto start = Clock::now();
+        if (digit) {
+            key(target, Qt::Key_5, QStringLiteral("5"));
+        } else {
+            key(target, Qt::Key_Backspace, QString());
+        }
+        settle();
+        paintNow(window);
+        return microsecondsSince(start);
+    }
+};
+
+struct PlainLineEdit {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+
+    PlainLineEdit() {
+        window.setFixedSize(projector::ui::theme::windowWidth, projector::ui::theme::windowHeight);
+        edit->setGeometry(330, 70, 170, 40);
+        edit->setText(QStringLiteral("3"));
+        window.show();
+        settle();
+        edit->setFocus();
+        paintNow(window);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    projector::ui::theme::useProductType();
+    // "keys" alone measures the keystroke only, for profiling it.
+    const bool keysOnly = QCoreApplication::arguments().contains(QStringLiteral("keys"));
+
+    Planner planner;
+    EmptyViews empty;
+
+    if (!keysOnly) {
+        bench::report("series pick to painted",
+                      bench::pairedSamples([&] { return planner.seriesPick(); },
+                                           [&] { return empty.timedSwap(); }, 21, 3),
+                      5, "swapping in an empty view");
+    }
+
+    planner.toInputBasicData2();
+    if (!keysOnly) {
+        bench::report("Next to painted Projection Distance",
+                      bench::pairedSamples([&] { return planner.nextToProjectionDistance(); },
+                                           [&] { return empty.timedSwap(); }, 21, 3),
+                      5, "swapping in an empty view");
+    }
+
+    planner.main.next();
+    settle(&planner.main);
+    auto* input = planner.window.findChild<QLineEdit*>(QStringLiteral("input"));
+    if (input == nullptr || !input->isVisible()) {
+        std::fputs("gui_flow_bench: no distance input\n", stderr);
+        return 1;
+    }
+    input->setFocus();
+    paintNow(planner.window);
+    PlainLineEdit plain;
+    Keys distanceKeys{input};
+    Keys plainKeys{plain.edit};
+    bench::report("keystroke in the distance input",
+                  bench::pairedSamples([&] { return distanceKeys.press(planner.window); },
+                                       [&] { return plainKeys.press(plain.window); }, 31, 10),
+                  1.5, "a key in a plain line edit");
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include "ProductInfo.h"
+
+namespace projector::app {
+
+namespace {
+
+const QString program = QString::fromLatin1(product::programName);
+
+CommandLine failure(const QString& message) {
+    CommandLine result;
+    result.action = CommandLine::Action::Fail;
+    result.output = program + QStringLiteral(": ") + message + QStringLiteral(" (see --help)\n");
+    return result;
+}
+
+}  // namespace
+
+int CommandLine::exitCode() const {
+    return action == Action::Fail ? 2 : 0;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments, const QString& foundDataFolder) {
+    // Qt's own --help-all would list toolkit options this parser does not take, so help and version
+    // are plain options of ours.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plans the projection distance, lens shift and mounting dimensions of a "
+                       "projector installation."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Reads the catalogue, drawings and texts only from <folder> instead of %1.")
+            .arg(QDir::toNativeSeparators(foundDataFolder)),
+        QStringLiteral("folder"));
+    parser.addOptions({help, version, data});
+    parser.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("A plan file (.plan.json) to open."),
+                                 QStringLiteral("[plan]"));
+
+    if (!parser.parse(arguments)) {
+        QString message = parser.errorText();
+        if (message.endsWith(QLatin1Char('.'))) {
+            message.chop(1);
+        }
+        return failure(message);
+    }
+
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::ShowHelp;
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::ShowVersion;
+        result.output =
+            program + QLatin1Char(' ') + QString::fromLatin1(product::version) + QLatin1Char('\n');
+        return result;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        return failure(QStringLiteral("more than one plan file given"));
+    }
+    if (!positional.isEmpty()) {
+        result.planFile = QFileInfo(positional.first()).absoluteFilePath();
+    }
+
+    result.dataFolder = QDir(foundDataFolder).absolutePath();
+    if (parser.isSet(data)) {
+        const QFileInfo folder(parser.value(data));
+        if (!folder.isDir()) {
+            return failure(QStringLiteral("--data: %1 is not a folder").arg(parser.value(data)));
+        }
+        result.dataFolder = QDir::cleanPath(folder.absoluteFilePath());
+    }
+    return result;
+}
+
+}  // namespace projector::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace projector::app {
+
+// What the planner was asked to do on its command line. main() reads it before any window exists,
+// so --help and --version answer without a display.
+struct CommandLine {
+    enum class Action {
+        Run,          // start the window
+        ShowHelp,     // print `output` on standard output, exit 0
+        ShowVersion,  // the same for the version line
+        Fail,         // print `output` (one line) on standard error, exit 2
+    };
+
+    Action action = Action::Run;
+    // The data folder to read from: the one found beside the program, or the folder --data named,
+    // always absolute.
+    QString dataFolder;
+    // A plan file handed over by the desktop or the person; empty when none.
+    QString planFile;
+    // The text to print for every action but Run.
+    QString output;
+
+    int exitCode() const;
+};
+
+// Reads the arguments (the program name first). `foundDataFolder` is the folder the planner found by
+// itself; --help names it, and it is the data folder unless --data names another.
+CommandLine parseCommandLine(const QStringList& arguments, const QString& foundDataFolder);
+
+}  // namespace projector::app
