@@ -1,8 +1,12 @@
 #include "CatalogueCheck.h"
 
+#include "CatalogueWalk.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -50,6 +54,23 @@ constexpr std::array kLensNumberElements = {
     "projector_information/pi02"sv,     "projector_information/pi03"sv,
     "projector_information/pi05"sv,     "projector_information/pi06"sv,
 };
+
+// The dimensions of the projector drawing that the result screen and the result list show for every
+// lens; without one a figure reads 0 or stays empty.
+constexpr std::array kShownDimensions = {
+    "projector_information/pi01"sv, "projector_information/pi01_inch"sv,
+    "projector_information/pi02"sv, "projector_information/pi02_inch"sv,
+    "projector_information/pi03"sv, "projector_information/pi03_inch"sv,
+    "projector_information/pi04"sv, "projector_information/pi05"sv,
+    "projector_information/pi06"sv, "projector_information/pi06_inch"sv,
+};
+
+// Plausible figures. A value beyond these reads without error but cannot describe a real projector
+// or room, and turns into texts of hundreds of digits or "Infinity" on the screens.
+constexpr double kMaxDimensionMm = 10000;    // a cabinet dimension: 10 m
+constexpr double kMaxScreenInch = 2000;      // a screen diagonal: about 50 m
+constexpr double kMaxShiftPercent = 200;     // a lens shift limit, in percent of the image
+constexpr double kMaxPlausibleNumber = 1e6;  // any other number of the catalogue
 
 // The dimensions whose labels are placed by pos_x and pos_y.
 constexpr std::array kPlacedDimensions = {
@@ -119,6 +140,49 @@ std::string lowerCased(std::string_view text) {
     return lower;
 }
 
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        std::uint32_t code = 0;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        }
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+            code = byte & 0x1Fu;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            code = byte & 0x0Fu;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            code = byte & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(length) > text.size()) {
+            return false;
+        }
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0u) != 0x80u) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        constexpr std::array<std::uint32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[static_cast<std::size_t>(length)] || code > 0x10FFFF ||
+            (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
 struct AspectTerms {
     double width = 0;
     double height = 0;
@@ -177,13 +241,29 @@ class Checker {
         m_problems.push_back({where.line(), std::move(message)});
     }
 
-    // A value the planner reads with the number conversion: present values must be finite numbers.
-    void checkNumber(const Entry& where, const std::string& what, std::string_view text) {
+    // A value the planner reads with the number conversion: present values must be finite numbers
+    // no larger than the plausible limit of what they describe.
+    void checkNumber(const Entry& where, const std::string& what, std::string_view text,
+                     double limit = kMaxPlausibleNumber) {
         const double value = toNumber(text);
         if (std::isnan(value)) {
             report(where, what + " " + inQuotes(text) + " is not a number");
         } else if (std::isinf(value)) {
             report(where, what + " " + inQuotes(text) + " is out of range");
+        } else if (std::abs(value) > limit) {
+            report(where, what + " " + inQuotes(text) + " is beyond any plausible figure (at most " +
+                              projector::sim::numberText(limit) + ")");
+        }
+    }
+
+    // Two values that bound a range from below and above, when both are written.
+    void checkOrder(const Entry& where, const std::string& who, std::string_view lowName,
+                    std::string_view low, std::string_view highName, std::string_view high) {
+        const double a = toNumber(low);
+        const double b = toNumber(high);
+        if (!low.empty() && !high.empty() && std::isfinite(a) && std::isfinite(b) && a > b) {
+            report(where, who + ": " + std::string(lowName) + " " + inQuotes(low) + " is above " +
+                              std::string(highName) + " " + inQuotes(high) + ": the range is inverted");
         }
     }
 
@@ -209,14 +289,20 @@ class Checker {
     }
 
     // The reader refuses doubled attributes on the entries it reads; anywhere else they are still a
-    // fault of the document.
+    // fault of the document. Every text and attribute value must also be valid UTF-8: the screens
+    // show names as UTF-8, and a broken sequence shows as replacement marks or cuts a name short.
     void checkDoubledAttributes(const Entry& root) {
         std::vector<pugi::xml_node> pending{root.node()};
         while (!pending.empty()) {
             const pugi::xml_node node = pending.back();
             pending.pop_back();
+            const int line = m_document.lineOf(node.offset_debug());
             std::set<std::string_view> names;
             for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+                if (!isValidUtf8(a.value())) {
+                    m_problems.push_back({line, "element " + std::string(node.name()) + ": attribute " +
+                                                    std::string(a.name()) + " is not valid UTF-8"});
+                }
                 if (!names.insert(a.name()).second) {
                     m_problems.push_back({m_document.lineOf(node.offset_debug()),
                                           "element " + std::string(node.name()) + " names attribute " +
@@ -226,6 +312,10 @@ class Checker {
             for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
                 if (c.type() == pugi::node_element) {
                     pending.push_back(c);
+                } else if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) &&
+                           !isValidUtf8(c.value())) {
+                    m_problems.push_back(
+                        {line, "element " + std::string(node.name()) + ": its text is not valid UTF-8"});
                 }
             }
         }
@@ -295,8 +385,12 @@ class Checker {
             checkInteger(model, who + ": " + std::string(name), model.attribute(name));
         }
         for (const std::string_view name : kModelNumberAttributes) {
-            checkNumber(model, who + ": " + std::string(name), model.attribute(name));
+            const bool size = name == "screen_from"sv || name == "screen_to"sv;
+            checkNumber(model, who + ": " + std::string(name), model.attribute(name),
+                        size ? kMaxScreenInch : kMaxPlausibleNumber);
         }
+        checkOrder(model, who, "screen_from", model.attribute("screen_from"), "screen_to",
+                   model.attribute("screen_to"));
 
         checkAspectChoice(model, who, "screen");
         checkAspectChoice(model, who, "image");
@@ -306,8 +400,17 @@ class Checker {
         checkExtension(model, who, kModelPlainKeys, kModelImageAspectSuffixes, /*screenSuffixes=*/true);
 
         std::map<std::string, int, std::less<>> lensLines;
-        for (const Entry& lens : model.children("lens_info/lens")) {
+        const EntryList lenses = model.children("lens_info/lens");
+        for (const Entry& lens : lenses) {
             checkLens(lens, who, lensLines);
+        }
+        if (lenses.empty()) {
+            report(model, who + " has no lens (lens_info/lens): its lens tables stay empty and its way ends");
+        } else if (lenses.back().text("projector_information/whd").empty()) {
+            // The last lens decides the cabinet size the result screen shows.
+            report(lenses.back(), who +
+                                      ": its last lens has no projector_information/whd, so the cabinet "
+                                      "size shows empty");
         }
     }
 
@@ -370,9 +473,13 @@ class Checker {
         }
         std::error_code error;
         const std::filesystem::path file = m_folder / ".." / "images" / kind / name;
-        if (!std::filesystem::is_regular_file(file, error)) {
+        const std::filesystem::file_status status = std::filesystem::status(file, error);
+        if (!std::filesystem::exists(status)) {
             report(where, who + ": " + kind + " drawing " + inQuotes("images/" + kind + "/" + name) +
                               " does not exist");
+        } else if (!std::filesystem::is_regular_file(status)) {
+            report(where, who + ": " + kind + " drawing " + inQuotes("images/" + kind + "/" + name) +
+                              " is not a regular file");
         }
     }
 
@@ -457,12 +564,27 @@ class Checker {
             checkExactFlag(lens, who, flag);
         }
         for (const std::string_view name : kLensNumberAttributes) {
-            checkNumber(lens, who + ": " + std::string(name), lens.attribute(name));
+            checkNumber(lens, who + ": " + std::string(name), lens.attribute(name), kMaxScreenInch);
         }
+        checkOrder(lens, who, "min_screen_inch", lens.attribute("min_screen_inch"), "max_screen_inch",
+                   lens.attribute("max_screen_inch"));
         for (const std::string_view path : kLensNumberElements) {
             if (const Entry element = lens.child(path)) {
-                checkNumber(element, who + ": " + std::string(path), element.text());
+                const double limit = path.starts_with("projector_information/pi0"sv) ? kMaxDimensionMm
+                                     : path.starts_with("image_circle/"sv)           ? kMaxShiftPercent
+                                                                                     : kMaxPlausibleNumber;
+                checkNumber(element, who + ": " + std::string(path), element.text(), limit);
             }
+        }
+        std::string missing;
+        for (const std::string_view path : kShownDimensions) {
+            if (lens.text(path).empty()) {
+                missing += (missing.empty() ? "" : ", ") + std::string(path.substr(path.find('/') + 1));
+            }
+        }
+        if (!missing.empty()) {
+            report(lens, who + " has no projector_information " + missing +
+                             ": the result screen and list show 0 or nothing there");
         }
         for (const std::string_view path : kPlacedDimensions) {
             if (const Entry element = lens.child(path)) {
@@ -485,7 +607,7 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
     return Checker(document, catalogueFolder).run();
 }
 
-std::vector<Problem> checkCatalogue(const std::string& path) {
+std::vector<Problem> checkCatalogue(const std::string& path, bool walk) {
     const LoadResult loaded = Document::load(path);
     if (!loaded.ok()) {
         // A parse error always has an offset; its line is 0 only for a document converted from
@@ -499,7 +621,16 @@ std::vector<Problem> checkCatalogue(const std::string& path) {
     if (folder.empty()) {
         folder = ".";
     }
-    return checkDocument(*loaded.document, folder);
+    std::vector<Problem> problems = checkDocument(*loaded.document, folder);
+    if (!walk) {
+        return problems;
+    }
+    std::vector<Problem> walked = walkDocument(*loaded.document);
+    problems.insert(problems.end(), std::make_move_iterator(walked.begin()),
+                    std::make_move_iterator(walked.end()));
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return problems;
 }
 
 int runCatalogueCheck(const std::string& path, std::ostream& out) {

@@ -14,7 +14,8 @@ std::vector<std::ptrdiff_t> lineStarts(std::string_view text) {
     const char* const end = begin + text.size();
     if (std::memchr(begin, '\r', text.size()) == nullptr) {
         starts.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
-        for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;) {
+        for (const char* p = begin;
+             (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;) {
             ++p;
             starts.push_back(p - begin);
         }
