@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -130,12 +131,12 @@ TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
          false},
         {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
          false},
-        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
+         true, true},
         {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
-         "Image centre \u2013 lens centre (vertical)", false, false},
+         "Image centre \u2013 lens centre", false, false},
         {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+         "Image centre \u2013 lens centre", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +235,37 @@ TEST(ResultView, LegendListsOnlyTheLabelsShown) {
         numbers << row.number;
     }
     EXPECT_EQ(numbers, QStringList({u"2"_s, u"3"_s, u"4"_s, QString()}));
+}
+
+TEST(ResultView, BadgesPointAtTheFeaturesTheirLabelsMeasure) {
+    // A 500 x 200 x 400 mm cabinet with the lens in the middle of its front, drawn as the planner's
+    // drawings are: twice the shown size, 8 pixels of margin, the cabinet across the width.
+    projector::ui::ResultView view;
+    const double s = (301.0 - 16) / 500;
+    QImage top(301, static_cast<int>(std::lround((400 + 45) * s + 16)), QImage::Format_ARGB32);
+    QImage front(287, static_cast<int>(std::lround(200 * (287.0 - 16) / 500 + 16)), QImage::Format_ARGB32);
+    EXPECT_FALSE(view.featurePoint(0).has_value());  // no drawing yet
+    view.setDrawings(top, front);
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 250});
+    const QRectF frontSlot = view.frontDrawingRect();
+    const QRectF topSlot = view.topDrawingRect();
+    for (std::size_t label : {0u, 3u}) {  // 01 and 06 both measure to the lens centre
+        const auto lens = view.featurePoint(label);
+        ASSERT_TRUE(lens.has_value());
+        EXPECT_NEAR(lens->x(), frontSlot.center().x(), 0.5);
+        EXPECT_NEAR(lens->y(), frontSlot.center().y(), 1.0);
+    }
+    // 02 and 03 measure to the nearest mount hole: 90 mm toward the middle (here right of the centred
+    // lens) and 165 - 45 mm behind the cabinet front, in the top view's scale.
+    const double shown = topSlot.width() / 301;
+    const auto hole = view.featurePoint(1);
+    ASSERT_TRUE(hole.has_value());
+    EXPECT_EQ(view.featurePoint(2), hole);
+    EXPECT_NEAR(hole->x(), topSlot.left() + (8 + 340 * s) * shown, 0.01);
+    EXPECT_NEAR(hole->y(), topSlot.top() + (8 + (400 - 120) * s) * shown, 0.01);
+    // A figure that puts the lens beyond the cabinet points at nothing.
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 900});
+    EXPECT_FALSE(view.featurePoint(3).has_value());
 }
 
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {

@@ -131,7 +131,7 @@ QString edgeWord(bool floor) {
 // image centre for the models that measure it so; its caption must not claim the ceiling (floor).
 QString lensCaption(const Case& c, bool fromImageCentre) {
     if (fromImageCentre || c.kind == Kind::Spider) {
-        return QStringLiteral("Image centre \u2013 lens centre (vertical)");
+        return QStringLiteral("Image centre \u2013 lens centre");
     }
     return surfaceWord(c.floor) + QStringLiteral(" \u2013 centre of lens");
 }
@@ -255,17 +255,18 @@ void placeToScale(Layout& l, const ResultFigures& f) {
     if (h * k < smallestImagePx) {
         return;
     }
+    const double lensY = surfaceY + (lo + hi) / 2 * k;
     Geometry& g = l.g;
+    // The folded lens's cabinet stays up by the ceiling (floor) and its tube reaches down (up) to the
+    // exit; an exit higher than that is drawn schematic.
+    if (l.c.kind == Kind::Periscope && lensY < g.body.bottom() + 16) {
+        return;
+    }
     g.imageTop = surfaceY + e * k;
     g.imageBottom = surfaceY + (e + h) * k;
     l.lensLow = surfaceY + lo * k;
     l.lensHigh = surfaceY + hi * k;
-    const double lensY = (l.lensLow + l.lensHigh) / 2;
     if (l.c.kind == Kind::Periscope) {
-        // The cabinet stays up by the ceiling; the folded tube reaches down (up) to the exit.
-        if (lensY < g.body.bottom() + 16) {
-            return;
-        }
         g.lens.setY(lensY);
     } else {
         const double top = std::max(lensY - g.body.height() / 2, surfaceY + 4);

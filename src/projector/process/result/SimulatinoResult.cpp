@@ -1,6 +1,9 @@
 #include "projector/process/result/SimulatinoResult.h"
 
+#include <QRegularExpression>
+
 #include "Main.h"
+#include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
 #include "projector/sim/NumberText.h"
@@ -92,6 +95,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     const catalogue::EntryList& lenses = main.availableLensList();
     m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
     m_picker->setObjectName(QStringLiteral("lensPicker"));
+    m_picker->setAccessibleName(QStringLiteral("Lens"));
     m_picker->init(lenses, main.selectedLensIndex(), 4);
     connect(m_picker, &component::Roulette::selected, this, &SimulatinoResult::picked);
     m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);
@@ -272,6 +276,7 @@ void SimulatinoResult::setSimurationResult(int id) {
          QPointF(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)),
          QPointF(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)),
          QPointF(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))});
+    m_resultView->setCabinetFigures(cabinetFigures(id));
     m_resultView->setSimulatinoResult(t);
 
     const std::string adaptor = p.getLensAdaptor(id);
@@ -307,6 +312,26 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<Position>& verti
             fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
     }
     m_envelope->setFigures(f);
+}
+
+ui::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
+    // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
+    ui::CabinetFigures c;
+    static const QRegularExpression whd(
+        QStringLiteral("^\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*(mm)?\\s*$"));
+    const auto match = whd.match(QString::fromStdString(m_main.whd()));
+    if (match.hasMatch()) {
+        c.width = match.captured(1).toDouble();
+        c.height = match.captured(2).toDouble();
+        c.depth = match.captured(3).toDouble();
+    }
+    const sim::CProjector& p = m_main.projector();
+    c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
+    c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
+    c.holeToLensCentre = catalogue::toNumber(p.getProjectorInformation03mm(id));
+    c.lensProtrusion = catalogue::toNumber(p.getProjectorInformation04mm(id));
+    c.lensCentreFromSide = catalogue::toNumber(p.getProjectorInformation06mm(id));
+    return c;
 }
 
 void SimulatinoResult::showResultTab() {

@@ -68,6 +68,7 @@ class SimulatinoResult : public QWidget {
     // as the texts show them.
     void showEnvelope(int id, const std::optional<Position>& vertical,
                       const std::optional<Position>& horizontal);
+    ui::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
     void activate(ui::ResultTab* active, ui::ResultTab* inactive);
