@@ -3,32 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <cstdio>
 #include <utility>
 
 #include "DrawingLoader.h"
 #include "Navigation.h"
 #include "projector/catalogue/Conversions.h"
-#include "projector/catalogue/LensEntry.h"
+#include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
 #include "projector/sim/NumberText.h"
 
 namespace projector {
-
-namespace {
-
-// The two numbers of an aspect text: what stands before the first ":" and what stands between it and
-// a second one. A text without ":" has no height (not-a-number); an empty part reads as 0.
-std::pair<double, double> splitAspect(const std::string& aspect) {
-    const auto colon = aspect.find(':');
-    if (colon == std::string::npos) {
-        return {sim::textToNumber(aspect), std::numeric_limits<double>::quiet_NaN()};
-    }
-    const auto rest = std::string_view(aspect).substr(colon + 1);
-    return {sim::textToNumber(std::string_view(aspect).substr(0, colon)),
-            sim::textToNumber(rest.substr(0, rest.find(':')))};
-}
-
-}  // namespace
 
 Main::Main(QString dataRoot, QObject* parent) : QObject(parent), m_dataRoot(std::move(dataRoot)) {}
 
@@ -93,11 +78,11 @@ void Main::hideNext() {
 // --- screen geometry ---
 
 void Main::initScreen() {
-    const auto [screenWidth, screenHeight] = splitAspect(_screenAspect);
+    const auto [screenWidth, screenHeight] = catalogue::aspectNumbers(_screenAspect);
     m_screen.SetScreen(_screenID, screenWidth, screenHeight);
-    const auto [imageWidth, imageHeight] = splitAspect(_imageAspect);
+    const auto [imageWidth, imageHeight] = catalogue::aspectNumbers(_imageAspect);
     m_screen.SetImage(_screenID, imageWidth, imageHeight);
-    const auto [panelWidth, panelHeight] = splitAspect(_panelAspect);
+    const auto [panelWidth, panelHeight] = catalogue::aspectNumbers(_panelAspect);
     m_screen.SetPanel(panelWidth, panelHeight);
 }
 
@@ -131,9 +116,18 @@ void Main::completeCatalogueRead() {
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
     auto result = catalogue::Document::load(QFile::encodeName(path).toStdString());
     if (!result.ok()) {
+        // Said on the series screen and on standard error: staying silent leaves the person
+        // pressing series buttons that seem to do nothing.
+        m_catalogueProblem = QStringLiteral("The catalogue %1 cannot be read: %2")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.message));
+        if (result.line > 0) {
+            m_catalogueProblem += QStringLiteral(" (line %1)").arg(result.line);
+        }
+        std::fprintf(stderr, "projector-planner: %s\n", m_catalogueProblem.toUtf8().constData());
         emit catalogueRead(false);
         return;
     }
+    m_catalogueProblem.clear();
     setProjectorXML(result.document);
     const auto projectors = _projectorXML->projectors();
     setFloorProjectorXML(catalogue::floorModels(projectors, _selectedModelSeries));
@@ -170,28 +164,23 @@ void Main::initProjector() {
     setSpiderFlag(model.attribute("valiation_flag"));
     setProjectorValiationFlag(model.attribute("valiation_flag"));
 
-    using catalogue::toInteger;
-    using catalogue::toNumber;
-    m_projector.InitProjector(
-        _projectorID, toInteger(model.attribute("type")), model.text("model"), model.text("image/projector"),
-        model.text("image/top"), model.text("image/front"), model.text("model_category"),
-        model.text("model_info"), _projectorValiationFlag, toNumber(model.attribute("coefficient_a")),
-        toNumber(model.attribute("coefficient_b")), model.attribute("extension"), _shiftFlag, _enableShiftSim,
-        toNumber(model.attribute("screen_from")), toNumber(model.attribute("screen_to")), "to");
+    catalogue::setUpProjector(m_projector, model, _projectorID);
 
     setSelectedModelLensList(model.children("lens_info/lens"));
     setSelectModelType(model.attribute("model_type"));
     if (!_enableShiftSim) {
         setAvailableLensList(_selectedModelLensList);
+    } else if (_selectedModelLensList.empty()) {
+        // Nothing can be simulated or shown without a lens; the basic data screen says so.
+        hideNext();
     } else {
         // The fixed-position screens choose the lenses later; until then nothing stands in the way.
         // Without this, a model without lenses picked before would leave Next hidden for this one.
         showNext();
     }
 
+    // The last lens entry decides the outer dimensions, even when it has none.
     for (const auto& lens : _selectedModelLensList) {
-        m_projector.AddLens(catalogue::lensRecordOf(lens));
-        // The last lens entry decides the outer dimensions, even when it has none.
         setWhd(lens.text("projector_information/whd"));
     }
 
@@ -277,7 +266,10 @@ void Main::back() {
     if (!target) {
         return;
     }
-    if (isFixedPositionProcess(_currentProcess)) {
+    // The screens Back returns to always lead on: a fixed-position panel or the choice screen of a
+    // model without lenses may have hidden Next, and the screen before must not inherit that.
+    if (isFixedPositionProcess(_currentProcess) || *target == processName::ProjectionDistance ||
+        *target == processName::InputBasicData2) {
         showNext();
     }
     navigateTo(*target);

@@ -40,12 +40,20 @@ std::string describe(const std::vector<Problem>& problems) {
     return text;
 }
 
-// Every expected problem is reported on its line, and nothing else is reported.
+// Every expected problem is reported on its line, and nothing else is reported. The fixtures of the
+// file's own form are checked without the walk (their models are not meant to compute); the walk's
+// fixture is a file of clean form whose models break screens.
 TEST(CatalogueCheckTest, FixturesReportExactlyTheirListedProblems) {
-    for (const char* name : {"clean.xml", "problems.xml", "damaged.xml", "not-well-formed.xml"}) {
+    struct Fixture {
+        const char* name;
+        bool walk;
+    };
+    for (const auto [name, walk] :
+         {Fixture{"clean.xml", false}, Fixture{"problems.xml", false}, Fixture{"damaged.xml", false},
+          Fixture{"not-well-formed.xml", false}, Fixture{"walk.xml", true}}) {
         const std::string path = kFixtures + name;
         const std::vector<Expected> expected = expectationsOf(path);
-        std::vector<Problem> unmatched = checkCatalogue(path);
+        std::vector<Problem> unmatched = checkCatalogue(path, walk);
         for (const Expected& e : expected) {
             const auto hit = std::find_if(unmatched.begin(), unmatched.end(), [&](const Problem& p) {
                 return p.line == e.line && p.message.find(e.text) != std::string::npos;
@@ -77,6 +85,10 @@ TEST(CatalogueCheckTest, ExitCodesAndOutputFormat) {
         {"not-well-formed-in-another-encoding-is-a-problem-without-a-line",
          kFixtures + "not-well-formed-utf16.xml", 1,
          kFixtures + "not-well-formed-utf16.xml:0: not well-formed: Start-end tags mismatch"},
+        {"walk-finds-a-broken-figure", kFixtures + "walk.xml", 1,
+         kFixtures +
+             "walk.xml:15: model \"rhombus\", lens \"no upward shift\": available horizontal shift reads NaN "
+             "at the position 49 (Floor, screen 16:9, image 16:9, fit 1, 40 inch, unit I)"},
         {"missing-file", kFixtures + "absent.xml", 2,
          kFixtures + "absent.xml: cannot be read: No such file or directory"},
         {"directory", kFixtures, 2, kFixtures + ": cannot be read: is a directory"},

@@ -219,6 +219,14 @@ TEST_F(ShiftRangeTest, ALoneSignOrPointMakesEveryRowNAAndBackShowsNextAgain) {
     EXPECT_TRUE(f.main.isNextShown());
 }
 
+TEST_F(ShiftRangeTest, TheSignedPanelsTakeACommaForThePoint) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    retype(panel.get(), u"-0,25"_s);
+    EXPECT_EQ(part<QLineEdit>(panel.get(), QStringLiteral("input"))->text(), u"-0.25"_s);
+    EXPECT_EQ(f.main.fixedDistance(), -0.25);
+}
+
 TEST_F(ShiftRangeTest, OnEntryWithoutAnAvailableLensNextHidesButTheMessageWaits) {
     ASSERT_TRUE(enter("Ceiling", 0));
     f.main.setFixedDistance(9);

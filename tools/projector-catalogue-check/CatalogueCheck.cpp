@@ -1,9 +1,12 @@
 #include "CatalogueCheck.h"
 
+#include "CatalogueWalk.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -604,7 +607,7 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
     return Checker(document, catalogueFolder).run();
 }
 
-std::vector<Problem> checkCatalogue(const std::string& path) {
+std::vector<Problem> checkCatalogue(const std::string& path, bool walk) {
     const LoadResult loaded = Document::load(path);
     if (!loaded.ok()) {
         // A parse error always has an offset; its line is 0 only for a document converted from
@@ -618,7 +621,16 @@ std::vector<Problem> checkCatalogue(const std::string& path) {
     if (folder.empty()) {
         folder = ".";
     }
-    return checkDocument(*loaded.document, folder);
+    std::vector<Problem> problems = checkDocument(*loaded.document, folder);
+    if (!walk) {
+        return problems;
+    }
+    std::vector<Problem> walked = walkDocument(*loaded.document);
+    problems.insert(problems.end(), std::make_move_iterator(walked.begin()),
+                    std::make_move_iterator(walked.end()));
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return problems;
 }
 
 int runCatalogueCheck(const std::string& path, std::ostream& out) {

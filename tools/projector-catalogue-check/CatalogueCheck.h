@@ -17,11 +17,14 @@ struct Problem {
     bool unreadable = false;  // the file itself could not be read: nothing else was checked
 };
 
-// Everything wrong with the catalogue file at path, in line order; empty when it is clean. Drawings
-// are looked up in the images/ folder beside the catalogue's own folder, as the planner does.
-std::vector<Problem> checkCatalogue(const std::string& path);
+// Everything wrong with the catalogue file at path, in line order; empty when it is clean: the file's
+// own faults (checkDocument) and what the walk of every model finds (walkDocument). Drawings are
+// looked up in the images/ folder beside the catalogue's own folder, as the planner does.
+// walk false leaves the walk out and checks the file's own form only.
+std::vector<Problem> checkCatalogue(const std::string& path, bool walk = true);
 
-// The same for a parsed document; catalogueFolder is the folder the catalogue lies in (its xml/).
+// The faults of a parsed document's own form; catalogueFolder is the folder the catalogue lies in
+// (its xml/).
 std::vector<Problem> checkDocument(const Document& document, const std::filesystem::path& catalogueFolder);
 
 // Checks path and writes one "FILE:LINE: message" line per problem to out. Returns the exit code of

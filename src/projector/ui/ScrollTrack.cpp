@@ -2,10 +2,45 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
+
+namespace {
+constexpr double wheelNotch = 120;  // angle delta of one wheel notch
+
+double within(double offset, double lowest) {
+    return std::max(std::min(lowest, 0.0), std::min(offset, 0.0));
+}
+}  // namespace
+
+double wheelScrolled(const QWheelEvent& event, double offset, double lowest, double notchPx) {
+    const QPoint pixels = event.pixelDelta();
+    const double dy = !pixels.isNull() ? pixels.y() : event.angleDelta().y() * notchPx / wheelNotch;
+    return within(offset + dy, lowest);
+}
+
+std::optional<double> keyScrolled(int key, double offset, double lowest, double linePx, double pagePx) {
+    switch (key) {
+        case Qt::Key_Up:
+            return within(offset + linePx, lowest);
+        case Qt::Key_Down:
+            return within(offset - linePx, lowest);
+        case Qt::Key_PageUp:
+            return within(offset + pagePx, lowest);
+        case Qt::Key_PageDown:
+            return within(offset - pagePx, lowest);
+        case Qt::Key_Home:
+            return 0.0;
+        case Qt::Key_End:
+            return within(lowest, lowest);
+        default:
+            return std::nullopt;
+    }
+}
 
 namespace {
 

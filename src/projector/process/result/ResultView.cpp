@@ -1,5 +1,7 @@
 #include "projector/process/result/ResultView.h"
 
+#include <utility>
+
 #include <QPainter>
 #include <cmath>
 
@@ -10,20 +12,22 @@ namespace projector::ui {
 
 namespace {
 
-constexpr const char* fieldNames[] = {
-    "ceilingToTopOfImage",
-    "ceilingToCenterOfImage",
-    "ceilingToCenterOfLens",
-    "projectionDistance",
-    "centerOfImageToCenterOfLens",
-    "centerDistance",
-    "projectorInfo01",
-    "projectorInfo02",
-    "projectorInfo03",
-    "projectorInfo04",
-    "projectorInfo05",
-    "projectorInfo06",
-    "txtWHD",
+// Each field and what it measures, which is how a screen reader names its value (the drawing shows
+// it by where the value stands).
+constexpr std::pair<const char*, const char*> fields[] = {
+    {"ceilingToTopOfImage", "Ceiling or floor to the near edge of the image"},
+    {"ceilingToCenterOfImage", "Ceiling or floor to the image centre"},
+    {"ceilingToCenterOfLens", "Ceiling or floor to the lens centre"},
+    {"projectionDistance", "Projection distance"},
+    {"centerOfImageToCenterOfLens", "Image centre to lens centre, sideways"},
+    {"centerDistance", "Offset distance"},
+    {"projectorInfo01", "Bottom to lens centre"},
+    {"projectorInfo02", "Mount hole to lens front"},
+    {"projectorInfo03", "Mount hole to lens centre"},
+    {"projectorInfo04", "Lens front to cabinet front"},
+    {"projectorInfo05", "Mount bracket"},
+    {"projectorInfo06", "Side to lens centre"},
+    {"txtWHD", ""},
 };
 
 // The option view's drawing slots.
@@ -52,9 +56,11 @@ QRectF slot(const QImage& image, double y, double width) {
 ResultView::ResultView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("resultView"));
     setFixedSize(viewWidth, viewHeight);
-    for (const char* name : fieldNames) {
+    setAccessibleName(QStringLiteral("Installation drawing"));
+    for (const auto& [name, measures] : fields) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
+        label->setProperty("measures", QString::fromUtf8(measures));
         label->setFont(theme::font(13));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
@@ -96,6 +102,10 @@ QLabel* ResultView::field(const char* name) {
 
 void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align) {
     label->setText(QString::fromStdString(text));
+    const QString measures = label->property("measures").toString();
+    label->setAccessibleName(measures.isEmpty() || text.empty()
+                                 ? QString::fromStdString(text)
+                                 : QStringLiteral("%1: %2").arg(measures, QString::fromStdString(text)));
     label->setGeometry(box.toAlignedRect());
     label->setAlignment(align);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.

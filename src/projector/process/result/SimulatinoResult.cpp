@@ -95,6 +95,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     const catalogue::EntryList& lenses = main.availableLensList();
     m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
     m_picker->setObjectName(QStringLiteral("lensPicker"));
+    m_picker->setAccessibleName(QStringLiteral("Lens"));
     m_picker->init(lenses, main.selectedLensIndex(), 4);
     connect(m_picker, &component::Roulette::selected, this, &SimulatinoResult::picked);
     m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);

@@ -64,6 +64,8 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_unit->move(560, 74);
     buildCaption();
     buildHeadings();
+    // The input is named by its caption, for anyone who hears the screen rather than sees it.
+    m_input->setAccessibleName(m_caption->text().section(QLatin1Char('\n'), 0, 0));
 
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
