@@ -190,20 +190,26 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     projector::ui::theme::useProductType();
+    // "keys" alone measures the keystroke only, for profiling it.
+    const bool keysOnly = QCoreApplication::arguments().contains(QStringLiteral("keys"));
 
     Planner planner;
     EmptyViews empty;
 
-    bench::report(
-        "series pick to painted",
-        bench::pairedSamples([&] { return planner.seriesPick(); }, [&] { return empty.timedSwap(); }, 21, 3),
-        5, "swapping in an empty view");
+    if (!keysOnly) {
+        bench::report("series pick to painted",
+                      bench::pairedSamples([&] { return planner.seriesPick(); },
+                                           [&] { return empty.timedSwap(); }, 21, 3),
+                      5, "swapping in an empty view");
+    }
 
     planner.toInputBasicData2();
-    bench::report("Next to painted Projection Distance",
-                  bench::pairedSamples([&] { return planner.nextToProjectionDistance(); },
-                                       [&] { return empty.timedSwap(); }, 21, 3),
-                  5, "swapping in an empty view");
+    if (!keysOnly) {
+        bench::report("Next to painted Projection Distance",
+                      bench::pairedSamples([&] { return planner.nextToProjectionDistance(); },
+                                           [&] { return empty.timedSwap(); }, 21, 3),
+                      5, "swapping in an empty view");
+    }
 
     planner.main.next();
     settle(&planner.main);

@@ -31,6 +31,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 test -s "$tmp/usr/share/icons/hicolor/scalable/apps/projector-planner.svg"
 test -s "$tmp/usr/share/man/man1/projector-planner.1.gz"
+# The catalogue carries the date of its last change, which the about view shows.
+if committed=$(git log -1 --format=%cd --date=format:%Y-%m-%d -- data/xml/projector.xml 2>/dev/null) &&
+  [ -n "$committed" ]; then
+  test "$(date -r "$data/xml/projector.xml" +%Y-%m-%d)" = "$committed"
+fi
 
 echo "== the unpacked planner"
 # Help and version need no display: an unusable window system must not matter.

@@ -12,7 +12,7 @@ packages=(
   fonts-urw-base35 fontconfig
   xvfb xauth
   python3
-  dpkg-dev lintian desktop-file-utils appstream groff-base
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <cstdio>
 #include <utility>
 
 #include "DrawingLoader.h"
@@ -115,9 +116,18 @@ void Main::completeCatalogueRead() {
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
     auto result = catalogue::Document::load(QFile::encodeName(path).toStdString());
     if (!result.ok()) {
+        // Said on the series screen and on standard error: staying silent leaves the person
+        // pressing series buttons that seem to do nothing.
+        m_catalogueProblem = QStringLiteral("The catalogue %1 cannot be read: %2")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.message));
+        if (result.line > 0) {
+            m_catalogueProblem += QStringLiteral(" (line %1)").arg(result.line);
+        }
+        std::fprintf(stderr, "projector-planner: %s\n", m_catalogueProblem.toUtf8().constData());
         emit catalogueRead(false);
         return;
     }
+    m_catalogueProblem.clear();
     setProjectorXML(result.document);
     const auto projectors = _projectorXML->projectors();
     setFloorProjectorXML(catalogue::floorModels(projectors, _selectedModelSeries));
@@ -160,6 +170,9 @@ void Main::initProjector() {
     setSelectModelType(model.attribute("model_type"));
     if (!_enableShiftSim) {
         setAvailableLensList(_selectedModelLensList);
+    } else if (_selectedModelLensList.empty()) {
+        // Nothing can be simulated or shown without a lens; the basic data screen says so.
+        hideNext();
     } else {
         // The fixed-position screens choose the lenses later; until then nothing stands in the way.
         // Without this, a model without lenses picked before would leave Next hidden for this one.
@@ -253,7 +266,10 @@ void Main::back() {
     if (!target) {
         return;
     }
-    if (isFixedPositionProcess(_currentProcess)) {
+    // The screens Back returns to always lead on: a fixed-position panel or the choice screen of a
+    // model without lenses may have hidden Next, and the screen before must not inherit that.
+    if (isFixedPositionProcess(_currentProcess) || *target == processName::ProjectionDistance ||
+        *target == processName::InputBasicData2) {
         showNext();
     }
     navigateTo(*target);

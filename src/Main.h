@@ -180,6 +180,10 @@ class Main : public QObject {
     // Stores the process name in currentProcess, then asks the shell to show that screen.
     void navigateTo(const std::string& process);
 
+    // Why the last catalogue read failed (which file, the reader's message and line); empty after a
+    // read that succeeded.
+    const QString& catalogueProblem() const { return m_catalogueProblem; }
+
     // True while a catalogue read or a drawing load is still to complete (for the driver's waits).
     bool isBusy() const;
 
@@ -200,6 +204,7 @@ class Main : public QObject {
     void loadDrawings(const std::string& topFile, const std::string& frontFile);
 
     QString m_dataRoot;
+    QString m_catalogueProblem;
 
     std::string _howToUse;
     std::string _selectedModelSeries;

@@ -35,7 +35,7 @@ class FirstFrame : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, this, [] {
                 std::fflush(stdout);
                 std::_Exit(0);
             });

@@ -115,10 +115,11 @@ TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {
     struct Case {
         const char* name;
         QString root;
+        const char* says;  // what the message gives beyond the file: the reader's words and line
     };
     const Case cases[] = {
-        {"missing-file", test::fixtureRoot("no-such-folder")},
-        {"not-well-formed", test::fixtureRoot("malformed")},
+        {"missing-file", test::fixtureRoot("no-such-folder"), "No such file or directory"},
+        {"not-well-formed", test::fixtureRoot("malformed"), "(line "},
     };
     for (const auto& c : cases) {
         Main main(c.root);
@@ -133,8 +134,17 @@ TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {
 
         main.setSelectedModelSeries("ZRN-10 Series");
         main.goToInputBasicData();
-        ASSERT_TRUE(read.wait(5000)) << c.name;
+        testing::internal::CaptureStderr();
+        const bool completed = read.wait(5000);
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(completed) << c.name;
         EXPECT_FALSE(read.at(0).at(0).toBool()) << c.name;
+        // Said, not swallowed: which file and why, on screen (the series screen shows this text)
+        // and on standard error.
+        const std::string problem = main.catalogueProblem().toStdString();
+        EXPECT_NE(problem.find("xml/projector.xml"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_NE(stderrText.find(problem), std::string::npos) << stderrText;
         EXPECT_FALSE(main.isBusy()) << c.name;
         EXPECT_EQ(main.projectorXML(), sentinel.document) << c.name;
         EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{41})) << c.name;

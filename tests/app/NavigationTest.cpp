@@ -113,6 +113,11 @@ TEST(Navigation, BackFollowsItsTable) {
          true},
         {"back-is-not-gated-by-next-flag", "Input Basic Data 2", false, "Fixed Vertical", false, false,
          "Input Basic Data 1", false},
+        // The choice screen of a model without lenses hides Next; the screens before it still lead on.
+        {"shift-sim-without-lenses-shows-next-again", "Shift Range Simulation", true, "Fixed Vertical", true,
+         false, "Projection Distance", true},
+        {"distance-shows-next-again", "Projection Distance", true, "Fixed Vertical", true, false,
+         "Input Basic Data 2", true},
         {"other-screens-leave-next-hidden", "Simulatino Result List", false, "Fixed Vertical", true, false,
          "Simulatino Result", false},
     };

@@ -23,7 +23,9 @@ constexpr std::string_view kModel = R"(<?xml version="1.0"?>
       </model>
       <model_info>Half<!-- a comment -->way<?pi ignored?> there</model_info>
       <model_category><![CDATA[ <raw> & ]]></model_category>
-      <image><top>top.png</top></image>
+      <image><top>top.png</top><projector>)"
+                                    "\t pic.png\t\t"
+                                    R"(</projector></image>
       <lens_info>
         <lens id="3"><model>first</model>
           <projector_information><pi01 pos_x="12" pos_y="40">120.50</pi01></projector_information>
@@ -54,6 +56,7 @@ TEST(DocumentTest, TextIsTrimmedCharacterDataAttributesAreExact) {
         {"comments-and-pis-dropped-inner-blanks-kept", m.text("model_info"), "Halfway there"},
         {"cdata-kept-then-trimmed", m.text("model_category"), "<raw> &"},
         {"nested-path", m.text("image/top"), "top.png"},
+        {"tabs-trimmed-too", m.text("image/projector"), "pic.png"},
         {"absent-element", m.text("image/front"), ""},
         {"absent-parent", m.text("panel_aspect/aspect"), ""},
         {"attribute-leading-blank-kept", m.attribute("type"), " 2"},
@@ -150,6 +153,14 @@ TEST(DocumentTest, EntriesKnowTheirLines) {
     EXPECT_EQ(model.children("lens_info/lens").at(2).line(), 17);
     EXPECT_EQ(document->lineOf(0), 1);
 
+    // Elements that start a line, the first one at the very start of the text.
+    const auto flush =
+        parsed("<c>\n<projector_info>\n<projector id='1'/>\n<projector id='2'/></projector_info></c>");
+    ASSERT_TRUE(flush);
+    EXPECT_EQ(flush->root().line(), 1);
+    EXPECT_EQ(flush->projectors().at(0).line(), 3);
+    EXPECT_EQ(flush->projectors().at(1).line(), 4);
+
     const LoadResult crlf = Document::load(PLANNER_TEST_DATA_DIR "/catalogue/crlf.xml");
     ASSERT_TRUE(crlf.ok()) << crlf.message;
     const Entry first = crlf.document->projectors().at(0);
@@ -207,6 +218,12 @@ TEST(DocumentTest, FailuresCarryTheReason) {
          "<pi01 pos_x='1' pos_y='2' pos_x='3'/></projector_information></lens></lens_info></projector>"
          "</projector_info></c>",
          4},
+        {"duplicate-attribute-on-a-model",
+         "<c><projector_info>\n<projector id='1' type='1' type='2'/></projector_info></c>", 2},
+        {"duplicate-attribute-on-a-lens",
+         "<c><projector_info><projector id='1'><lens_info>\n\n<lens id='1' extension='' id='2'/>"
+         "</lens_info></projector></projector_info></c>",
+         3},
         {"duplicate-attribute-on-a-screen", "<c><screen_info>\n<screen id='1' id='2'/></screen_info></c>", 2},
     };
     for (const Case& c : cases) {

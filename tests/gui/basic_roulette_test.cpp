@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 #include <vector>
 
 #include "basic_test_support.h"
@@ -115,6 +117,68 @@ TEST(Roulette, ClickingTheSelectedRowReportsItAgain) {
     basic_test::mouse(row, QEvent::MouseButtonRelease, g);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<RouletteEvent>().index(), 1);
+}
+
+TEST(Roulette, KeysSelectThroughTheClickPathAndBringTheRowIntoView) {
+    // Eight rows of 54 in a 270-high picker: five shown, the list scrolls from 0 down to -162.
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(8), 0);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    struct Case {
+        const char* name;
+        int key;  // letters come with their text, as a keyboard sends them
+        int index;
+        double scrollY;
+    };
+    const Case cases[] = {
+        {"down", Qt::Key_Down, 1, 0},
+        {"page-down-by-the-rows-shown", Qt::Key_PageDown, 6, -108},
+        {"end", Qt::Key_End, 7, -162},
+        {"down-at-the-end-stays", Qt::Key_Down, 7, -162},
+        {"home", Qt::Key_Home, 0, 0},
+        {"up-at-the-start-stays", Qt::Key_Up, 0, 0},
+        {"type-ahead-moves-to-the-next-label-with-the-letter", Qt::Key_E, 1, 0},
+        {"the-letter-again-moves-on", Qt::Key_E, 2, 0},
+        {"page-up", Qt::Key_PageUp, 0, 0},
+    };
+    for (const auto& c : cases) {
+        spy.clear();
+        QTest::keyClick(&picker, static_cast<Qt::Key>(c.key), Qt::NoModifier);
+        ASSERT_EQ(spy.count(), 1) << c.name << ": every key reports, as a click on the row does";
+        EXPECT_EQ(spy.at(0).at(0).value<RouletteEvent>().index(), c.index) << c.name;
+        EXPECT_EQ(picker.item(c.index)->state(), QStringLiteral("2")) << c.name;
+        EXPECT_DOUBLE_EQ(picker.scrollY(), c.scrollY) << c.name;
+    }
+}
+
+TEST(Roulette, WheelAndTouchpadScrollWithinTheDragLimitsWithoutSelecting) {
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(8), 0);
+    QSignalSpy spy(&picker, &Roulette::selected);
+    const auto scroll = [&picker](QPoint pixels, QPoint angle) {
+        const QPointF at(20, 20);
+        QWheelEvent event(at, at, pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&picker, &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(scroll({}, {0, -120}));
+    EXPECT_DOUBLE_EQ(picker.scrollY(), -54) << "a notch moves one row";
+    scroll({0, -25}, {0, -50});
+    EXPECT_DOUBLE_EQ(picker.scrollY(), -79) << "a touchpad moves by its pixels";
+    scroll({}, {0, -1200});
+    EXPECT_DOUBLE_EQ(picker.scrollY(), -162) << "held at the end of the list";
+    scroll({}, {0, 1200});
+    EXPECT_DOUBLE_EQ(picker.scrollY(), 0) << "held at the start";
+    EXPECT_EQ(spy.count(), 0);
+
+    Roulette shortList(QStringLiteral("model"), 196, 270);
+    shortList.init(basic_test::entries(3), 0);
+    const QPointF at(20, 20);
+    QWheelEvent event(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(&shortList, &event);
+    EXPECT_FALSE(event.isAccepted()) << "a list that does not scroll hands the wheel on";
+    EXPECT_DOUBLE_EQ(shortList.scrollY(), 0);
 }
 
 TEST(Roulette, ADragEndingOverAnotherRowDoesNotSwallowTheNextClick) {

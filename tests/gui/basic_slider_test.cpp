@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +49,50 @@ TEST_F(SliderFixture, InitClampsNotifiesAndPlacesTheThumbAtTheEnds) {
     EXPECT_DOUBLE_EQ(slider.cursol()->x(), slider.trackX() + travel());
     EXPECT_EQ(spy.count(), 2);
     EXPECT_EQ(owner.written, (std::vector<double>{40, 600}));
+}
+
+TEST_F(SliderFixture, InvertedLimitsClampToTheLowerLimit) {
+    // A catalogue may give a lower limit above the upper one: the upper limit applies first, then the
+    // lower one, so every value ends on the lower limit.
+    slider.setMinValue(300);
+    slider.setMaxValue(100);
+    for (const double value : {50.0, 200.0, 900.0}) {
+        slider.init(value);
+        EXPECT_EQ(slider.slideValue(), 300) << value;
+    }
+    slider.setCurrentValueAtDrag(travel() / 2);
+    EXPECT_EQ(slider.slideValue(), 300);
+}
+
+TEST_F(SliderFixture, KeysAndTheWheelStepWithinTheLimits) {
+    slider.init(100);
+    struct Case {
+        const char* name;
+        int key;
+        double expected;
+    };
+    const Case cases[] = {
+        {"right-one-step", Qt::Key_Right, 101}, {"left-one-step", Qt::Key_Left, 100},
+        {"page-up-ten", Qt::Key_PageUp, 110},   {"page-down-ten", Qt::Key_PageDown, 100},
+        {"end-upper-limit", Qt::Key_End, 600},  {"right-stays-at-the-limit", Qt::Key_Right, 600},
+        {"home-lower-limit", Qt::Key_Home, 40}, {"page-down-stays-at-the-limit", Qt::Key_PageDown, 40},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(&slider, static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(slider.slideValue(), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(slider.cursol()->x(), slider.positionFor(c.expected)) << c.name;
+    }
+    // Two notches up, then a touchpad's small deltas that add up to one notch down.
+    const QPointF at(10, 10);
+    QWheelEvent up(at, at, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&slider, &up);
+    EXPECT_EQ(slider.slideValue(), 42);
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent down(at, at, QPoint(0, -3), QPoint(0, -30), Qt::NoButton, Qt::NoModifier,
+                         Qt::ScrollUpdate, false);
+        QCoreApplication::sendEvent(&slider, &down);
+    }
+    EXPECT_EQ(slider.slideValue(), 41);
 }
 
 TEST_F(SliderFixture, ChangingALimitMovesNeitherValueNorThumb) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceTable.h"
+#include "projector/ui/NumericInput.h"
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +195,28 @@ TEST_F(ProjectionDistanceTest, TheInputTakesOnlyDigitsPointAndSpace) {
     retype(screen.get(), u"-1a.5 x"_s);
     EXPECT_EQ(textOf(screen.get(), u"input"_s), u"1.5 "_s);
     EXPECT_EQ(f.main.distance(), 1.5);
+}
+
+// A decimal comma is the decimal point, typed or pasted, never dropped (which read "1,5" as 15); a
+// paste longer than the input takes is cut at its limit instead of reading as an endless number.
+TEST_F(ProjectionDistanceTest, ACommaIsThePointAndALongPasteIsCut) {
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    auto screen = f.open<ProjectionDistance>(distanceProcess);
+    auto* input = part<QLineEdit>(screen.get(), QStringLiteral("input"));
+    retype(screen.get(), u"1,5"_s);
+    EXPECT_EQ(input->text(), u"1.5"_s);
+    EXPECT_EQ(f.main.distance(), 1.5);
+
+    input->selectAll();
+    input->insert(QString(400, QLatin1Char('9')));
+    EXPECT_EQ(input->text(), QString(ui::NumericInput::maxInputCharacters, QLatin1Char('9')));
+    EXPECT_TRUE(std::isfinite(f.main.distance()));
+    EXPECT_FALSE(textOf(screen.get(), u"table/0/verticalShift"_s).contains(u"Infinity"_s));
+    // A paste into the middle keeps what stood around it and loses only what does not fit.
+    retype(screen.get(), u"12345678901234"_s);
+    input->setCursorPosition(2);
+    input->insert(QStringLiteral("0,5,7"));
+    EXPECT_EQ(input->text(), u"120.345678901234"_s);
 }
 
 // A unit change keeps the typed number and reads it in the new unit.

@@ -12,6 +12,7 @@
 #include "projector/process/shift/InputTheHorizontalPosition.h"
 #include "projector/process/shift/ShiftRangeSimulation.h"
 #include "projector/sim/NumberText.h"
+#include "projector/ui/ShiftEnvelope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +146,37 @@ TEST_F(ShiftRangeTest, BothEndsOfTheRangeCountAndALensWithoutShiftMatchesByNumbe
     }
 }
 
+TEST_F(ShiftRangeTest, TheEnvelopeShowsTheRowPointedAtElseTheRowClickedElseTheFirstAvailable) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    auto* table = panel->table();
+    ASSERT_GE(table->rowCount(), 3);
+    const auto rowCentre = [](int row) {
+        return QPoint(100, row * projector::ui::ScrollingRowList::rowHeight + 15);
+    };
+    const auto shownLens = [&] { return panel->shiftEnvelope()->figures().lens; };
+    const auto lensOf = [&](int row) { return QString::fromStdString(table->item(row)->lensText()); };
+
+    retype(panel.get(), u"1.740"_s);  // the zoom lens and the fixed lens both reach it
+    EXPECT_EQ(panel->envelopeRow(), 0);
+    EXPECT_EQ(panel->shiftEnvelope()->state(), lensOf(0) + u": reachable"_s);
+    QTest::mouseMove(table, rowCentre(1));
+    EXPECT_EQ(panel->envelopeRow(), 1);
+    EXPECT_EQ(shownLens(), lensOf(1));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(table, &leave);
+    EXPECT_EQ(panel->envelopeRow(), 0);
+
+    QTest::mouseClick(table, Qt::LeftButton, {}, rowCentre(2));
+    QApplication::sendEvent(table, &leave);
+    EXPECT_EQ(panel->envelopeRow(), 2);
+    EXPECT_EQ(shownLens(), lensOf(2));
+    // Typing elsewhere keeps the clicked row and shows whether it reaches the new position.
+    retype(panel.get(), u"0.84"_s);
+    EXPECT_EQ(panel->envelopeRow(), 2);
+    EXPECT_EQ(panel->shiftEnvelope()->figures().reachable, table->item(2)->isAvailable());
+}
+
 TEST_F(ShiftRangeTest, TheHorizontalPanelGivesALensWithoutShiftItsVerticalPosition) {
     ASSERT_TRUE(enter("Ceiling", 0));
     auto choice = f.open<ShiftRangeSimulation>("Shift Range Simulation");
@@ -185,6 +217,14 @@ TEST_F(ShiftRangeTest, ALoneSignOrPointMakesEveryRowNAAndBackShowsNextAgain) {
     EXPECT_TRUE(f.main.isNextShown());
     f.open<ShiftRangeSimulation>("Shift Range Simulation");
     EXPECT_TRUE(f.main.isNextShown());
+}
+
+TEST_F(ShiftRangeTest, TheSignedPanelsTakeACommaForThePoint) {
+    ASSERT_TRUE(enter("Ceiling", 0));
+    auto panel = f.open<EnterDistanceFromCeiling>(vertical);
+    retype(panel.get(), u"-0,25"_s);
+    EXPECT_EQ(part<QLineEdit>(panel.get(), QStringLiteral("input"))->text(), u"-0.25"_s);
+    EXPECT_EQ(f.main.fixedDistance(), -0.25);
 }
 
 TEST_F(ShiftRangeTest, OnEntryWithoutAnAvailableLensNextHidesButTheMessageWaits) {

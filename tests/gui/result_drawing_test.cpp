@@ -1,15 +1,19 @@
 // The installation drawings: every value box and caption of a view stays inside the result area and
-// clear of the others, and each box is wide enough for the longest value it can be given.
+// clear of the others, each box is wide enough for the longest value it can be given, and the
+// drawing says what its figures say. Also the shift envelope's headroom.
 
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
+#include "projector/sim/NumberText.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -127,12 +131,12 @@ TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
          false},
         {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
          false},
-        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
+         true, true},
         {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
-         "Image centre \u2013 lens centre (vertical)", false, false},
+         "Image centre \u2013 lens centre", false, false},
         {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
-         "Image centre \u2013 lens centre (vertical)", true, true},
+         "Image centre \u2013 lens centre", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +196,18 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, 126.0 / 2, 0.01);
         EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
 
+        // A zoom range is a band on the projection distance line, its near end to scale.
+        ResultFigures zoom = figures(2.25, 2.25);
+        zoom.distanceLow = 6;
+        zoom.distanceHigh = 9;
+        const ResultScene zoomed = ResultDrawing::scene(name, zoom);
+        const auto* distance = zoomed.dimension(QStringLiteral("projectionDistance"));
+        ASSERT_NE(distance, nullptr);
+        const double screenX = std::min(distance->from.x(), distance->to.x());
+        const double lensX = std::max(distance->from.x(), distance->to.x());
+        EXPECT_NEAR((zoomed.distanceNearX - screenX) / (lensX - screenX), 6.0 / 9, 0.01);
+        EXPECT_EQ(level.distanceNearX, lensX);
+
         // A higher lens moves the drawing: lens and cabinet go up (down) with the figure.
         const ResultScene high = ResultDrawing::scene(name, figures(0.5, 0.5));
         EXPECT_LT(std::abs(high.lens.y() - high.surfaceY), std::abs(level.lens.y() - level.surfaceY));
@@ -221,6 +237,37 @@ TEST(ResultView, LegendListsOnlyTheLabelsShown) {
     EXPECT_EQ(numbers, QStringList({u"2"_s, u"3"_s, u"4"_s, QString()}));
 }
 
+TEST(ResultView, BadgesPointAtTheFeaturesTheirLabelsMeasure) {
+    // A 500 x 200 x 400 mm cabinet with the lens in the middle of its front, drawn as the planner's
+    // drawings are: twice the shown size, 8 pixels of margin, the cabinet across the width.
+    projector::ui::ResultView view;
+    const double s = (301.0 - 16) / 500;
+    QImage top(301, static_cast<int>(std::lround((400 + 45) * s + 16)), QImage::Format_ARGB32);
+    QImage front(287, static_cast<int>(std::lround(200 * (287.0 - 16) / 500 + 16)), QImage::Format_ARGB32);
+    EXPECT_FALSE(view.featurePoint(0).has_value());  // no drawing yet
+    view.setDrawings(top, front);
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 250});
+    const QRectF frontSlot = view.frontDrawingRect();
+    const QRectF topSlot = view.topDrawingRect();
+    for (std::size_t label : {0u, 3u}) {  // 01 and 06 both measure to the lens centre
+        const auto lens = view.featurePoint(label);
+        ASSERT_TRUE(lens.has_value());
+        EXPECT_NEAR(lens->x(), frontSlot.center().x(), 0.5);
+        EXPECT_NEAR(lens->y(), frontSlot.center().y(), 1.0);
+    }
+    // 02 and 03 measure to the nearest mount hole: 90 mm toward the middle (here right of the centred
+    // lens) and 165 - 45 mm behind the cabinet front, in the top view's scale.
+    const double shown = topSlot.width() / 301;
+    const auto hole = view.featurePoint(1);
+    ASSERT_TRUE(hole.has_value());
+    EXPECT_EQ(view.featurePoint(2), hole);
+    EXPECT_NEAR(hole->x(), topSlot.left() + (8 + 340 * s) * shown, 0.01);
+    EXPECT_NEAR(hole->y(), topSlot.top() + (8 + (400 - 120) * s) * shown, 0.01);
+    // A figure that puts the lens beyond the cabinet points at nothing.
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 900});
+    EXPECT_FALSE(view.featurePoint(3).has_value());
+}
+
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     projector::ui::ResultView view;
     EXPECT_EQ(view.state(), u"result"_s);
@@ -229,6 +276,35 @@ TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
+    }
+}
+
+TEST(ShiftEnvelope, HeadroomIsTheStepToTheNearestLimitInTheUnitsPlaces) {
+    struct Case {
+        const char* name;
+        double value, low, high;
+        const char* unit;
+        double headroom;  // NaN: outside the range
+    };
+    const double none = projector::ui::ShiftEnvelopeFigures::none;
+    const Case cases[] = {
+        // 2.34 - 0.86 is 1.4799999999999998 in doubles; cut toward zero it would read 1.47.
+        {"metres-nearest-the-upper-limit", 2.34, 0.86, 2.75, "M", 0.41},
+        {"metres-a-step-that-rounds-badly", 2.34, 0.86, 3.9, "M", 1.48},
+        {"on-a-limit-has-none-left", 0.86, 0.86, 2.75, "M", 0},
+        {"inches-whole", 40, 12, 100, "I", 28},
+        {"feet-one-place", -1.2, -2.1, 1.7, "F", 0.9},
+        {"outside-the-range", 3, 0.86, 2.75, "M", none},
+        {"not-a-number", none, 0.86, 2.75, "M", none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double got = projector::ui::shiftHeadroom(c.value, c.low, c.high, c.unit);
+        if (std::isnan(c.headroom)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(projector::sim::numberText(got), projector::sim::numberText(c.headroom));
+        }
     }
 }
 

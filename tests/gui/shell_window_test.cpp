@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
 #include <set>
 
 #include "ProductInfo.h"
@@ -344,6 +347,76 @@ TEST(ShellNavigation, ScreenAndItsOverlaysGoWhenTheProcessChanges) {
     // The shell's own parts stay.
     EXPECT_NE(f.window.findChild<QLabel*>(QStringLiteral("title")), nullptr);
     EXPECT_NE(f.window.nextButton(), nullptr);
+}
+
+// The agreement scrolls by the wheel and by a touchpad, like every other scrolling part.
+TEST(ShellKeyboard, TheAgreementScrollsByWheelAndTouchpad) {
+    ShellFixture f(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
+    auto* text = f.part<QTextBrowser>(QStringLiteral("txtAgreement"));
+    ASSERT_NE(text, nullptr);
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const auto scroll = [text](QPoint pixels, QPoint angle) {
+        const QPointF at(40, 40);
+        QWheelEvent event(at, text->viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(text->viewport(), &event);
+    };
+    scroll({}, {0, -120});
+    const int afterWheel = bar->value();
+    EXPECT_GT(afterWheel, 0);
+    scroll({0, -40}, {0, -40});
+    EXPECT_GT(bar->value(), afterWheel);
+}
+
+// Alt+N, Ctrl+Enter, Alt+B, Escape and Alt+Left act only where their control is shown.
+TEST(ShellKeyboard, ShortcutsActOnlyWhereTheirControlIsShown) {
+    ShellFixture f;
+    f.main.start();
+    ASSERT_EQ(f.window.currentViewName(), QStringLiteral("Select How To Use"));
+    QWindow* window = f.window.windowHandle();
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_N, Qt::AltModifier}, std::pair{Qt::Key_Return, Qt::ControlModifier},
+          std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_B, Qt::AltModifier}}) {
+        QTest::keyClick(window, key, modifiers);
+        EXPECT_EQ(f.main.currentProcess(), "Select How To Use") << "Next hidden, no Back: nothing moves";
+    }
+    f.main.setHowToUse("Floor");
+    f.main.setNextFlag(true);
+    f.main.showNext();
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.main.currentProcess(), "Select Projector Series");
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(f.main.currentProcess(), "Select How To Use");
+}
+
+// The ring follows the focus, encloses the focused part, and is drawn in the accent at both pixel
+// densities; an input keeps its own focused border instead.
+TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
+    ShellFixture f;
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    auto* agree = f.part(QStringLiteral("agreeButton"));
+    auto* ring = f.window.findChild<QWidget*>(QStringLiteral("focusRing"));
+    ASSERT_NE(agree, nullptr);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(agree->hasFocus()) << "Agree is the default of the agreement";
+    EXPECT_TRUE(ring->isVisible());
+    const QRect around(agree->mapTo(&f.window, QPoint(0, 0)), agree->size());
+    EXPECT_TRUE(ring->geometry().contains(around.adjusted(-2, -2, 2, 2)));
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage picture(f.window.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::white);
+        f.window.render(&picture);
+        // The ring's left edge: 3 pixels left of the button, halfway down.
+        const QPoint edge = (QPointF(around.left() - 3, around.center().y()) * dpr).toPoint();
+        EXPECT_EQ(picture.pixelColor(edge), projector::ui::theme::accent) << "at a pixel ratio of " << dpr;
+    }
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    auto* cancel = f.part(QStringLiteral("cancelButton"));
+    EXPECT_TRUE(cancel->hasFocus());
+    EXPECT_TRUE(ring->geometry().contains(QRect(cancel->mapTo(&f.window, QPoint(0, 0)), cancel->size())));
 }
 
 }  // namespace

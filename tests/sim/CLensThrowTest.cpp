@@ -104,6 +104,35 @@ TEST(CLensThrow, AspectOverridesReplaceOnlyNonEmptyValues) {
     EXPECT_EQ(digits(other.a_wide_min), "3.5649999999999995");
 }
 
+TEST(CLensThrow, EachAspectOverrideReplacesItsOwnCoefficient) {
+    // Panel diagonal 120: without overrides 3.57 to 5.38 m, 141 to 211 in, 11.7 to 17.6 ft.
+    struct Case {
+        const char* extension;
+        double minM, maxM, minI, maxI, minF, maxF;
+    };
+    const std::vector<Case> cases = {
+        {"16:9_WIDE_SLOPE_M=0.031", 3.68, 5.38, 141, 211, 11.7, 17.6},      // 3.673
+        {"16:9_WIDE_INTERCEPT_M=-0.1", 3.52, 5.38, 141, 211, 11.7, 17.6},   // 3.512
+        {"16:9_TALE_SLOPE_M=0.05", 3.57, 5.95, 141, 211, 11.7, 17.6},       // 5.956
+        {"16:9_TALE_INTERCEPT_M=0.1", 3.57, 5.52, 141, 211, 11.7, 17.6},    // 5.524
+        {"16:9_WIDE_SLOPE_INCH=1.2", 3.57, 5.38, 143, 211, 11.9, 17.6},     // 142.15 in
+        {"16:9_WIDE_INTERCEPT_INCH=-3", 3.57, 5.38, 140, 211, 11.7, 17.6},  // 139.2 in
+        {"16:9_TALE_SLOPE_INCH=1.8", 3.57, 5.38, 141, 214, 11.7, 17.8},     // 214.27 in
+        {"16:9_TALE_INTERCEPT_INCH=0", 3.57, 5.38, 141, 213, 11.7, 17.7},   // 213.54 in
+    };
+    for (const Case& c : cases) {
+        LensSpec lensValues = linearLens();
+        lensValues.extension = c.extension;
+        const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 120));
+        EXPECT_EQ(lens.get_thow_distance("M", "MIN"), c.minM) << c.extension;
+        EXPECT_EQ(lens.get_thow_distance("M", "MAX"), c.maxM) << c.extension;
+        EXPECT_EQ(lens.get_thow_distance("I", "MIN"), c.minI) << c.extension;
+        EXPECT_EQ(lens.get_thow_distance("I", "MAX"), c.maxI) << c.extension;
+        EXPECT_EQ(lens.get_thow_distance("F", "MIN"), c.minF) << c.extension;
+        EXPECT_EQ(lens.get_thow_distance("F", "MAX"), c.maxF) << c.extension;
+    }
+}
+
 TEST(CLensThrow, MillimetreAndCentimetreLenses) {
     LensSpec mm;
     mm.inputUnit = "mm";
@@ -168,6 +197,12 @@ TEST(CLensThrow, VariantFiveEdges) {
          "0.2", "0.2"},
         {"zero-slope-is-infinite", "16:9_MIN_A_M=0/16:9_MIN_B_M=0/16:9_MAX_A_M=100/16:9_MAX_B_M=0",
          "Infinity", "1"},
+        {"negative-tele-is-zero", "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=100/16:9_MAX_B_M=150", "0.2",
+         "0"},
+        {"negative-limit-tele-is-zero",
+         "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=320/16:9_MAX_B_M=20/"
+         "16:9_LIMIT_A_M=300/16:9_LIMIT_B_M=130",
+         "0.2", "0"},
         {"missing-keys-are-nan", "", "NaN", "NaN"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,65 @@ TEST(CProjectorBuild, EntryUnitsSetTheConversionPath) {
     in.projector.SetFloorBottomOfScreen(1, "yard");
     EXPECT_TRUE(std::isnan(in.projector.floor_bottom_of_image.M));
     EXPECT_TRUE(std::isnan(in.projector.floor_bottom_of_image.I));
+}
+
+// Figures per unit: inch, metre, feet.
+struct InUnits {
+    double I, M, F;
+};
+
+void expectInUnits(const char* what, const std::function<double(const std::string&)>& get, InUnits expected) {
+    EXPECT_EQ(get("I"), expected.I) << what << " in inches";
+    EXPECT_EQ(get("M"), expected.M) << what << " in metres";
+    EXPECT_EQ(get("F"), expected.F) << what << " in feet";
+}
+
+TEST(CProjectorBuild, DistancesEnteredInFeetAndInchesReadBackInEveryUnit) {
+    // Ceiling 1.5 ft above the image, the lens held 60 in below the ceiling and 0.5 ft right of the
+    // centre line, on the 200 inch screen (panel image 98.0522479265118 in high).
+    Installed in(ceilingModel());
+    CProjector& p = in.projector;
+    p.SetCellingCenterOfScreen(1.5, "F");
+    p.SetDistanceFromCeiling(60, "I");
+    p.SetCenterPosition(0.5, "F");
+    p.Build();
+    // Converted directly from feet: 18 in, 0.4572000000001829 m.
+    EXPECT_EQ(p.getCeilingTopOfTheScreen("I"), "18");
+    EXPECT_EQ(p.getCeilingTopOfTheScreen("M"), "0.45");
+    EXPECT_EQ(p.getCeilingTopOfTheScreen("F"), "1.5");
+    expectInUnits("ceiling to image centre",
+                  [&](const std::string& u) { return p.getCeilingCenterOfScreen(u); }, {67, 1.7, 5.5});
+    // The fixed positions are read back through metres: 60 in is 1.524 m, 59.99988 in and
+    // 4.99999999998 ft; 0.5 ft is 0.1524000000006096 m and 5.999988000024 in.
+    expectInUnits("ceiling to lens centre",
+                  [&](const std::string& u) { return p.getCeilingBottomCabinet(1, u); }, {59, 1.52, 4.9});
+    expectInUnits("image centre to lens centre",
+                  [&](const std::string& u) { return p.getCenterOfTheScreenCenterOfTheLens(u); },
+                  {5, 0.15, 0.5});
+    // The lens converts them directly from their own units.
+    expectInUnits("available sideways",
+                  [&](const std::string& u) { return p.getAvailableHorizontalLensShift(1, u, "MAX"); },
+                  {38, 0.97, 3.1});
+    expectInUnits("available sideways, left",
+                  [&](const std::string& u) { return p.getAvailableHorizontalLensShift(1, u, "MIN"); },
+                  {-38, -0.97, -3.1});
+    expectInUnits("available up",
+                  [&](const std::string& u) { return p.getAvailableVerticalLensShift(1, u, "MIN"); },
+                  {16, 0.41, 1.3});
+    expectInUnits("available down",
+                  [&](const std::string& u) { return p.getAvailableVerticalLensShift(1, u, "MAX"); },
+                  {83, 2.13, 6.9});
+
+    // Floor 30 in below the image: 0.762 m and 2.5 ft, the centre 79.0261239632559 in above it.
+    Installed floor(floorModel());
+    floor.projector.SetFloorBottomOfScreen(30, "I");
+    floor.projector.Build();
+    EXPECT_EQ(floor.projector.getFloorBottomOfTheScreen("I"), "30");
+    EXPECT_EQ(floor.projector.getFloorBottomOfTheScreen("M"), "0.76");
+    EXPECT_EQ(floor.projector.getFloorBottomOfTheScreen("F"), "2.5");
+    expectInUnits("floor to image centre",
+                  [&](const std::string& u) { return floor.projector.getFloorCenterOfScreen(u); },
+                  {79, 2.01, 6.6});
 }
 
 TEST(CProjectorBuild, VariantZeroings) {
@@ -309,6 +369,29 @@ TEST(CProjectorLenses, ShiftAsAPercentOfTheScreenWhenTheModelHasNone) {
     without.projector.SetCellingCenterOfScreen(0.5, "M");
     without.projector.Build();
     EXPECT_EQ(without.projector.getVerticalLensShift(1, "M", "MAX"), 1.74);  // the lens answers
+}
+
+TEST(CProjectorLenses, ShiftOfTheScreenRoundsUpEachDirectionOnItsOwn) {
+    // The rounded screen is 98 x 174 in, 2.49 x 4.43 m, 8.2 x 14.5 ft; every percentage differs, and
+    // most products lie where rounding up and rounding to nearest part (29.4 gives 30, not 29).
+    ModelSpec model = ceilingModel();
+    model.shift = false;
+    LensSpec lens = shiftLens();
+    lens.vMax = 30;
+    lens.vMin = -26;
+    lens.hMax = 22;
+    lens.hMin = -7;
+    Installed in(model, lens);
+    in.projector.Build();
+    const CProjector& p = in.projector;
+    expectInUnits("up", [&](const std::string& u) { return p.getVerticalLensShift(1, u, "MAX"); },
+                  {30, 0.75, 2.5});
+    expectInUnits("down", [&](const std::string& u) { return p.getVerticalLensShift(1, u, "MIN"); },
+                  {-26, -0.65, -2.2});
+    expectInUnits("right", [&](const std::string& u) { return p.getHorizontalLensShift(1, u, "MAX"); },
+                  {39, 0.98, 3.2});
+    expectInUnits("left", [&](const std::string& u) { return p.getHorizontalLensShift(1, u, "MIN"); },
+                  {-13, -0.32, -1.1});
 }
 
 TEST(CProjectorLenses, MountHoleDistanceKeepsMoreDecimals) {

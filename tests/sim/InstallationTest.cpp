@@ -36,6 +36,12 @@ ModelSpec model(const std::string& variant, const std::string& extension = "", i
     return m;
 }
 
+// Near-side heights 350 and 500 mm, far-side heights 300 and 300 mm at the diagonal of 100, 80 mm body.
+const std::string kNearAndFar =
+    "16:9_H_FMIN_A_M=0.01/16:9_H_FMIN_B_M=1/16:9_H_FMIN_C_M=150/16:9_H_FMAX_A_M=3/16:9_H_FMAX_B_M=200/"
+    "16:9_H_BMIN_A_M=2/16:9_H_BMIN_B_M=100/16:9_H_BMAX_A_M=0.01/16:9_H_BMAX_B_M=2/16:9_H_BMAX_C_M=0/"
+    "BODY_H=80/";
+
 TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
     struct Case {
         const char* name;
@@ -53,6 +59,13 @@ TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
                "16:9_H_BMIN_A_M=2/16:9_H_BMIN_B_M=100/16:9_H_BMAX_A_M=0.01/16:9_H_BMAX_B_M=2/"
                "16:9_H_BMAX_C_M=0/16:9_H_LIMIT_MIN_D=90/16:9_H_LIMIT_MAX_D=90/BODY_H=0"),
          "0.3 to 0.3"},
+        // A diagonal equal to a threshold still takes the formula for the near side.
+        {"five-at-both-thresholds", model("5", kNearAndFar + "16:9_H_LIMIT_MIN_D=100/16:9_H_LIMIT_MAX_D=100"),
+         "0.27 to 0.42"},
+        {"five-at-the-lower-threshold",
+         model("5", kNearAndFar + "16:9_H_LIMIT_MIN_D=100/16:9_H_LIMIT_MAX_D=99.99"), "0.27 to 0.22"},
+        {"five-at-the-upper-threshold",
+         model("5", kNearAndFar + "16:9_H_LIMIT_MIN_D=99.99/16:9_H_LIMIT_MAX_D=100"), "0.22 to 0.42"},
         {"five-missing-keys", model("5", "BODY_H=80"), "NaN to NaN"},
         {"six-one-height", model("6", "16:9_HW_A=2/16:9_HW_B=0/16:9_H_A_M=3/16:9_H_B_M=40/BODY_H=100"),
          "0.9"},
@@ -63,7 +76,7 @@ TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
         EXPECT_EQ(m.projector.getFloorBottomOfTheScreen("M"), c.metres) << c.name;
         EXPECT_EQ(m.projector.getCeilingTopOfTheScreen("M"), c.metres) << c.name;
     }
-    Model six(cases[3].lensValues);
+    Model six(cases.back().lensValues);
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("I"), "35");  // 0.9 × 39.37
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("F"), "3");   // 2.95...
     EXPECT_EQ(six.projector.getFloorBottomOfTheScreen("X"), "0");

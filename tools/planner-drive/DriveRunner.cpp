@@ -1,11 +1,15 @@
 #include "DriveRunner.h"
 
+#include "AccessibleTree.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -190,12 +194,11 @@ bool DriveRunner::typeText(QWidget* part, const QString& name, const QString& te
         return fail(
             QStringLiteral("\"%1\" was removed while typing into it; the rest is not typed").arg(name));
     };
-    // A person clicks into the input first; an input that takes no click focus gets it directly.
-    if (!w->hasFocus()) {
-        click(w);
-        if (!w) {
-            return gone();
-        }
+    // A person clicks into the input first, even one that holds the focus already (a default button
+    // does); an input that takes no click focus gets it directly.
+    click(w);
+    if (!w) {
+        return gone();
     }
     if (!w->hasFocus()) {
         w->setFocus(Qt::OtherFocusReason);
@@ -443,7 +446,93 @@ bool DriveRunner::execute(const DriveCommand& c) {
         }
         return true;
     }
+    if (verb == QLatin1String("key")) {
+        return pressKey(c.text);
+    }
+    if (verb == QLatin1String("wheel") || verb == QLatin1String("touchpad")) {
+        QWidget* w = visiblePart(c.name);
+        if (w == nullptr) {
+            return false;
+        }
+        const int amount = c.numbers.at(0);
+        // A wheel turns by notches of 120; a touchpad moves by pixels (and reports an angle too).
+        const bool wheel = verb == QLatin1String("wheel");
+        scrollAt(w, wheel ? QPoint() : QPoint(0, amount), QPoint(0, wheel ? amount * 120 : amount));
+        return true;
+    }
+    if (verb == QLatin1String("expect-in-view") || verb == QLatin1String("expect-out-of-view")) {
+        // In view: the part's centre lies where no part around it clips it away (a scrolled row).
+        const QWidget* w = part(c.name);
+        if (w == nullptr) {
+            return fail(QStringLiteral("no part named \"%1\"").arg(c.name));
+        }
+        const bool inView =
+            w->isVisible() && visibleRectInWindow(w).contains(inWindow(w, w->rect().center()));
+        if (inView != (verb == QLatin1String("expect-in-view"))) {
+            return fail(QStringLiteral("\"%1\" is %2")
+                            .arg(c.name, inView ? QStringLiteral("in view") : QStringLiteral("out of view")));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("accessible")) {
+        for (const QString& line : accessibleTree(m_host.window())) {
+            m_out << line << Qt::endl;
+        }
+        return true;
+    }
+    if (verb == QLatin1String("expect-accessible")) {
+        const QStringList lines = accessibleTree(m_host.window());
+        for (const QString& line : lines) {
+            if (line.trimmed() == c.text) {
+                return true;
+            }
+        }
+        return fail(QStringLiteral("no element reads %1; the tree:\n%2")
+                        .arg(jsonString(c.text), lines.join(QLatin1Char('\n'))));
+    }
     return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
+}
+
+bool DriveRunner::pressKey(const QString& keys) {
+    // "Tab", "Alt+N", "Shift+Tab", "1", ",": one key with its modifiers, sent to the window as a
+    // keyboard sends it, to whichever part holds the focus (shortcuts first).
+    const QKeySequence sequence =
+        keys == QLatin1String(",") ? QKeySequence(Qt::Key_Comma) : QKeySequence::fromString(keys);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        return fail(QStringLiteral("\"%1\" is not a key").arg(keys));
+    }
+    const Qt::Key key = sequence[0].key();
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+    QString text;
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        if (key >= 0x20 && key < 0x7f) {
+            const QChar c(static_cast<char16_t>(key));
+            text = (modifiers & Qt::ShiftModifier) != 0 ? QString(c) : QString(c.toLower());
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            text = QStringLiteral("\r");
+        }
+    }
+    QTest::sendKeyEvent(QTest::Press, windowHandle(m_host.window()), key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, windowHandle(m_host.window()), key, text, modifiers);
+    return true;
+}
+
+void DriveRunner::scrollAt(QWidget* w, QPoint pixelDelta, QPoint angleDelta) {
+    // The event goes to the part under the centre of w and up its parents until one takes it, as Qt
+    // hands on a wheel event that a part ignores.
+    QWidget* window = w->window();
+    const QPoint at = inWindow(w, w->rect().center());
+    QWidget* target = window->childAt(at);
+    for (QWidget* p = target != nullptr ? target : window; p != nullptr; p = p->parentWidget()) {
+        const QPointF local = p->mapFrom(window, at);
+        QWheelEvent event(local, p->mapToGlobal(local), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(p, &event);
+        if (event.isAccepted() || p == window) {
+            break;
+        }
+    }
 }
 
 }  // namespace projector::drive

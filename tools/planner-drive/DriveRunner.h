@@ -45,6 +45,10 @@ class DriveRunner {
     void click(QWidget* w);
     bool typeText(QWidget* part, const QString& name, const QString& text);
     bool pick(QWidget* picker, const QString& name, int index);
+    // One key with its modifiers to the window ("Tab", "Alt+N", "1", ",").
+    bool pressKey(const QString& keys);
+    // A wheel or touchpad event over the centre of w.
+    void scrollAt(QWidget* w, QPoint pixelDelta, QPoint angleDelta);
     // Press at from (window coordinates), move by dx, dy in small steps, release.
     void drag(QWidget* w, QPoint from, int dx, int dy);
 

@@ -46,6 +46,13 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("expect-next"), {Shape::NextWord}},
         {QStringLiteral("expect-view"), {Shape::Rest}},
         {QStringLiteral("expect-no-text"), {Shape::RestText}},
+        {QStringLiteral("key"), {Shape::RestText}},
+        {QStringLiteral("wheel"), {Shape::NameNumbers, 1}},
+        {QStringLiteral("touchpad"), {Shape::NameNumbers, 1}},
+        {QStringLiteral("expect-in-view"), {Shape::Rest}},
+        {QStringLiteral("expect-out-of-view"), {Shape::Rest}},
+        {QStringLiteral("accessible"), {Shape::None}},
+        {QStringLiteral("expect-accessible"), {Shape::RestText}},
     };
     return table;
 }

@@ -117,7 +117,9 @@ class Soak {
         const QString view = m_host.viewName();
         ++m_viewsSeen[view];
         const QString process = m_host.currentProcess();
-        const bool wizard = view != QLatin1String("agreement") && view != QLatin1String("start");
+        // The agreement, the start view and the about view stand outside the wizard's processes.
+        const bool wizard = view != QLatin1String("agreement") && view != QLatin1String("start") &&
+                            view != QLatin1String("about");
         if (wizard && view != process) {
             return QStringLiteral("the view shown is \"%1\" but the current process is \"%2\"")
                 .arg(view, process);

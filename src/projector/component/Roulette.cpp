@@ -1,6 +1,9 @@
 #include "projector/component/Roulette.h"
 
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +16,14 @@ namespace projector::component {
 namespace theme = ui::theme;
 
 namespace {
-constexpr int frameIntervalMs = 16;  // 60 frames per second
-constexpr double clickSlopPx = 10;   // a drag of at most this many pixels still counts as a click
+constexpr int frameIntervalMs = 16;   // 60 frames per second
+constexpr double clickSlopPx = 10;    // a drag of at most this many pixels still counts as a click
+constexpr qint64 typeAheadMs = 1000;  // letters typed within this time of each other form one prefix
 }  // namespace
 
 Roulette::Roulette(const QString& type, double width, double height, int rowCount, QWidget* parent)
     : QWidget(parent), m_type(type), m_width(width), m_height(height), m_rowCount(rowCount) {
+    setFocusPolicy(Qt::TabFocus);
     m_frameTick.setInterval(frameIntervalMs);
     connect(&m_frameTick, &QTimer::timeout, this, &Roulette::updateThumb);
 
@@ -56,6 +61,7 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     m_dragging = false;
     m_frameTick.stop();
     m_clickEventFlag = true;
+    m_currentIndex = -1;
 
     const int n = static_cast<int>(list.size());
     const int shown = n <= most ? n : most;
@@ -187,8 +193,90 @@ void Roulette::rowReleased(RouletteItem& row, QPoint globalPos, bool overPressed
     m_clickEventFlag = true;
 }
 
+void Roulette::chooseRow(int index) {
+    const int n = static_cast<int>(m_itemVectot.size());
+    if (n == 0) {
+        return;
+    }
+    index = std::max(0, std::min(index, n - 1));
+    // Into view: the row's top no higher than the window's top, its bottom no lower than the bottom.
+    const double top = -static_cast<double>(m_rowHeight) * index;
+    double y = m_scrollY;
+    if (top > y) {
+        y = top;
+    } else if (top - m_rowHeight < y - m_height) {
+        y = top - m_rowHeight + m_height;
+    }
+    setScrollY(std::max(m_lowest, std::min(y, 0.0)));
+    select(index);
+}
+
+void Roulette::keyPressEvent(QKeyEvent* event) {
+    const int n = static_cast<int>(m_itemVectot.size());
+    const int current = m_currentIndex;
+    const int page = std::max(1, m_rowHeight > 0 ? static_cast<int>(m_height) / m_rowHeight : 1);
+    switch (event->key()) {
+        case Qt::Key_Up:
+            chooseRow(current - 1);
+            break;
+        case Qt::Key_Down:
+            chooseRow(current + 1);
+            break;
+        case Qt::Key_PageUp:
+            chooseRow(current - page);
+            break;
+        case Qt::Key_PageDown:
+            chooseRow(current + page);
+            break;
+        case Qt::Key_Home:
+            chooseRow(0);
+            break;
+        case Qt::Key_End:
+            chooseRow(n - 1);
+            break;
+        default: {
+            const QString typed = event->text();
+            if (typed.isEmpty() || !typed.at(0).isPrint() || typed.at(0).isSpace() ||
+                (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            // Letters typed in quick succession spell the start of a label; a single letter typed
+            // again moves on to the next label with that letter.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            m_typeAhead = now - m_typeAheadAtMs <= typeAheadMs ? m_typeAhead + typed : typed;
+            m_typeAheadAtMs = now;
+            const bool repeat =
+                m_typeAhead.size() > 1 && m_typeAhead.count(m_typeAhead.at(0)) == m_typeAhead.size();
+            const QString prefix = repeat ? m_typeAhead.left(1) : m_typeAhead;
+            const int from = prefix.size() == 1 ? current + 1 : std::max(current, 0);
+            for (int k = 0; k < n; ++k) {
+                const int i = (from + k) % n;
+                if (m_itemVectot[static_cast<std::size_t>(i)]->label().startsWith(prefix,
+                                                                                  Qt::CaseInsensitive)) {
+                    chooseRow(i);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    event->accept();
+}
+
+void Roulette::wheelEvent(QWheelEvent* event) {
+    if (!m_scrollable || m_dragging) {
+        event->ignore();
+        return;
+    }
+    // A wheel notch moves one row.
+    setScrollY(ui::wheelScrolled(*event, m_scrollY, m_lowest, m_rowHeight));
+    event->accept();
+}
+
 void Roulette::select(int index) {
     const int generation = m_generation;
+    m_currentIndex = index;
     for (std::size_t i = 0; i < m_itemVectot.size(); ++i) {
         RouletteItem* row = m_itemVectot[i];
         if (static_cast<int>(i) != index) {
@@ -204,6 +292,7 @@ void Roulette::select(int index) {
 }
 
 void Roulette::paintEvent(QPaintEvent*) {
+    // Drawn afresh each time: the panel is mostly solid fill, which is cheaper to paint than to copy.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);

@@ -57,6 +57,13 @@ class Roulette : public QWidget {
     RouletteItem* item(int index) const;
     bool isDragging() const { return m_dragging; }
 
+    // Selects the row at index as a click on it would, first scrolling it into view; an index
+    // outside the list is held to its ends. The keys, the wheel-free paths and assistive technology
+    // select through here.
+    void chooseRow(int index);
+    // The row highlighted last (-1 before any).
+    int currentIndex() const { return m_currentIndex; }
+
     // Row pointer input, forwarded by the rows.
     void rowPressed(RouletteItem& row, QPoint globalPos);
     void rowMoved(QPoint globalPos);
@@ -67,6 +74,10 @@ class Roulette : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up, Down, Page Up, Page Down, Home, End, and type-ahead on the labels.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The wheel and a touchpad scroll the rows within the drag limits; nothing is selected.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void select(int index);
@@ -79,6 +90,9 @@ class Roulette : public QWidget {
     double m_height;
     int m_rowCount;
     int m_selectedIndex = 0;
+    int m_currentIndex = -1;
+    QString m_typeAhead;
+    qint64 m_typeAheadAtMs = 0;
     int m_length = 0;
     int m_rowHeight = 0;
     double m_scrollY = 0;

@@ -1,6 +1,8 @@
 #include "projector/component/Slider.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int trackLeft = SliderButton::buttonSize + 10;
 constexpr int trackWidth = Slider::sliderWidth - 2 * trackLeft;
+constexpr int pageSteps = 10;    // steps of Page Up and Page Down
+constexpr int wheelNotch = 120;  // angle delta of one wheel step
 
 // The track: a slim groove, filled in accent from its left end up to the thumb.
 class SliderBack : public QWidget {
@@ -57,6 +61,7 @@ class SliderBack : public QWidget {
 Slider::Slider(Owner* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
     setObjectName(QStringLiteral("slider"));
     resize(sliderWidth, sliderHeight);
+    setFocusPolicy(Qt::TabFocus);
     m_sliderBack = new SliderBack(*this, this);
     m_sliderBack->setGeometry(trackLeft, 0, trackWidth, sliderHeight);
     m_downButton = new SliderButton(*this, QStringLiteral("downButton"), this);
@@ -99,8 +104,14 @@ void Slider::setSlideValue(double v) {
     emit change();
 }
 
+double Slider::clampToLimits(double value) const {
+    // The upper limit first, then the lower: with a lower limit above the upper one (a catalogue can
+    // say so) the lower limit wins, where std::clamp would be undefined.
+    return std::max(_minValue, std::min(value, _maxValue));
+}
+
 void Slider::init(double value) {
-    setSlideValue(std::clamp(value, _minValue, _maxValue));
+    setSlideValue(clampToLimits(value));
     placeCursol();
 }
 
@@ -118,7 +129,50 @@ void Slider::setCurrentValueAtDrag(double offset) {
     const double percent = std::trunc(offset / travelLength() * 100);
     const double fraction = percent * 0.01;
     const double value = m_valueRange * fraction + _minValue;
-    setSlideValue(std::clamp(value, _minValue, _maxValue));
+    setSlideValue(clampToLimits(value));
+}
+
+void Slider::keyPressEvent(QKeyEvent* event) {
+    const QString up = QStringLiteral("upButton");
+    const QString down = QStringLiteral("downButton");
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            setCurrentValueAtButtonClick(up);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            setCurrentValueAtButtonClick(down);
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            for (int i = 0; i < pageSteps; ++i) {
+                setCurrentValueAtButtonClick(event->key() == Qt::Key_PageUp ? up : down);
+            }
+            break;
+        case Qt::Key_Home:
+            init(_minValue);
+            break;
+        case Qt::Key_End:
+            init(_maxValue);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void Slider::wheelEvent(QWheelEvent* event) {
+    // A touchpad's small deltas add up to whole notches.
+    const QPoint angle = event->angleDelta();
+    m_wheelRest += angle.y() != 0 ? angle.y() : -angle.x();
+    while (std::abs(m_wheelRest) >= wheelNotch) {
+        setCurrentValueAtButtonClick(m_wheelRest > 0 ? QStringLiteral("upButton")
+                                                     : QStringLiteral("downButton"));
+        m_wheelRest -= m_wheelRest > 0 ? wheelNotch : -wheelNotch;
+    }
+    event->accept();
 }
 
 void Slider::placeCursol() {

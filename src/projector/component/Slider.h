@@ -50,6 +50,8 @@ class Slider : public QWidget {
     // Track geometry: the thumb travels from trackX() over travelLength().
     double trackX() const;
     double travelLength() const;
+    // The value held within the limits: at most the upper, then at least the lower limit.
+    double clampToLimits(double value) const;
     // Where the thumb stands for a value.
     double positionFor(double value) const;
 
@@ -60,6 +62,13 @@ class Slider : public QWidget {
   signals:
     void change();
 
+  protected:
+    // Left and Right one step, Page Up and Page Down ten, Home and End the limits: the steps go
+    // the way of the step buttons, the limits the way of init.
+    void keyPressEvent(QKeyEvent* event) override;
+    // One step per wheel notch, up for a wheel turned away from the person.
+    void wheelEvent(QWheelEvent* event) override;
+
   private:
     void placeCursol();
 
@@ -69,6 +78,7 @@ class Slider : public QWidget {
     double _slideValue = 100;
     double m_add = 1;
     double m_valueRange = 560;
+    int m_wheelRest = 0;  // angle delta not yet turned into a step
     QWidget* m_sliderBack;
     SliderCursol* m_cursol;
     SliderButton* m_upButton;

@@ -54,12 +54,14 @@ void setHeadingType(QTextDocument* document) {
         if (level == 0) {
             continue;
         }
-        QTextCharFormat format;
-        format.setFont(theme::font(level == 1 ? theme::headingSize : theme::bodySize + 1, true));
-        format.setProperty(QTextFormat::FontSizeAdjustment, 0);
         QTextCursor cursor(block);
-        cursor.select(QTextCursor::BlockUnderCursor);
-        cursor.mergeCharFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        // The heading's own point size would win over a pixel size, so the format is replaced.
+        QTextCharFormat format = cursor.charFormat();
+        format.clearProperty(QTextFormat::FontPointSize);
+        format.clearProperty(QTextFormat::FontSizeAdjustment);
+        format.setFont(theme::font(level == 1 ? theme::headingSize : theme::bodySize + 1, true));
+        cursor.setCharFormat(format);
     }
 }
 
@@ -95,6 +97,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
     addCaption(QStringLiteral("Data folder"), 2);
     auto* folder = new QLineEdit(QDir::toNativeSeparators(QDir(dataRoot).absolutePath()), this);
     folder->setObjectName(QStringLiteral("dataFolder"));
+    folder->setAccessibleName(QStringLiteral("Data folder"));
     folder->setReadOnly(true);
     folder->setFrame(false);
     folder->setFont(theme::font(theme::bodySize, true));
@@ -104,6 +107,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
 
     auto* notices = createTextArea(this);
     notices->setObjectName(QStringLiteral("notices"));
+    notices->setAccessibleName(QStringLiteral("Third-party notices"));
     notices->setGeometry(factsPanel.right() + 1 + gap, top,
                          theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
     setTextAreaHtml(notices, readNotices(QDir(dataRoot).filePath(QStringLiteral("text/notices.html"))));

@@ -67,18 +67,30 @@ void ActionButton::paintArtwork(QPainter& p) {
         drawChevron(p, QPointF(left + textWidth + arrowWidth, midY), true, tint(ink));
     }
     p.setPen(tint(ink));
-    p.drawText(QRectF(textLeft, box.top(), textWidth + 1, box.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               text());
+    QString caption = text();
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (m_mnemonicAt >= 0 && m_mnemonicAt < text().size()) {
+        caption.insert(m_mnemonicAt, QLatin1Char('&'));
+    }
+    p.drawText(QRectF(textLeft, box.top(), textWidth + 1, box.height()),
+               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+}
+
+void ActionButton::setMnemonic(QChar letter) {
+    m_mnemonicAt = text().indexOf(letter);
+    invalidate();
 }
 
 NextButton::NextButton(QWidget* parent)
     : ActionButton(QStringLiteral("Next"), Kind::Primary, Arrow::Forward, parent) {
     setObjectName(QStringLiteral("next"));
+    setMnemonic(QLatin1Char('N'));
 }
 
 BackButton::BackButton(QWidget* parent)
     : ActionButton(QStringLiteral("Back"), Kind::Secondary, Arrow::Backward, parent) {
     setObjectName(QStringLiteral("back"));
+    setMnemonic(QLatin1Char('B'));
 }
 
 }  // namespace projector::ui

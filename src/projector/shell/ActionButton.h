@@ -16,6 +16,9 @@ class ActionButton : public PaintedButton {
     ActionButton(const QString& text, Kind kind, Arrow arrow, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    // Underlines the first occurrence of this letter in the caption, for the Alt+letter shortcut the
+    // window gives the button.
+    void setMnemonic(QChar letter);
 
   protected:
     void paintArtwork(QPainter& painter) override;
@@ -23,6 +26,7 @@ class ActionButton : public PaintedButton {
   private:
     Kind m_kind;
     Arrow m_arrow;
+    qsizetype m_mnemonicAt = -1;
 };
 
 // The shared Next control of the wizard, object name "next".

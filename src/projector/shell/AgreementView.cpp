@@ -17,15 +17,21 @@ constexpr int textTop = 72;
 constexpr int textWidth = 806;
 constexpr int textHeight = 344;
 
-QString readAgreement(const QString& path) {
+struct AgreementText {
+    QString html;
+    bool supplied = false;  // the product's own agreement, which always runs longer than the area
+};
+
+AgreementText readAgreement(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // Without the file the view still says what it is; Agree and Cancel keep working.
-        return QStringLiteral(
-            "<p style=\"font-size:24px; font-weight:bold\">End-User License Agreement</p>"
-            "<p style=\"font-size:15px\">The agreement text is missing from this installation.</p>");
+        return {QStringLiteral(
+                    "<p style=\"font-size:24px; font-weight:bold\">End-User License Agreement</p>"
+                    "<p style=\"font-size:15px\">The agreement text is missing from this installation.</p>"),
+                false};
     }
-    return QString::fromUtf8(file.readAll());
+    return {QString::fromUtf8(file.readAll()), true};
 }
 
 }  // namespace
@@ -37,8 +43,17 @@ AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
 
     m_text = createTextArea(this);
     m_text->setObjectName(QStringLiteral("txtAgreement"));
+    m_text->setAccessibleName(QStringLiteral("End-User License Agreement"));
     m_text->setGeometry(textLeft, textTop, textWidth, textHeight);
-    setTextAreaHtml(m_text, readAgreement(QDir(m_textFolder).filePath(QStringLiteral("agreement.html"))));
+    const AgreementText agreement =
+        readAgreement(QDir(m_textFolder).filePath(QStringLiteral("agreement.html")));
+    // The supplied agreement scrolls in any case. With its scroll bar there from the start, the text
+    // is laid out once, at the width it is shown at, instead of once across the whole area and
+    // again when the scroll bar appears.
+    if (agreement.supplied) {
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    setTextAreaHtml(m_text, agreement.html);
     connect(m_text, &QTextBrowser::anchorClicked, this, &AgreementView::openLink);
 
     auto* cancel = new ActionButton(QStringLiteral("Cancel"), ActionButton::Kind::Secondary,

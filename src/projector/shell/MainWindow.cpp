@@ -1,9 +1,16 @@
 #include "projector/shell/MainWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "Main.h"
@@ -11,9 +18,11 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
 #include "projector/shell/AppIcon.h"
+#include "projector/shell/FocusRing.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
+#include "projector/ui/Accessible.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -29,6 +38,17 @@ constexpr int navTop = 432;
 constexpr std::array<std::string_view, 8> screensWithNext{
     "Select How To Use",      "Input Basic Data 1", "Input Basic Data 2", "Projection Distance",
     "Shift Range Simulation", "Fixed Vertical",     "Fixed Horizontal",   "Simulatino Result"};
+
+// Parts whose tops lie within this many pixels of each other read as one line, left to right.
+constexpr int readingLinePx = 24;
+
+void addShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
+                  const std::function<void()>& act) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, window, act);
+    }
+}
 }  // namespace
 
 MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
@@ -52,6 +72,35 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     m_next->move(nextLeft, navTop);
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_main.next(); });
     connect(m_back, &QAbstractButton::clicked, this, [this] { m_main.back(); });
+
+    // The keyboard's way through the wizard: Alt+N or Ctrl+Enter is Next, Alt+B, Escape or Alt+Left
+    // is Back, wherever the control is shown, exactly as a click on it.
+    addShortcuts(this,
+                 {QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                  QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                 [this] {
+                     if (m_next->isVisible() && m_next->isEnabled()) {
+                         m_next->click();
+                     }
+                 });
+    addShortcuts(this,
+                 {QKeySequence(Qt::ALT | Qt::Key_B), QKeySequence(Qt::Key_Escape),
+                  QKeySequence(Qt::ALT | Qt::Key_Left)},
+                 [this] {
+                     if (m_back->isVisible() && m_back->isEnabled()) {
+                         m_back->click();
+                         return;
+                     }
+                     // The about view carries a Back of its own, to the start view.
+                     auto* aboutBack =
+                         m_view ? m_view->findChild<QAbstractButton*>(QStringLiteral("aboutBack")) : nullptr;
+                     if (aboutBack != nullptr && aboutBack->isVisible() && aboutBack->isEnabled()) {
+                         aboutBack->click();
+                     }
+                 });
+    installAccessibility();
+    m_focusRing = new FocusRing(this);
+    qApp->installEventFilter(this);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -89,6 +138,7 @@ void MainWindow::showAgreement() {
         QCoreApplication::exit(0);
     });
     replaceView(view, QStringLiteral("agreement"), QStringLiteral("End-User License Agreement"));
+    arrangeFocus(view->findChild<QWidget*>(QStringLiteral("agreeButton")));
 }
 
 void MainWindow::showStart() {
@@ -97,17 +147,22 @@ void MainWindow::showStart() {
     connect(view, &StartView::started, this, [this] { m_main.start(); });
     connect(view, &StartView::aboutRequested, this, &MainWindow::showAbout);
     replaceView(view, QStringLiteral("start"), QStringLiteral("Welcome"));
+    arrangeFocus(view->findChild<QWidget*>(QStringLiteral("startButton")));
 }
 
 void MainWindow::showAbout() {
     auto* view = new AboutView(m_main.dataRoot(), this);
     connect(view, &AboutView::closed, this, &MainWindow::showStart);
     replaceView(view, QStringLiteral("about"), QStringLiteral("About"));
+    arrangeFocus(nullptr, m_keyboardLast);
 }
 
 void MainWindow::showProcess(const QString& process) {
     const std::string name = process.toStdString();
     const QString title = process::processTitle(name);
+    // Someone moving by the keyboard (a part of the window held the focus) goes on at the first part
+    // of the new screen; someone using the pointer gets no ring out of the blue.
+    const bool byKeyboard = m_keyboardLast;
     // Overlays of the old screen must not be mistaken for the new screen's, so the old view goes first.
     replaceView(nullptr, process, title);
     QWidget* screen = process::createProcessScreen(name, m_main, this);
@@ -126,6 +181,59 @@ void MainWindow::showProcess(const QString& process) {
     screen->show();
     screen->lower();
     updateControls();
+    // An input is what its screen is for: it takes the focus when the screen opens.
+    auto* input = screen->findChild<QLineEdit*>(QStringLiteral("input"));
+    if (input != nullptr && input->isVisible() && input->isEnabled()) {
+        arrangeFocus(input);
+    } else {
+        arrangeFocus(nullptr, byKeyboard);
+    }
+    if (!byKeyboard && input == nullptr) {
+        // The focus Qt handed on when the old screen went must not ring a part the person never chose.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
+    }
+}
+
+void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
+    // Tab goes through the parts in reading order: by lines from the top, left to right on a line.
+    QList<QWidget*> parts;
+    const auto collect = [&parts](QWidget* root) {
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->isWindow()) {
+                parts.append(w);
+            }
+        }
+    };
+    if (m_view) {
+        collect(m_view);
+    }
+    parts.append(m_back);
+    parts.append(m_next);
+    const auto at = [this](const QWidget* w) { return w->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(parts.begin(), parts.end(), [&at](const QWidget* a, const QWidget* b) {
+        const QPoint pa = at(a);
+        const QPoint pb = at(b);
+        const int la = pa.y() / readingLinePx;
+        const int lb = pb.y() / readingLinePx;
+        return la != lb ? la < lb : pa.x() < pb.x();
+    });
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        setTabOrder(parts[i - 1], parts[i]);
+    }
+    if (focus == nullptr && focusFirst) {
+        for (QWidget* w : parts) {
+            if (w->isVisible() && w->isEnabled()) {
+                focus = w;
+                break;
+            }
+        }
+    }
+    if (focus != nullptr) {
+        focus->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void MainWindow::replaceView(QWidget* view, const QString& name, const QString& title) {
@@ -135,7 +243,7 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
         for (QObject* child : children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget != nullptr && widget != old && widget != view && widget != m_title &&
-                widget != m_next && widget != m_back && !widget->isWindow()) {
+                widget != m_next && widget != m_back && widget != m_focusRing && !widget->isWindow()) {
                 widget->hide();
                 overlays.append(widget);
             }
@@ -169,6 +277,17 @@ void MainWindow::updateControls() {
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (widget == this || isAncestorOf(widget))) {
+            m_keyboardLast = type == QEvent::KeyPress;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

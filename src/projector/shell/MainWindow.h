@@ -14,6 +14,7 @@ class Main;
 namespace projector::ui {
 
 class ActionButton;
+class FocusRing;
 
 // The application area, 854 x 480: the ground, the title band, the one view shown (the agreement
 // view, the start view or the screen of the current wizard process) and the shared Next and Back
@@ -46,6 +47,8 @@ class MainWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Notes whether the person last used the keyboard or the pointer in this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showAgreement();
@@ -55,6 +58,9 @@ class MainWindow : public QWidget {
     // Replaces the view; overlays that the old view put on the window are dropped with it.
     void replaceView(QWidget* view, const QString& name, const QString& title);
     void updateControls();
+    // Sets the Tab order of the view and the shared controls to reading order, then gives the
+    // focus to `focus`, or, when there is none and focusFirst is set, to the first part that takes it.
+    void arrangeFocus(QWidget* focus, bool focusFirst = false);
 
     Main& m_main;
     QPointer<QWidget> m_view;
@@ -62,6 +68,9 @@ class MainWindow : public QWidget {
     QLabel* m_title = nullptr;
     ActionButton* m_next = nullptr;
     ActionButton* m_back = nullptr;
+    FocusRing* m_focusRing = nullptr;
+    // A screen opened by the keyboard gives its first part the focus; one opened by the pointer not.
+    bool m_keyboardLast = false;
 };
 
 }  // namespace projector::ui

@@ -1,6 +1,7 @@
 #include "projector/sim/Base.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "projector/sim/NumberText.h"
@@ -9,6 +10,12 @@
 namespace projector::sim {
 
 namespace {
+
+// Powers of ten for the round-up shortcut, exact, and the magnitudes (in units of the last kept
+// decimal) below which every figure it forms is a whole number held exactly.
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr unsigned int kMaxShortcutPlaces = 8;
+constexpr double kShortcutLimit = 1e15;
 
 // 10 to the power places as a whole number, exact for every place count in use.
 double powerOfTen(unsigned int places) {
@@ -52,8 +59,44 @@ double roundUpFromText(double value, int places) {
 }  // namespace
 
 double Base::RoundUp(double value, int places) {
-    // Read from the shortest text, so 2.9000000000000004 rounds up to 2.91 while 2.9 stays.
-    return roundUpFromText(value, places);
+    // Read from the shortest text, so 2.9000000000000004 rounds up to 2.91 while 2.9 stays. Writing
+    // the text costs more than the rest of a build, so the digits are worked out from the value
+    // wherever that is certain, and the text is written only when the value lies within a few ulps
+    // of a decimal of `places` digits (or is out of the range where the shortcut is exact).
+    const double a = std::fabs(value);
+    if (!std::isfinite(a)) {
+        return value;
+    }
+    const double whole = std::floor(a);
+    if (whole == a) {
+        return value;  // written without a point: whole numbers, negative zero, every double from 2^52
+    }
+    const unsigned int kept = places > 0 ? static_cast<unsigned int>(places) : 0;
+    if (kept > kMaxShortcutPlaces || a >= kShortcutLimit / kPowersOfTen[kept]) {
+        return roundUpFromText(value, places);
+    }
+    const double scale = kPowersOfTen[kept];
+    const double t = (a - whole) * scale;  // the difference is exact, the product off by half an ulp
+    const double n = std::floor(t);
+    // The shortest text differs from the value by at most half an ulp: how far that and the product's
+    // rounding can move t, with room to spare.
+    const double ulp = std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+    const double margin = 2 * ulp * scale + scale * 0x1p-50;
+    double k = 0;
+    if (t - n > margin && n + 1 - t > margin) {
+        // No decimal of `kept` digits is near: the text has more digits, and its first `kept` ones are n.
+        k = (n + 1) / scale;
+    } else {
+        // Near a decimal of `kept` digits: when that decimal reads back as the value, the text is
+        // that decimal (no other one of so few digits lies as near), and it comes back unchanged.
+        const double m = std::round(t);
+        if (m == 0 || m == scale || (whole * scale + m) / scale != a) {
+            return roundUpFromText(value, places);
+        }
+        k = m / scale;
+    }
+    const double magnitude = (whole * 100000 + k * 100000) / 100000;
+    return value < 0 ? -magnitude : magnitude;
 }
 
 double Base::RoundDown(double value, unsigned int places) {

@@ -197,6 +197,11 @@ bool CProjector::getEnableLensShift(int id) const {
     return l != nullptr && l->get_enable_lens_shift();
 }
 
+bool CProjector::getIsImageTetragon(int id) const {
+    const CLens* l = lens(id);
+    return l != nullptr && l->is_image_tetragon;
+}
+
 std::string CProjector::getLensModel(int id) const {
     const CLens* l = lens(id);
     return l != nullptr ? l->get_model() : std::string();

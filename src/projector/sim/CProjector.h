@@ -64,6 +64,8 @@ class CProjector : public Base {
     // Per-lens values.
     bool getIsShortFocusFixation(int id) const;
     bool getEnableLensShift(int id) const;
+    // Whether the lens's shift area is a rectangle (each axis keeps its range) rather than a rhombus.
+    bool getIsImageTetragon(int id) const;
     std::string getLensModel(int id) const;
     std::string getLensAdaptor(int id) const;
     double getThrowDistance(int id, const std::string& unit, const std::string& which) const;

@@ -15,6 +15,7 @@ class LookButton : public PaintedButton {
     Q_DISABLE_COPY_MOVE(LookButton)
 
   public:
+    bool isChoice() const override { return true; }
     LookButton(const QString& name, const QString& caption, QWidget* parent);
 
     // The look's name (the driver's `state`), its transform, and whether the button takes the pointer.

@@ -1,12 +1,14 @@
 #include "projector/ui/PaintedButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace projector::ui {
 
 PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not by a click: the focus ring then only shows for someone using the keyboard.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     updateCursor();
 }
@@ -57,6 +59,32 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
+}
+
+bool PaintedButton::isActivationKey(const QKeyEvent& event) {
+    const int key = event.key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool PaintedButton::event(QEvent* event) {
+    // The focused button keeps Enter and Space to itself, ahead of any default of its view.
+    if (event->type() == QEvent::ShortcutOverride && isActivationKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
+void PaintedButton::keyPressEvent(QKeyEvent* event) {
+    // Space presses and releases as Qt's buttons do; Enter clicks at once.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isActivationKey(*event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PaintedButton::enterEvent(QEnterEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QString>
 
@@ -30,6 +31,14 @@ class PaintedButton : public QAbstractButton {
     void setClickable(bool clickable);
     bool isClickable() const { return isEnabled(); }
 
+    // Whether the button is one of a set of choices (units, sizes, fits, installations, tabs) whose
+    // "selected" look marks the one chosen; assistive technology reads it as checked.
+    virtual bool isChoice() const { return false; }
+    bool isChosen() const { return m_state == QLatin1String("selected"); }
+
+    // Enter, Return or Space without modifiers: the keys that activate a focused button.
+    static bool isActivationKey(const QKeyEvent& event);
+
   protected:
     // Paints the artwork of the current look into a rectangle of size(). Colours go through
     // tint(), so a dimmed look is one transform and not a second drawing.
@@ -43,6 +52,8 @@ class PaintedButton : public QAbstractButton {
     void invalidate();
 
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;

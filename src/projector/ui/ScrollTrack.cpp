@@ -2,10 +2,45 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
+
+namespace {
+constexpr double wheelNotch = 120;  // angle delta of one wheel notch
+
+double within(double offset, double lowest) {
+    return std::max(std::min(lowest, 0.0), std::min(offset, 0.0));
+}
+}  // namespace
+
+double wheelScrolled(const QWheelEvent& event, double offset, double lowest, double notchPx) {
+    const QPoint pixels = event.pixelDelta();
+    const double dy = !pixels.isNull() ? pixels.y() : event.angleDelta().y() * notchPx / wheelNotch;
+    return within(offset + dy, lowest);
+}
+
+std::optional<double> keyScrolled(int key, double offset, double lowest, double linePx, double pagePx) {
+    switch (key) {
+        case Qt::Key_Up:
+            return within(offset + linePx, lowest);
+        case Qt::Key_Down:
+            return within(offset - linePx, lowest);
+        case Qt::Key_PageUp:
+            return within(offset + pagePx, lowest);
+        case Qt::Key_PageDown:
+            return within(offset - pagePx, lowest);
+        case Qt::Key_Home:
+            return 0.0;
+        case Qt::Key_End:
+            return within(lowest, lowest);
+        default:
+            return std::nullopt;
+    }
+}
 
 namespace {
 
@@ -61,17 +96,23 @@ double scrollThumbY(double trackY, double trackHeight, double thumbLength, doubl
     return trackY + scrollTrackInset + (travel - thumbLength) * ratio;
 }
 
-ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look) {
+ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look), m_groove(theme::panel) {
     setObjectName(QStringLiteral("scrollBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ScrollTrack::paintEvent(QPaintEvent*) {
+    if (m_look == Look::Groove) {
+        m_groove.paint(*this, QString(), [this](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            drawGroove(p, *this);
+        });
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     switch (m_look) {
         case Look::Groove:
-            drawGroove(p, *this);
             break;
         case Look::Rail:
             drawRail(p, *this);

@@ -2,6 +2,11 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
+
+class QWheelEvent;
+
+#include "projector/ui/PaintCache.h"
 
 namespace projector::ui {
 
@@ -17,6 +22,14 @@ double scrollThumbLength(double trackHeight, double windowHeight, double content
 // The thumb's top for a list scrolled to `offset`, which runs from 0 (the top) down to `lowest`: the
 // top of the travel plus what the thumb leaves of the travel, times offset / lowest.
 double scrollThumbY(double trackY, double trackHeight, double thumbLength, double offset, double lowest);
+
+// The new offset, within lowest..0, after a wheel or touchpad event over a dragged list: a touchpad's
+// pixels move the content by as many pixels, a wheel moves it notchPx per notch (away from the
+// person: the content moves down, towards its start).
+double wheelScrolled(const QWheelEvent& event, double offset, double lowest, double notchPx);
+// The new offset, within lowest..0, for a scrolling key: Up and Down move by linePx, Page Up and Page
+// Down by pagePx, Home and End go to the ends; no value for any other key.
+std::optional<double> keyScrolled(int key, double offset, double lowest, double linePx, double pagePx);
 
 // The track, named `scrollBar`, in one of the three looks the lists use.
 class ScrollTrack : public QWidget {
@@ -37,6 +50,8 @@ class ScrollTrack : public QWidget {
 
   private:
     Look m_look;
+    // The groove sits on the picker's panel.
+    PaintCache m_groove;
 };
 
 // The thumb: an accent bar with corners of `radius`, drawn `sideInset` inside the widget's sides and

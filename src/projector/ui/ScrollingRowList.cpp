@@ -1,6 +1,8 @@
 #include "projector/ui/ScrollingRowList.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,7 @@ ScrollingRowList::ScrollingRowList(QWidget* parent)
     : QWidget(parent),
       m_scrollBar(new ScrollTrack(ScrollTrack::Look::Rail, this)),
       m_slider(new ScrollThumb(QStringLiteral("slider"), 0.5, 0.5, (trackWidth - 1) / 2.0, this)) {
+    setFocusPolicy(Qt::TabFocus);
     m_tick.setInterval(frameIntervalMs);
     connect(&m_tick, &QTimer::timeout, this, &ScrollingRowList::updateThumb);
     m_scrollBar->setGeometry(trackX, 0, trackWidth, clipHeight);
@@ -119,6 +122,32 @@ void ScrollingRowList::mouseReleaseEvent(QMouseEvent* event) {
     m_tick.stop();
     // The last frame of the drag: the thumb ends where the rows ended.
     updateThumb();
+    event->accept();
+}
+
+void ScrollingRowList::scrollTo(double y) {
+    m_rowsY = static_cast<int>(std::lround(y));
+    placeRows();
+    updateThumb();
+}
+
+void ScrollingRowList::wheelEvent(QWheelEvent* event) {
+    if (!isScrollable() || m_dragging) {
+        event->ignore();
+        return;
+    }
+    scrollTo(wheelScrolled(*event, m_rowsY, dragMinimum(), rowHeight));
+    event->accept();
+}
+
+void ScrollingRowList::keyPressEvent(QKeyEvent* event) {
+    const auto y = isScrollable() ? keyScrolled(event->key(), m_rowsY, dragMinimum(), rowHeight, clipHeight)
+                                  : std::nullopt;
+    if (!y) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    scrollTo(*y);
     event->accept();
 }
 

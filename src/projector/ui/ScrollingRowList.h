@@ -49,9 +49,13 @@ class ScrollingRowList : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The wheel, a touchpad and the scrolling keys move the rows within the drag limits.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void placeRows();
+    void scrollTo(double y);
     void updateThumb();
 
     std::vector<QWidget*> m_rows;

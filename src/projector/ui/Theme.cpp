@@ -1,7 +1,7 @@
 #include "projector/ui/Theme.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -9,14 +9,13 @@ namespace projector::ui::theme {
 
 QString fontFamily() {
     static const QString family = [] {
-        // Installed from two foundries the family is listed as "URW Gothic [urw]" and
-        // "URW Gothic [UKWN]"; the plain name matches either.
-        const QStringList families = QFontDatabase::families();
+        // Matching the one family says whether it is installed, without listing every family the
+        // machine has. A family installed from two foundries matches as "URW Gothic [urw]" or
+        // "URW Gothic [UKWN]"; the plain name stands for either. Anything else is a substitute.
         for (const QString& candidate : {QStringLiteral("URW Gothic"), QStringLiteral("URW Gothic L")}) {
-            for (const QString& family : families) {
-                if (family == candidate || family.startsWith(candidate + QStringLiteral(" ["))) {
-                    return candidate;
-                }
+            const QString matched = QFontInfo(QFont(candidate)).family();
+            if (matched == candidate || matched.startsWith(candidate + QStringLiteral(" ["))) {
+                return candidate;
             }
         }
         return QStringLiteral("Sans Serif");

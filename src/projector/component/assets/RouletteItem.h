@@ -42,6 +42,7 @@ class RouletteItem : public QWidget {
 
     int id() const { return m_id; }
     int index() const { return m_index; }
+    Roulette& owner() const { return m_owner; }
     QString label() const;
     // "1" normal, "2" selected.
     void setState(const QString& state);

@@ -15,7 +15,7 @@ constexpr int frameIntervalMs = 16;  // 60 frames per second
 }
 
 SliderButton::SliderButton(Slider& slider, const QString& name, QWidget* parent)
-    : QWidget(parent), m_slider(slider) {
+    : QWidget(parent), m_slider(slider), m_picture(theme::ground) {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
     resize(buttonSize, buttonSize);
@@ -55,19 +55,20 @@ void SliderButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SliderButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool pressed = m_state == QLatin1String("2");
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(theme::accent, 1.5));
-    p.setBrush(pressed ? theme::accent : theme::panel);
-    p.drawEllipse(r);
-    p.setPen(QPen(pressed ? theme::panel : theme::accent, 2.2, Qt::SolidLine, Qt::RoundCap));
-    const QPointF c = r.center();
-    p.drawLine(QPointF(c.x() - 7, c.y()), QPointF(c.x() + 7, c.y()));
-    if (objectName() == QLatin1String("upButton")) {
-        p.drawLine(QPointF(c.x(), c.y() - 7), QPointF(c.x(), c.y() + 7));
-    }
+    m_picture.paint(*this, m_state, [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool pressed = m_state == QLatin1String("2");
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(theme::accent, 1.5));
+        p.setBrush(pressed ? theme::accent : theme::panel);
+        p.drawEllipse(r);
+        p.setPen(QPen(pressed ? theme::panel : theme::accent, 2.2, Qt::SolidLine, Qt::RoundCap));
+        const QPointF c = r.center();
+        p.drawLine(QPointF(c.x() - 7, c.y()), QPointF(c.x() + 7, c.y()));
+        if (objectName() == QLatin1String("upButton")) {
+            p.drawLine(QPointF(c.x(), c.y() - 7), QPointF(c.x(), c.y() + 7));
+        }
+    });
 }
 
 }  // namespace projector::component

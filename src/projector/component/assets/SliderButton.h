@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::component {
 
 class Slider;
@@ -38,6 +40,8 @@ class SliderButton : public QWidget {
     QString m_state = QStringLiteral("1");
     QTimer m_holdTimer;
     QTimer m_frameTick;
+    // The slider sits on the window's ground.
+    ui::PaintCache m_picture;
 };
 
 }  // namespace projector::component

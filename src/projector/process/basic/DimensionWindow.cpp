@@ -1,5 +1,8 @@
 #include "projector/process/basic/DimensionWindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -88,11 +91,13 @@ DimensionWindow::DimensionWindow(const sim::CScreen& screen, QWidget* appWindow)
 
 DimensionWindow* DimensionWindow::open(const sim::CScreen& screen, QWidget* appWindow) {
     auto* window = new DimensionWindow(screen, appWindow);
+    window->m_focusBefore = QApplication::focusWidget();
     QPointer<DimensionWindow> guard(window);
     fade(appWindow, window->picture(), 0.0, 1.0, {}, [guard] {
         if (guard) {
             guard->show();
             guard->raise();
+            guard->setFocus(Qt::OtherFocusReason);
         }
     });
     return window;
@@ -118,6 +123,10 @@ void DimensionWindow::closeWindow() {
         return;
     }
     m_closing = true;
+    // The keyboard goes back to where it was (the dimension button) once the window is gone.
+    if (hasFocus() && m_focusBefore) {
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
     QPointer<DimensionWindow> guard(this);
     fade(parentWidget(), picture(), 1.0, 0.0,
          [guard] {
@@ -127,6 +136,33 @@ void DimensionWindow::closeWindow() {
              }
          },
          {});
+}
+
+bool DimensionWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void DimensionWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            closeWindow();
+            event->accept();
+            return;
+        default:
+            event->accept();
+            return;
+    }
+}
+
+bool DimensionWindow::focusNextPrevChild(bool) {
+    return true;
 }
 
 void DimensionWindow::mousePressEvent(QMouseEvent* event) {

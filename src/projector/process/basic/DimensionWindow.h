@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -37,6 +38,12 @@ class DimensionWindow : public QWidget {
     DimentionTable* table() const { return m_table; }
 
   protected:
+    // While the window is up it holds the keyboard: Escape, Enter and Space close it, Tab stays on
+    // it, and the application's shortcuts (Next, Back) wait until it is gone, as the veil keeps the
+    // pointer from the controls beneath.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -49,6 +56,7 @@ class DimensionWindow : public QWidget {
                      const std::function<void()>& onStart, const std::function<void()>& onEnd);
 
     DimentionTable* m_table;
+    QPointer<QWidget> m_focusBefore;  // the part that held the focus when the window opened
     bool m_pressed = false;
     bool m_closing = false;
 };

@@ -10,6 +10,7 @@
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/sim/NumberText.h"
+#include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -68,16 +69,36 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
 
     m_slider = new component::Slider(this, this);
     m_slider->move(300, 372);
+    m_slider->setAccessibleName(QStringLiteral("Screen diagonal in inches"));
     // The slider has already stored the whole-inch size when this runs.
     connect(m_slider, &component::Slider::change, this, &InputBasicData1::sliderChangeHandler);
 
     m_modelPicker = new component::Roulette(QStringLiteral("model"), 196, 270, 5, this);
     m_modelPicker->setObjectName(QStringLiteral("modelPicker"));
+    m_modelPicker->setAccessibleName(QStringLiteral("Model"));
     m_modelPicker->move(modelPickerAt.x(), modelPickerAt.y());
     connect(m_modelPicker, &component::Roulette::selected, this, &InputBasicData1::modelSelected);
+    // Said when there is nothing to go on with: a series without a model for this installation, or
+    // a model without lenses. Next is hidden then, so the person never walks into empty screens.
+    m_notice = ui::makeNotice(QStringLiteral("basicNotice"), QString(), this);
+    m_notice->setWordWrap(true);
+    m_notice->setGeometry(16, 378, 276, 46);
+    m_notice->hide();
+
     const auto& models =
         m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    if (models.empty()) {
+        m_main.hideNext();
+        showNotice(m_main.howToUse() == "Ceiling"
+                       ? QStringLiteral("This series has no model for ceiling installation.")
+                       : QStringLiteral("This series has no model for floor installation."));
+    }
     m_modelPicker->init(models, m_main.selectedModelIndex());
+}
+
+void InputBasicData1::showNotice(const QString& text) {
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
 }
 
 void InputBasicData1::setScreenSize(double size) {
@@ -102,6 +123,9 @@ void InputBasicData1::modelSelected(const component::RouletteEvent& event) {
     m_slider->init(m_screenSize);
 
     m_main.initProjector();
+    showNotice(m_main.selectedModelLensList().empty()
+                   ? QStringLiteral("This model has no lens to plan with. Choose another model.")
+                   : QString());
     const catalogue::EntryList aspects = m_main.screenAspectXML();
 
     // The model's default aspect holds only until the user has chosen one in this run.
@@ -110,6 +134,7 @@ void InputBasicData1::modelSelected(const component::RouletteEvent& event) {
     if (m_screenAspectPicker == nullptr) {
         m_screenAspectPicker = new component::Roulette(QStringLiteral("aspect"), 180, 225, 5, this);
         m_screenAspectPicker->setObjectName(QStringLiteral("screenAspectPicker"));
+        m_screenAspectPicker->setAccessibleName(QStringLiteral("Screen aspect"));
         m_screenAspectPicker->move(aspectPickerAt.x(), aspectPickerAt.y());
         m_screenAspectPicker->show();
         connect(m_screenAspectPicker, &component::Roulette::selected, this,

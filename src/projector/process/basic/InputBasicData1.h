@@ -53,11 +53,14 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     void modelSelected(const component::RouletteEvent& event);
     void screenAspectSelected(const component::RouletteEvent& event);
     void refresh();
+    // Shows the notice under the model picker; an empty text hides it.
+    void showNotice(const QString& text);
     bool isAspectVariant() const;
 
     Main& m_main;
     double m_screenSize;
     QLabel* m_screenSizeText;
+    QLabel* m_notice = nullptr;
     component::Slider* m_slider;
     ui::ScreenSizeSet* m_screenSizeSet;
     ui::ScreenSizeUnit* m_screenSizeUnit;

@@ -26,6 +26,7 @@ InputBasicData2::InputBasicData2(Main& main, QWidget* parent) : QWidget(parent),
 
     m_imageAspectPicker = new component::Roulette(QStringLiteral("aspect"), 180, 225, 5, this);
     m_imageAspectPicker->setObjectName(QStringLiteral("imageAspectPicker"));
+    m_imageAspectPicker->setAccessibleName(QStringLiteral("Image aspect"));
     m_imageAspectPicker->move(imagePickerAt.x(), imagePickerAt.y());
     connect(m_imageAspectPicker, &component::Roulette::selected, this, &InputBasicData2::imageAspectSelected);
     m_imageAspectPicker->init(m_main.imageAspectXML(), m_main.selectedImageAspectIndex());

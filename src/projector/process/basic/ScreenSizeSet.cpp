@@ -98,7 +98,10 @@ void ScreenSizeDirection::setState(const QString& state) {
 }
 
 void ScreenSizeDirection::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    m_picture.paint(*this, m_state, [this](QPainter& p) { paintDrawing(p); });
+}
+
+void ScreenSizeDirection::paintDrawing(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     // A 16:9 screen with room for the width line below and the height line to the right.
     const double w = width() - 30;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "projector/ui/LookButton.h"
+#include "projector/ui/PaintCache.h"
 
 namespace projector {
 class Main;
@@ -70,7 +71,11 @@ class ScreenSizeDirection : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintDrawing(QPainter& p);
+
     QString m_state = QStringLiteral("D");
+    // The drawing sits on the window's ground.
+    PaintCache m_picture{theme::ground};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

@@ -88,6 +88,8 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     buildCaptions();
     buildHeadings();
     applyVisibility();
+    // The input is named by its caption, for anyone who hears the screen rather than sees it.
+    m_input->setAccessibleName(m_ceilingToTopText->text().section(QLatin1Char('\n'), 0, 0));
 
     connect(m_input, &QLineEdit::textChanged, this, &ProjectionDistance::changeHandler);
 }

@@ -131,7 +131,7 @@ QString edgeWord(bool floor) {
 // image centre for the models that measure it so; its caption must not claim the ceiling (floor).
 QString lensCaption(const Case& c, bool fromImageCentre) {
     if (fromImageCentre || c.kind == Kind::Spider) {
-        return QStringLiteral("Image centre \u2013 lens centre (vertical)");
+        return QStringLiteral("Image centre \u2013 lens centre");
     }
     return surfaceWord(c.floor) + QStringLiteral(" \u2013 centre of lens");
 }
@@ -208,6 +208,8 @@ struct Layout {
     std::vector<ResultFieldPlace> fields;
     std::vector<ResultDimension> dims;
     std::vector<Line> witnesses;
+    double distanceNearX = 0;  // the zoom range on the projection distance line (equal: one distance)
+    double distanceFarX = 0;
     bool inset = false;
     double insetTop = insetLowTop;  // the front view's frame, low beside the image or high by the ceiling
     double insetCentreX = 515;
@@ -253,17 +255,18 @@ void placeToScale(Layout& l, const ResultFigures& f) {
     if (h * k < smallestImagePx) {
         return;
     }
+    const double lensY = surfaceY + (lo + hi) / 2 * k;
     Geometry& g = l.g;
+    // The folded lens's cabinet stays up by the ceiling (floor) and its tube reaches down (up) to the
+    // exit; an exit higher than that is drawn schematic.
+    if (l.c.kind == Kind::Periscope && lensY < g.body.bottom() + 16) {
+        return;
+    }
     g.imageTop = surfaceY + e * k;
     g.imageBottom = surfaceY + (e + h) * k;
     l.lensLow = surfaceY + lo * k;
     l.lensHigh = surfaceY + hi * k;
-    const double lensY = (l.lensLow + l.lensHigh) / 2;
     if (l.c.kind == Kind::Periscope) {
-        // The cabinet stays up by the ceiling; the folded tube reaches down (up) to the exit.
-        if (lensY < g.body.bottom() + 16) {
-            return;
-        }
         g.lens.setY(lensY);
     } else {
         const double top = std::max(lensY - g.body.height() / 2, surfaceY + 4);
@@ -317,10 +320,18 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
         return false;
     };
     const auto witness = [&l](QPointF a, QPointF b) { l.witnesses.push_back({a, b}); };
+    // The lens stands at the longest distance; a zoom range shows its near end as a band on the
+    // line, to the scale of the longest.
     const auto projectionDistance = [&](double toX, double fromY) {
+        l.distanceNearX = l.distanceFarX = toX;
         if (dim("projectionDistance", QPointF(screenFaceX, distanceY), QPointF(toX, distanceY))) {
             witness(QPointF(screenFaceX, g.imageBottom + 10), QPointF(screenFaceX, distanceY + 6));
             witness(QPointF(toX, fromY), QPointF(toX, distanceY + 6));
+            const double near = f.distanceLow;
+            const double far = f.distanceHigh;
+            if (finite(near) && finite(far) && far > 0 && near >= 0 && near < far) {
+                l.distanceNearX = screenFaceX + (toX - screenFaceX) * near / far;
+            }
         }
     };
     // The lens centre to the image edge, measured beside the beam, right of the longest caption.
@@ -486,6 +497,19 @@ class Sheet {
         m_p.setBrush(Qt::NoBrush);
     }
 
+    // The zoom range on the projection distance line: from its near end to the lens.
+    void distanceBand(double nearX, double farX, double y) {
+        if (farX - nearX < 1) {
+            return;
+        }
+        QColor band = theme::accent;
+        band.setAlpha(60);
+        m_p.setPen(QPen(theme::accent, 0.8));
+        m_p.setBrush(band);
+        m_p.drawRect(m_m.r(QRectF(nearX, y - 3, farX - nearX, 6)));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
     // Cabinet with a lens barrel toward the screen, hung on a rod or flush to the surface.
     void projector(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
@@ -645,6 +669,7 @@ void paintLayout(QPainter& p, const Layout& l) {
         s.projector(g);
     }
     s.lensBand(l);
+    s.distanceBand(l.distanceNearX, l.distanceFarX, distanceY);
     if (l.inset) {
         s.frontInset(l);
     }
@@ -729,6 +754,7 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.lensLowY = m.y(l.lensLow);
     out.lensHighY = m.y(l.lensHigh);
     out.toScale = l.toScale;
+    out.distanceNearX = l.distanceNearX;
     out.frontInset = l.inset;
     out.insetImageCentreX = l.insetCentreX;
     out.insetLensLowX = l.insetLowX;

@@ -30,6 +30,8 @@ struct ResultFigures {
     bool lensFromImageCentre = false;  // the lens position is an offset from the image centre
     double offsetLow = none;           // image centre to lens centre, sideways (right positive)
     double offsetHigh = none;
+    double distanceLow = none;  // the projection distance, or the two ends of its zoom range
+    double distanceHigh = none;
     // Which fields carry a figure; a field without one gets neither caption nor dimension line.
     std::vector<QString> filled;
     bool isFilled(const QString& field) const;
@@ -53,8 +55,9 @@ struct ResultScene {
     QPointF lens;         // the centre of the lens exit (the middle of its range)
     double lensLowY = 0;  // the two ends of the lens centre's range (equal for one position)
     double lensHighY = 0;
-    bool toScale = false;     // placed from the figures rather than schematic
-    bool frontInset = false;  // the front view with the sideways offset
+    bool toScale = false;      // placed from the figures rather than schematic
+    double distanceNearX = 0;  // where the shortest projection distance ends (the lens at the longest)
+    bool frontInset = false;   // the front view with the sideways offset
     double insetImageCentreX = 0;
     double insetLensLowX = 0;  // the sideways ends of the lens centre in the front view
     double insetLensHighX = 0;

@@ -15,6 +15,7 @@ class ResultTab : public PaintedButton {
     Q_DISABLE_COPY_MOVE(ResultTab)
 
   public:
+    bool isChoice() const override { return true; }
     static constexpr int tabWidth = 130;
     static constexpr int tabHeight = 26;
 

@@ -1,6 +1,9 @@
 #include "projector/process/result/ResultView.h"
 
+#include <utility>
+
 #include <QPainter>
+#include <cmath>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/ui/Theme.h"
@@ -9,20 +12,22 @@ namespace projector::ui {
 
 namespace {
 
-constexpr const char* fieldNames[] = {
-    "ceilingToTopOfImage",
-    "ceilingToCenterOfImage",
-    "ceilingToCenterOfLens",
-    "projectionDistance",
-    "centerOfImageToCenterOfLens",
-    "centerDistance",
-    "projectorInfo01",
-    "projectorInfo02",
-    "projectorInfo03",
-    "projectorInfo04",
-    "projectorInfo05",
-    "projectorInfo06",
-    "txtWHD",
+// Each field and what it measures, which is how a screen reader names its value (the drawing shows
+// it by where the value stands).
+constexpr std::pair<const char*, const char*> fields[] = {
+    {"ceilingToTopOfImage", "Ceiling or floor to the near edge of the image"},
+    {"ceilingToCenterOfImage", "Ceiling or floor to the image centre"},
+    {"ceilingToCenterOfLens", "Ceiling or floor to the lens centre"},
+    {"projectionDistance", "Projection distance"},
+    {"centerOfImageToCenterOfLens", "Image centre to lens centre, sideways"},
+    {"centerDistance", "Offset distance"},
+    {"projectorInfo01", "Bottom to lens centre"},
+    {"projectorInfo02", "Mount hole to lens front"},
+    {"projectorInfo03", "Mount hole to lens centre"},
+    {"projectorInfo04", "Lens front to cabinet front"},
+    {"projectorInfo05", "Mount bracket"},
+    {"projectorInfo06", "Side to lens centre"},
+    {"txtWHD", ""},
 };
 
 // The option view's drawing slots.
@@ -51,9 +56,11 @@ QRectF slot(const QImage& image, double y, double width) {
 ResultView::ResultView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("resultView"));
     setFixedSize(viewWidth, viewHeight);
-    for (const char* name : fieldNames) {
+    setAccessibleName(QStringLiteral("Installation drawing"));
+    for (const auto& [name, measures] : fields) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
+        label->setProperty("measures", QString::fromUtf8(measures));
         label->setFont(theme::font(13));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
@@ -95,6 +102,10 @@ QLabel* ResultView::field(const char* name) {
 
 void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align) {
     label->setText(QString::fromStdString(text));
+    const QString measures = label->property("measures").toString();
+    label->setAccessibleName(measures.isEmpty() || text.empty()
+                                 ? QString::fromStdString(text)
+                                 : QStringLiteral("%1: %2").arg(measures, QString::fromStdString(text)));
     label->setGeometry(box.toAlignedRect());
     label->setAlignment(align);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
@@ -172,6 +183,36 @@ void ResultView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_cache);
 }
 
+std::optional<QPointF> ResultView::featurePoint(std::size_t label) const {
+    // The drawings are drawn at twice their shown size with a margin of 8 of their pixels around
+    // the cabinet, the cabinet scaled to the drawing's width.
+    constexpr double margin = 8;
+    const CabinetFigures& c = m_cabinet;
+    const bool front = label == 0 || label == 3;
+    const QImage& image = front ? m_front : m_top;
+    const QRectF slotRect = front ? frontDrawingRect() : topDrawingRect();
+    if (image.isNull() || slotRect.isEmpty() || !(c.width > 0) || !(c.height > 0) || !(c.depth > 0)) {
+        return std::nullopt;
+    }
+    const double s = (image.width() - 2 * margin) / c.width;
+    const double lensX = margin + c.lensCentreFromSide * s;
+    QPointF at;
+    if (front) {
+        at = QPointF(lensX, margin + (c.height - c.lensCentreHeight) * s);
+    } else {
+        const double frontY = margin + c.depth * s;
+        const double towardCentre = c.lensCentreFromSide <= c.width / 2 ? 1.0 : -1.0;
+        at = QPointF(lensX + towardCentre * c.holeToLensCentre * s,
+                     frontY - (c.holeToLensFront - c.lensProtrusion) * s);
+    }
+    const double shown = slotRect.width() / image.width();
+    const QPointF point = slotRect.topLeft() + at * shown;
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || !slotRect.contains(point)) {
+        return std::nullopt;
+    }
+    return point;
+}
+
 std::vector<ResultView::LegendRow> ResultView::legendRows() const {
     // The positioned labels are listed while their figure is shown; the lens front and the bracket
     // always are, at their fixed places beside their values.
@@ -221,6 +262,14 @@ void ResultView::paintOption(QPainter& p) {
         }
         const QPointF at = m_labelPositions[i];
         const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
+        // A thin leader from the badge to the feature it names on the drawing.
+        if (const auto feature = featurePoint(i)) {
+            p.setPen(QPen(theme::accent, 0.8));
+            p.drawLine(badge.center(), *feature);
+            p.setPen(QPen(theme::panel, 1));
+            p.setBrush(theme::accent);
+            p.drawEllipse(*feature, 2.5, 2.5);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(theme::accent);
         p.drawEllipse(badge);

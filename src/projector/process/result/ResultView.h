@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ struct ResultTexts {
     std::array<std::string, 6> pi;   // pi01 ... pi06, the projector's dimension texts
     std::string centerDistanceText;  // the extra distance of the fixed-offset and short-throw models
     std::string whd;                 // width x height x depth
+};
+
+// The projector's own figures in millimetres that its top and front drawings are drawn from: the
+// cabinet (width, height, depth) and the lens and nearest mount hole (the dimension items 01 to 06).
+struct CabinetFigures {
+    double width = 0;
+    double height = 0;
+    double depth = 0;
+    double lensCentreHeight = 0;    // 01, cabinet bottom to lens centre
+    double holeToLensFront = 0;     // 02
+    double holeToLensCentre = 0;    // 03
+    double lensProtrusion = 0;      // 04
+    double lensCentreFromSide = 0;  // 06
 };
 
 // The result area of the result screen (600 x 340): one named view at a time, either an annotated
@@ -54,6 +68,12 @@ class ResultView : public QWidget {
 
     // Where the option view's labels 01, 02, 03 and 06 stand (their catalogue positions).
     void setLabelPositions(const std::array<QPointF, 4>& positions) { m_labelPositions = positions; }
+    // The figures the drawings show, so each numbered badge can point at its feature.
+    void setCabinetFigures(const CabinetFigures& figures) { m_cabinet = figures; }
+    // Where the feature of a positioned label (0, 1, 2 for 01 to 03, 3 for 06) sits on the drawings
+    // in view coordinates: the lens centre on the front view, the nearest mount hole on the top view.
+    // Nothing when a drawing or a figure is missing or the point would fall outside its drawing.
+    std::optional<QPointF> featurePoint(std::size_t label) const;
 
     // The model's two drawings for the option view, drawn scaled with smoothing into their slots.
     void setDrawings(const QImage& top, const QImage& front);
@@ -87,6 +107,7 @@ class ResultView : public QWidget {
     QString m_view;
     std::map<QString, QLabel*> m_fields;
     std::array<QPointF, 4> m_labelPositions{};
+    CabinetFigures m_cabinet;
     QImage m_top;
     QImage m_front;
     QPixmap m_cache;

@@ -1,11 +1,13 @@
 #include "projector/process/result/SimulatinoResult.h"
 
-#include <optional>
+#include <QRegularExpression>
 
 #include "Main.h"
+#include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
 #include "projector/sim/NumberText.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -93,9 +95,13 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     const catalogue::EntryList& lenses = main.availableLensList();
     m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
     m_picker->setObjectName(QStringLiteral("lensPicker"));
+    m_picker->setAccessibleName(QStringLiteral("Lens"));
     m_picker->init(lenses, main.selectedLensIndex(), 4);
     connect(m_picker, &component::Roulette::selected, this, &SimulatinoResult::picked);
     m_picker->move(lenses.size() > 5 ? 21 : 28, pickerY);
+
+    m_envelope = new ui::ShiftEnvelope(this);
+    m_envelope->move(204, 430);
 
     m_defaultView = decideDefaultView();
     setSelectedLensID(main.selectedLensID());
@@ -175,22 +181,19 @@ void SimulatinoResult::setSimurationResult(int id) {
             num(m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
     }
 
+    double distanceMin = ui::ResultFigures::none;
+    double distanceMax = ui::ResultFigures::none;
     if (p.getIsShortFocusFixation(id)) {
-        t.projectionDistanceText = num(p.getThrowDistance(id, u, ""));
+        distanceMin = distanceMax = p.getThrowDistance(id, u, "");
+        t.projectionDistanceText = num(distanceMin);
     } else {
-        const double min = p.getThrowDistance(id, u, "MIN");
-        const double max = p.getThrowDistance(id, u, "MAX");
-        t.projectionDistanceText = min != max ? rangeText(min, max) : num(min);
+        distanceMin = p.getThrowDistance(id, u, "MIN");
+        distanceMax = p.getThrowDistance(id, u, "MAX");
+        t.projectionDistanceText =
+            distanceMin != distanceMax ? rangeText(distanceMin, distanceMax) : num(distanceMin);
     }
     t.projectionDistanceText += withUnit;
 
-    // The lens centre's position, as one number or the two ends of a range; the texts and the
-    // drawing take the same numbers.
-    struct Position {
-        double lo = ui::ResultFigures::none;
-        double hi = ui::ResultFigures::none;
-        bool range = false;
-    };
     const auto one = [](double v) { return Position{v, v, false}; };
     const auto both = [](double lo, double hi) { return Position{lo, hi, true}; };
     std::optional<Position> vertical;
@@ -223,6 +226,8 @@ void SimulatinoResult::setSimurationResult(int id) {
     figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
     // Under these variants the vertical position is the lens centre's offset from the image centre.
     figures.lensFromImageCentre = isOneOf(m_code, {"1", "2"});
+    figures.distanceLow = distanceMin;
+    figures.distanceHigh = distanceMax;
     if (vertical) {
         figures.lensLow = vertical->lo;
         figures.lensHigh = vertical->hi;
@@ -232,6 +237,7 @@ void SimulatinoResult::setSimurationResult(int id) {
         figures.offsetHigh = horizontal->hi;
     }
     m_resultView->setFigures(figures);
+    showEnvelope(id, vertical, horizontal);
 
     const std::string verticalText = text(vertical);
     const std::string horizontalText = text(horizontal);
@@ -270,10 +276,62 @@ void SimulatinoResult::setSimurationResult(int id) {
          QPointF(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)),
          QPointF(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)),
          QPointF(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))});
+    m_resultView->setCabinetFigures(cabinetFigures(id));
     m_resultView->setSimulatinoResult(t);
 
     const std::string adaptor = p.getLensAdaptor(id);
     m_lensAdapter->setText(QString::fromStdString(adaptor.empty() ? std::string(" - ") : adaptor));
+}
+
+void SimulatinoResult::showEnvelope(int id, const std::optional<Position>& vertical,
+                                    const std::optional<Position>& horizontal) {
+    const sim::CProjector& p = m_main.projector();
+    // Only a lens that shifts has an area to show.
+    const bool shown = m_main.shiftFlag() && p.getEnableLensShift(id);
+    m_envelope->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    ui::ShiftEnvelopeFigures f =
+        ui::shiftEnvelopeOf(p, m_main.screen(), id, m_unit, !m_ceiling, isOneOf(m_code, {"2"}));
+    f.lens = QString::fromStdString(m_selectedLensName);
+    // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
+    if (m_main.enableShiftSim() && vertical && horizontal && m_selectedLensName != specialLens) {
+        // The fixed position and what the lens can still reach on the other axis, as shown above.
+        const bool fixedVertical = m_main.fixedDirection() == "Fixed Vertical";
+        const Position& fixed = fixedVertical ? *vertical : *horizontal;
+        const Position& other = fixedVertical ? *horizontal : *vertical;
+        f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
+                                : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
+        f.value = fixed.lo;
+        f.reachLow = other.lo;
+        f.reachHigh = other.hi;
+        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, m_unit)
+                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, m_unit);
+        f.reachable =
+            fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
+    }
+    m_envelope->setFigures(f);
+}
+
+ui::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
+    // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
+    ui::CabinetFigures c;
+    static const QRegularExpression whd(
+        QStringLiteral("^\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*(mm)?\\s*$"));
+    const auto match = whd.match(QString::fromStdString(m_main.whd()));
+    if (match.hasMatch()) {
+        c.width = match.captured(1).toDouble();
+        c.height = match.captured(2).toDouble();
+        c.depth = match.captured(3).toDouble();
+    }
+    const sim::CProjector& p = m_main.projector();
+    c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
+    c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
+    c.holeToLensCentre = catalogue::toNumber(p.getProjectorInformation03mm(id));
+    c.lensProtrusion = catalogue::toNumber(p.getProjectorInformation04mm(id));
+    c.lensCentreFromSide = catalogue::toNumber(p.getProjectorInformation06mm(id));
+    return c;
 }
 
 void SimulatinoResult::showResultTab() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "projector/process/result/ResultView.h"
@@ -14,6 +15,7 @@ class RouletteEvent;
 }  // namespace component
 namespace ui {
 class ResultTab;
+class ShiftEnvelope;
 class TableFrame;
 }  // namespace ui
 }  // namespace projector
@@ -50,10 +52,23 @@ class SimulatinoResult : public QWidget {
     ui::ResultView* resultView() const { return m_resultView; }
     component::Roulette* lensPicker() const { return m_picker; }
     bool isOptionShowing() const { return m_optionShowing; }
+    ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
 
   private:
     QString decideDefaultView() const;
     void picked(const component::RouletteEvent& event);
+    // The lens centre's position, as one number or the two ends of a range; the texts, the drawing
+    // and the envelope take the same numbers.
+    struct Position {
+        double lo;
+        double hi;
+        bool range;
+    };
+    // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
+    // as the texts show them.
+    void showEnvelope(int id, const std::optional<Position>& vertical,
+                      const std::optional<Position>& horizontal);
+    ui::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
     void activate(ui::ResultTab* active, ui::ResultTab* inactive);
@@ -75,6 +90,7 @@ class SimulatinoResult : public QWidget {
     ui::ResultTab* m_optionButton = nullptr;
     QLabel* m_lensAdapter = nullptr;
     QLabel* m_disableLensReplaceText = nullptr;
+    ui::ShiftEnvelope* m_envelope = nullptr;
 };
 
 }  // namespace projector::process

@@ -1,6 +1,8 @@
 #include "projector/process/result/SimulationResultListTable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,10 @@
 #include "projector/ui/ScrollTrack.h"
 
 namespace projector::ui {
+
+namespace {
+constexpr double wheelNotchPx = 30;  // one wheel notch or arrow key: about one row
+}  // namespace
 
 SimulationResultListTable::SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
                                                      const std::vector<ResultListRecord>& lensRows,
@@ -21,6 +27,8 @@ SimulationResultListTable::SimulationResultListTable(const std::vector<ResultLis
       m_scrollBar(new ScrollTrack(ScrollTrack::Look::Filled, this)),
       m_slider(new ScrollThumb(QStringLiteral("slider"), 1, 1, trackWidth / 2.0, this)) {
     setObjectName(QStringLiteral("table"));
+    setAccessibleName(QStringLiteral("Result list"));
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(windowWidth + trackGap + trackWidth, windowHeight);
     setCursor(Qt::OpenHandCursor);
     m_window->setGeometry(0, 0, windowWidth, windowHeight);
@@ -128,6 +136,32 @@ void SimulationResultListTable::updateThumb() {
     const double y = scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), m_slider->height(), tableY(),
                                   windowHeight - m_bottom);
     m_slider->move(m_slider->x(), static_cast<int>(std::lround(y)));
+}
+
+void SimulationResultListTable::scrollTo(double y) {
+    m_content->move(0, static_cast<int>(std::lround(y)));
+    updateThumb();
+}
+
+void SimulationResultListTable::wheelEvent(QWheelEvent* event) {
+    if (!isScrollable() || m_dragging) {
+        event->ignore();
+        return;
+    }
+    scrollTo(wheelScrolled(*event, tableY(), windowHeight - m_bottom, wheelNotchPx));
+    event->accept();
+}
+
+void SimulationResultListTable::keyPressEvent(QKeyEvent* event) {
+    const auto y = isScrollable() ? keyScrolled(event->key(), tableY(), windowHeight - m_bottom, wheelNotchPx,
+                                                windowHeight - wheelNotchPx)
+                                  : std::nullopt;
+    if (!y) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    scrollTo(*y);
+    event->accept();
 }
 
 }  // namespace projector::ui

@@ -55,12 +55,16 @@ class SimulationResultListTable : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The wheel, a touchpad and the scrolling keys move the table within the drag limits.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void addTitle(const QString& text);
     void addRecords(const std::vector<ResultListRecord>& records);
     void place(QWidget* row);
     void updateThumb();
+    void scrollTo(double y);
 
     QWidget* m_window;   // clips the table
     QWidget* m_content;  // the table itself, moved inside the window

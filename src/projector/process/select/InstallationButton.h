@@ -11,6 +11,7 @@ class InstallationButton : public PaintedButton {
     Q_OBJECT
 
   public:
+    bool isChoice() const override { return true; }
     InstallationButton(const QString& caption, QWidget* parent);
 
     // The chosen look: own colours, no reaction to the pointer.

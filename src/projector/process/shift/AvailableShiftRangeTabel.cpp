@@ -1,6 +1,8 @@
 #include "projector/process/shift/AvailableShiftRangeTabel.h"
 
+#include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace projector::ui {
 
@@ -12,6 +14,40 @@ AvailableShiftRangeTabel::AvailableShiftRangeTabel(const std::vector<Row>& rows,
         addRow(new AvailableShiftRangeTabelItem(r.lens, r.distance, r.fixedValue, r.availableValue));
     }
     finishRows();
+    setMouseTracking(true);
+}
+
+int AvailableShiftRangeTabel::rowAt(double y) const {
+    const int index = static_cast<int>(std::floor((y - rowsY()) / rowHeight));
+    return index >= 0 && index < rowCount() ? index : -1;
+}
+
+void AvailableShiftRangeTabel::mousePressEvent(QMouseEvent* event) {
+    m_pressAt = event->position();
+    ScrollingRowList::mousePressEvent(event);
+    event->accept();  // the release comes back here, to tell a click on a row
+}
+
+void AvailableShiftRangeTabel::mouseMoveEvent(QMouseEvent* event) {
+    ScrollingRowList::mouseMoveEvent(event);
+    if (!isDragging()) {
+        emit rowPointed(rowAt(event->position().y()));
+    }
+}
+
+void AvailableShiftRangeTabel::mouseReleaseEvent(QMouseEvent* event) {
+    // As on the pickers: a press that moved more than 10 pixels was a drag, not a choice.
+    const bool moved = std::abs(event->position().y() - m_pressAt.y()) > 10;
+    ScrollingRowList::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton && !moved) {
+        emit rowPicked(rowAt(event->position().y()));
+    }
+}
+
+void AvailableShiftRangeTabel::leaveEvent(QEvent* event) {
+    ScrollingRowList::leaveEvent(event);
+    emit rowPointed(-1);
 }
 
 AvailableShiftRangeTabelItem* AvailableShiftRangeTabel::item(int index) const {

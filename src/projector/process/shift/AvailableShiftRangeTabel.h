@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -37,9 +38,24 @@ class AvailableShiftRangeTabel : public ScrollingRowList {
     catalogue::EntryList getAvailableLensData(const catalogue::EntryList& lensList) const;
 
     AvailableShiftRangeTabelItem* item(int index) const;
+    // The row at a height of the table, -1 for none.
+    int rowAt(double y) const;
+
+  signals:
+    // The row under the pointer, -1 when the pointer leaves the table.
+    void rowPointed(int index);
+    // A row pressed and released without dragging.
+    void rowPicked(int index);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     QWidget* m_noLensAvailableText;
+    QPointF m_pressAt;
 };
 
 }  // namespace projector::ui

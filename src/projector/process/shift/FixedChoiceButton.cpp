@@ -12,6 +12,8 @@ FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, c
                                      QWidget* parent)
     : PaintedButton(parent), m_main(main), m_direction(direction) {
     setObjectName(name);
+    setAccessibleName(direction == "Fixed Vertical" ? QStringLiteral("Fixed vertical position")
+                                                    : QStringLiteral("Fixed horizontal position"));
     const bool floor = main.howToUse() != "Ceiling";
     m_look = QString::fromLatin1(floor ? "floor" : "ceiling");
     if (main.spiderFlag() == "1") {

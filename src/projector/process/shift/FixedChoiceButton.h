@@ -23,6 +23,7 @@ class FixedChoiceButton : public PaintedButton {
     Q_PROPERTY(QString look READ look)
 
   public:
+    bool isChoice() const override { return true; }
     const QString& look() const { return m_look; }
     const std::string& direction() const { return m_direction; }
     void setSelected(bool selected);

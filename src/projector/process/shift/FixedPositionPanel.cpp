@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "projector/sim/NumberText.h"
 #include "projector/ui/NumericInput.h"
+#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -63,6 +64,20 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_unit->move(560, 74);
     buildCaption();
     buildHeadings();
+    // The input is named by its caption, for anyone who hears the screen rather than sees it.
+    m_input->setAccessibleName(m_caption->text().section(QLatin1Char('\n'), 0, 0));
+
+    m_envelope = new ui::ShiftEnvelope(this);
+    m_envelope->move(204, 430);
+    connect(m_table, &ui::AvailableShiftRangeTabel::rowPointed, this, [this](int row) {
+        m_pointedRow = row;
+        showEnvelope();
+    });
+    connect(m_table, &ui::AvailableShiftRangeTabel::rowPicked, this, [this](int row) {
+        m_pickedRow = row;
+        showEnvelope();
+    });
+    showEnvelope();
 
     connect(m_input, &QLineEdit::textChanged, this, &FixedPositionPanel::changeHandler);
 }
@@ -98,40 +113,97 @@ double FixedPositionPanel::otherQuantity(int id, const char* kind) const {
                                     : m_projector.getAvailableVerticalLensShift(id, m_selectedUnit, kind);
 }
 
-std::string FixedPositionPanel::noShiftAvailableText(int id) const {
-    // A lens without shift stays where it is: no sideways play on the vertical panel, and its one
-    // vertical position on the horizontal panel.
-    return m_axis == Axis::Vertical
-               ? std::string("0")
-               : sim::numberText(m_projector.getVerticalLensShift(id, m_selectedUnit, ""));
+FixedPositionPanel::Reach FixedPositionPanel::reachOf(int id) const {
+    const double v = m_fixedDistance;
+    Reach r;
+    r.shift = m_projector.getEnableLensShift(id);
+    if (r.shift) {
+        r.low = fixedQuantity(id, "MIN");
+        r.high = fixedQuantity(id, "MAX");
+        r.available = r.low <= v && v <= r.high;
+        if (r.available) {
+            r.otherLow = otherQuantity(id, "MIN");
+            r.otherHigh = otherQuantity(id, "MAX");
+        }
+    } else {
+        r.low = r.high = fixedQuantity(id, "");
+        r.available = v == r.low;
+        // A lens without shift stays where it is: no sideways play on the vertical panel, and its one
+        // vertical position on the horizontal panel.
+        r.otherLow = r.otherHigh =
+            m_axis == Axis::Vertical ? 0.0 : m_projector.getVerticalLensShift(id, m_selectedUnit, "");
+    }
+    if (!m_projector.checkEnableScreen(id, m_screenSizeInch)) {
+        r.available = false;
+    }
+    return r;
 }
 
 ui::AvailableShiftRangeTabel::Row FixedPositionPanel::rowRecord(const catalogue::Entry& lens) const {
     const int id = lens.id();
-    const double v = m_fixedDistance;
+    const Reach r = reachOf(id);
     ui::AvailableShiftRangeTabel::Row row;
     row.lens = lens.text("model");
-    if (m_projector.getEnableLensShift(id)) {
+    if (r.shift) {
         row.distance = m_projector.getIsShortFocusFixation(id)
                            ? sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""))
                            : ui::rangeText(m_projector.getThrowDistance(id, m_selectedUnit, "MIN"),
                                            m_projector.getThrowDistance(id, m_selectedUnit, "MAX"));
-        const double lo = fixedQuantity(id, "MIN");
-        const double hi = fixedQuantity(id, "MAX");
-        row.fixedValue = ui::rangeText(lo, hi);
-        row.availableValue = lo <= v && v <= hi
-                                 ? ui::rangeText(otherQuantity(id, "MIN"), otherQuantity(id, "MAX"))
-                                 : std::string("NA");
+        row.fixedValue = ui::rangeText(r.low, r.high);
+        row.availableValue = r.available ? ui::rangeText(r.otherLow, r.otherHigh) : std::string("NA");
     } else {
         row.distance = sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""));
-        const double only = fixedQuantity(id, "");
-        row.fixedValue = sim::numberText(only);
-        row.availableValue = v == only ? noShiftAvailableText(id) : std::string("NA");
+        row.fixedValue = sim::numberText(r.low);
+        row.availableValue = r.available ? sim::numberText(r.otherLow) : std::string("NA");
     }
     if (!m_projector.checkEnableScreen(id, m_screenSizeInch)) {
         row.distance = row.fixedValue = row.availableValue = "NA";
     }
     return row;
+}
+
+int FixedPositionPanel::envelopeRow() const {
+    if (m_lensList.empty() || m_table == nullptr) {
+        return -1;
+    }
+    for (int row : {m_pointedRow, m_pickedRow}) {
+        if (row >= 0 && row < m_table->rowCount()) {
+            return row;
+        }
+    }
+    for (int i = 0; i < m_table->rowCount(); ++i) {
+        if (m_table->item(i)->isAvailable()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void FixedPositionPanel::showEnvelope() {
+    const int row = envelopeRow();
+    if (row < 0) {
+        m_envelope->setFigures({});
+        return;
+    }
+    const catalogue::Entry& lens = m_lensList[static_cast<std::size_t>(row)];
+    const int id = lens.id();
+    const bool floor = m_main.howToUse() != "Ceiling";
+    ui::ShiftEnvelopeFigures f = ui::shiftEnvelopeOf(m_projector, m_main.screen(), id, m_selectedUnit, floor,
+                                                     m_main.spiderFlag() == "2");
+    f.lens = QString::fromStdString(lens.text("model"));
+    const Reach r = reachOf(id);
+    f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
+                                       : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
+    f.value = m_fixedDistance;
+    f.reachable = r.available;
+    if (r.available) {
+        f.reachLow = r.otherLow;
+        f.reachHigh = r.otherHigh;
+        if (r.shift) {
+            f.headroom = ui::shiftHeadroom(m_fixedDistance, r.low, r.high, m_selectedUnit);
+        }
+    }
+    m_envelope->setFigures(f);
 }
 
 std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData() const {
@@ -157,12 +229,16 @@ void FixedPositionPanel::changeHandler(const QString& text) {
     availableCalculation();
     m_table->setAvailableData(getAvailableData());
     m_main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
+    showEnvelope();
 }
 
 void FixedPositionPanel::unitChange() {
     availableCalculation();
     m_table->setData(getAvailableShiftRangeTabelData());
     m_main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
+    if (m_envelope != nullptr) {
+        showEnvelope();
+    }
 }
 
 void FixedPositionPanel::buildCaption() {

@@ -16,6 +16,7 @@ class CProjector;
 }
 namespace ui {
 class NumericInput;
+class ShiftEnvelope;
 class StateCaption;
 class TableFrame;
 class Unit;
@@ -49,16 +50,32 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     std::vector<std::string> getAvailableData() const;
 
     ui::AvailableShiftRangeTabel* table() const { return m_table; }
+    ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
+    // The row the envelope shows: the one pointed at, else the one picked, else the first available
+    // lens, else the first lens (-1 without lenses).
+    int envelopeRow() const;
 
   protected:
     enum class Axis { Vertical, Horizontal };
     FixedPositionPanel(Main& main, Axis axis, QWidget* parent);
 
   private:
+    // What one lens allows at the typed position: the range of the fixed quantity, whether the
+    // position lies in it, and the range left on the other axis. The row texts and the envelope
+    // both read it.
+    struct Reach {
+        bool shift = false;
+        double low = 0;  // the fixed quantity's range (one value for a lens without shift)
+        double high = 0;
+        bool available = false;
+        double otherLow = 0;  // what stays reachable on the other axis
+        double otherHigh = 0;
+    };
+    Reach reachOf(int id) const;
     ui::AvailableShiftRangeTabel::Row rowRecord(const catalogue::Entry& lens) const;
+    void showEnvelope();
     double fixedQuantity(int id, const char* kind) const;
     double otherQuantity(int id, const char* kind) const;
-    std::string noShiftAvailableText(int id) const;
     void changeHandler(const QString& text);
     void unitChange();
     void buildCaption();
@@ -79,6 +96,9 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     ui::StateCaption* m_caption = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
     ui::AvailableShiftRangeTabel* m_table = nullptr;
+    ui::ShiftEnvelope* m_envelope = nullptr;
+    int m_pointedRow = -1;
+    int m_pickedRow = -1;
 };
 
 }  // namespace projector::process
