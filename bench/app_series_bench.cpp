@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     // from the time a model at the largest size measured.
     const double smallest = rows.front().ms / rows.front().models;
     const double largest = rows.back().ms / rows.back().models;
-    std::printf("series pick: largest catalogue under %.0f ms on this machine: about %.0f models\n", kBudgetMs,
-                kBudgetMs / largest);
+    std::printf("series pick: largest catalogue under %.0f ms on this machine: about %.0f models\n",
+                kBudgetMs, kBudgetMs / largest);
     std::printf("series pick growth per model, 1000 to 100000 models: ratio %.2f (target 1.5)\n",
                 largest / smallest);
     return 0;
