@@ -140,6 +140,7 @@ TEST(Roulette, KeysSelectThroughTheClickPathAndBringTheRowIntoView) {
         {"type-ahead-moves-to-the-next-label-with-the-letter", Qt::Key_E, 1, 0},
         {"the-letter-again-moves-on", Qt::Key_E, 2, 0},
         {"page-up", Qt::Key_PageUp, 0, 0},
+        {"space-clicks-the-highlighted-row", Qt::Key_Space, 0, 0},
     };
     for (const auto& c : cases) {
         spy.clear();

@@ -234,6 +234,12 @@ void Roulette::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             chooseRow(n - 1);
             break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // As a click on the highlighted row: it is reported again.
+            chooseRow(std::max(current, 0));
+            break;
         default: {
             const QString typed = event->text();
             if (typed.isEmpty() || !typed.at(0).isPrint() || typed.at(0).isSpace() ||

@@ -74,7 +74,8 @@ class Roulette : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    // Up, Down, Page Up, Page Down, Home, End, and type-ahead on the labels.
+    // Up, Down, Page Up, Page Down, Home, End, and type-ahead on the labels; Space and Enter click
+    // the highlighted row.
     void keyPressEvent(QKeyEvent* event) override;
     // The wheel and a touchpad scroll the rows within the drag limits; nothing is selected.
     void wheelEvent(QWheelEvent* event) override;
