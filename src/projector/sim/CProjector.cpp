@@ -494,8 +494,7 @@ double CProjector::getProjectorMinScreen(int id) const {
     if (l == nullptr) {
         return kNaN;
     }
-    const std::string text = l->get_min_screen_size_inch();
-    return text.empty() ? from_screen : textToNumber(text);
+    return l->minScreenInches().value_or(from_screen);
 }
 
 double CProjector::getProjectorMaxScreen(int id) const {
@@ -503,8 +502,7 @@ double CProjector::getProjectorMaxScreen(int id) const {
     if (l == nullptr) {
         return kNaN;
     }
-    const std::string text = l->get_max_screen_size_inch();
-    return text.empty() ? to_screen : textToNumber(text);
+    return l->maxScreenInches().value_or(to_screen);
 }
 
 bool CProjector::checkEnableScreen(int id, double size) const {

@@ -63,6 +63,9 @@ class ResultView : public QWidget {
 
     // The numbers the installation drawing is placed from (the figures behind the texts).
     void setFigures(const ResultFigures& figures);
+    // The figures the drawing is painted from, with the fields the current view fills (for painting
+    // the same drawing elsewhere, as a report does).
+    const ResultFigures& figures() const { return m_figures; }
     // The installation drawing as it is painted now (empty for the option view).
     ResultScene scene() const { return ResultDrawing::scene(m_view, m_figures); }
 
