@@ -135,7 +135,8 @@ Plan planOf(const Main& main) {
     p.distance = main.distance();
     p.unit = main.selectedUnit();
     p.fixedDirection = main.fixedDirection();
-    p.fixedPosition = main.fixedDistance();
+    // The position the panel worked with, which is the typed one once the person has typed.
+    p.fixedPosition = main.fixedPosition();
     p.fixedUnit = main.fixedUnit();
     p.lensId = main.selectedLensID();
     p.lensName = main.selectedLensName();

@@ -236,6 +236,34 @@ TEST(DocumentTest, FailuresCarryTheReason) {
     }
 }
 
+TEST(DocumentTest, DoubledAttributesAreFoundAmongMany) {
+    // Names that share their first characters, and entries with more attributes than are gathered
+    // at once.
+    const auto attributes = [](int count, const char* extra) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += " a" + std::to_string(i) + "='x'";
+        }
+        return text + extra;
+    };
+    struct Case {
+        const char* name;
+        std::string attributes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"similar-names-differ", " ab='1' abc='2' a='3' ba='4' b='5'", true},
+        {"doubled-after-similar", " ab='1' abc='2' a='3' abc='4'", false},
+        {"seventy-distinct", attributes(70, ""), true},
+        {"seventy-then-the-first-again", attributes(70, " a0='y'"), false},
+        {"doubled-among-the-first-few-of-seventy", " a5='y'" + attributes(70, ""), false},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = "<c><projector_info><projector" + c.attributes + "/></projector_info></c>";
+        EXPECT_EQ(Document::parse(xml).ok(), c.loads) << c.name;
+    }
+}
+
 TEST(DocumentTest, UnreadableFilesFail) {
     for (const std::string& path : {std::string(PLANNER_TEST_DATA_DIR "/catalogue/no-such-file.xml"),
                                     std::string(PLANNER_TEST_DATA_DIR "/catalogue")}) {

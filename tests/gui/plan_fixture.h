@@ -21,7 +21,7 @@
 
 namespace projector::testing {
 
-struct ShippedModel {
+struct PlanModel {
     int id;
     bool ceiling;
     std::string series;
@@ -29,10 +29,10 @@ struct ShippedModel {
     std::string variant;
 };
 
-inline std::vector<ShippedModel> shippedModels() {
+inline std::vector<PlanModel> planModels() {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_file(PLANNER_SOURCE_DIR "/data/xml/projector.xml"));
-    std::vector<ShippedModel> out;
+    std::vector<PlanModel> out;
     for (auto m : doc.child("catalogue").child("projector_info").children("projector")) {
         out.push_back({m.attribute("id").as_int(), std::string(m.attribute("type").value()) == "2",
                        m.attribute("model_type").value(),

@@ -23,7 +23,7 @@ namespace {
 TEST(PlanReopen, EveryShippedModelReopensToTheSameResultScreenAndList) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const ShippedModel& m : shippedModels()) {
+    for (const PlanModel& m : planModels()) {
         SCOPED_TRACE(m.id);
         const QString path = dir.filePath(QStringLiteral("%1.plan.json").arg(m.id));
         std::map<QString, QString> list;
@@ -128,20 +128,20 @@ QString runTool(const QString& tool, const QStringList& args) {
 
 // A few shipped models that between them show every kind of report: ceiling and floor, with and
 // without the shift range simulation, and the rear-surface models.
-std::vector<ShippedModel> reportModels() {
-    std::vector<ShippedModel> chosen;
+std::vector<PlanModel> reportModels() {
+    std::vector<PlanModel> chosen;
     const auto take = [&](auto pick) {
-        for (const ShippedModel& m : shippedModels()) {
+        for (const PlanModel& m : planModels()) {
             if (pick(m)) {
                 chosen.push_back(m);
                 return;
             }
         }
     };
-    take([](const ShippedModel& m) { return m.ceiling && m.shiftSim && m.variant == "0"; });
-    take([](const ShippedModel& m) { return !m.ceiling && m.shiftSim; });
-    take([](const ShippedModel& m) { return !m.ceiling && !m.shiftSim; });
-    take([](const ShippedModel& m) { return m.ceiling && (m.variant == "5" || m.variant == "6"); });
+    take([](const PlanModel& m) { return m.ceiling && m.shiftSim && m.variant == "0"; });
+    take([](const PlanModel& m) { return !m.ceiling && m.shiftSim; });
+    take([](const PlanModel& m) { return !m.ceiling && !m.shiftSim; });
+    take([](const PlanModel& m) { return m.ceiling && (m.variant == "5" || m.variant == "6"); });
     return chosen;
 }
 
@@ -154,7 +154,7 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
     ASSERT_TRUE(dir.isValid());
     const auto models = reportModels();
     ASSERT_EQ(models.size(), 4u);
-    for (const ShippedModel& m : models) {
+    for (const PlanModel& m : models) {
         SCOPED_TRACE(m.id);
         PlannerRun run;
         ASSERT_TRUE(run.walk(m.id));

@@ -1,47 +1,21 @@
 #include "projector/catalogue/Document.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace projector::catalogue {
 
 namespace {
-
-// Offsets where lines begin: 0, and after every line break ("\n", "\r\n" or a lone "\r").
-std::shared_ptr<const Entry::LineStarts> indexLines(std::string_view bytes) {
-    auto starts = std::make_shared<Entry::LineStarts>();
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const bool carriageReturns = std::memchr(begin, '\r', bytes.size()) != nullptr;
-    starts->push_back(0);
-    if (!carriageReturns) {
-        // The usual case, and a large catalogue is read on every series pick: let memchr find them.
-        for (const char* p = begin;
-             (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;) {
-            ++p;
-            starts->push_back(p - begin);
-        }
-        return starts;
-    }
-    for (const char* p = begin; p != end; ++p) {
-        if (*p == '\n' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) {
-            starts->push_back(p + 1 - begin);
-        }
-    }
-    return starts;
-}
-
-int lineIn(const Entry::LineStarts& starts, std::ptrdiff_t offset) {
-    if (offset < 0 || starts.empty()) {
-        return 0;
-    }
-    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
-}
 
 EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::string_view item) {
     EntryList list;
@@ -57,14 +31,38 @@ bool hasDuplicateAttribute(pugi::xml_node node) {
     if (!first || !first.next_attribute()) {
         return false;
     }
-    // Elements carry a handful of attributes; names are compared once each, by length first.
-    std::vector<std::string_view> names;
+    // Elements carry a handful of attributes: their names are gathered once, each marked by its
+    // first two characters in a 64-bit set, and compared in full only with names of the same mark.
+    constexpr std::size_t kGathered = 64;
+    std::array<const char*, kGathered> names;
+    std::array<unsigned char, kGathered> marks;
+    std::uint64_t seen = 0;
+    std::size_t count = 0;
     for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        const std::string_view name(a.name());
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
-            return true;
+        if (count == kGathered) {
+            // Very many attributes: every pair is compared in the document.
+            for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
+                for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
+                    if (std::strcmp(x.name(), y.name()) == 0) {
+                        return true;
+                    }
+                }
+            }
+            return false;
         }
-        names.push_back(name);
+        const char* name = a.name();
+        const auto mark = static_cast<unsigned char>((name[0] * 7 + (name[0] != 0 ? name[1] : 0)) & 63);
+        if ((seen >> mark & 1) != 0) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
+                    return true;
+                }
+            }
+        }
+        seen |= std::uint64_t{1} << mark;
+        names[count] = name;
+        marks[count] = mark;
+        ++count;
     }
     return false;
 }
@@ -122,32 +120,37 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
 }  // namespace
 
 LoadResult Document::parse(std::string_view bytes) {
-    LoadResult result;
-    auto lines = indexLines(bytes);
+    auto lines = std::make_shared<const LineIndex>(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    return made(std::move(xml), parsed, std::move(lines), bytes.size());
+}
+
+LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
+                          std::shared_ptr<const LineIndex> lines, std::size_t size) {
+    LoadResult result;
     // A catalogue in UTF-16, UTF-32 or Latin-1 is converted to UTF-8 by the parser and read like any
     // other; its offsets then point into the converted text, so no line numbers are told for it.
     if (parsed.encoding != pugi::encoding_utf8) {
-        lines = std::make_shared<const Entry::LineStarts>();
+        lines = std::make_shared<const LineIndex>();
     }
     if (!parsed) {
         result.message = parsed.description();
         // The parser may point one past the end of a truncated text; keep the offset inside it.
-        result.offset = std::min<std::ptrdiff_t>(parsed.offset, static_cast<std::ptrdiff_t>(bytes.size()));
-        result.line = lineIn(*lines, parsed.offset);
+        result.offset = std::min<std::ptrdiff_t>(parsed.offset, static_cast<std::ptrdiff_t>(size));
+        result.line = lines->lineOf(parsed.offset);
         return result;
     }
     const char* fault = nullptr;
     if (const pugi::xml_node where = strictnessFault(*xml, fault)) {
         result.message = fault;
         result.offset = where.offset_debug();
-        result.line = lineIn(*lines, result.offset);
+        result.line = lines->lineOf(result.offset);
         return result;
     }
     std::shared_ptr<Document> document(new Document());
     document->m_xml = std::move(xml);
-    document->m_lineStarts = std::move(lines);
+    document->m_lines = std::move(lines);
     result.document = std::move(document);
     return result;
 }
@@ -159,13 +162,40 @@ LoadResult Document::load(const std::string& path) {
         result.message = "is a directory";
         return result;
     }
-    std::ifstream file(path, std::ios::binary);
+    // The whole file in one read, into a buffer the parser takes over and parses in place: a large
+    // catalogue is read on every series pick, and copying it costs as much as a good part of the parse.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
         result.message = std::strerror(errno);
         return result;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<std::size_t>(info.st_size);
+        char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size == 0 ? 1 : size));
+        if (buffer == nullptr) {
+            result.message = "out of memory";
+            return result;
+        }
+        const std::size_t got = std::fread(buffer, 1, size, file.get());
+        // A file that grew since its size was taken is read again as a stream below.
+        if (!std::ferror(file.get()) && got > 0 && (got < size || std::fgetc(file.get()) == EOF)) {
+            // The parse works on the bytes themselves: the lines are found before.
+            auto lines = std::make_shared<const LineIndex>(std::string_view(buffer, got));
+            auto xml = std::make_shared<pugi::xml_document>();
+            const pugi::xml_parse_result parsed = xml->load_buffer_inplace_own(buffer, got, kParseOptions);
+            return made(std::move(xml), parsed, std::move(lines), got);
+        }
+        pugi::get_memory_deallocation_function()(buffer);
+        std::rewind(file.get());
+    }
+    // Not a plain file (a pipe, a device): read to its end.
+    std::string bytes;
+    char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        bytes.append(chunk, got);
+    }
+    if (std::ferror(file.get())) {
         result.message = "read error";
         return result;
     }
@@ -173,7 +203,7 @@ LoadResult Document::load(const std::string& path) {
 }
 
 Entry Document::root() const {
-    return Entry(m_xml, m_xml->document_element(), m_lineStarts);
+    return Entry(m_xml, m_xml->document_element(), m_lines);
 }
 
 EntryList Document::projectors() const {
@@ -185,7 +215,7 @@ EntryList Document::screens() const {
 }
 
 int Document::lineOf(std::ptrdiff_t offset) const {
-    return m_lineStarts ? lineIn(*m_lineStarts, offset) : 0;
+    return m_lines ? m_lines->lineOf(offset) : 0;
 }
 
 }  // namespace projector::catalogue

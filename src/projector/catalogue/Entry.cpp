@@ -54,8 +54,8 @@ Entry::Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node 
     : m_document(std::move(document)), m_node(node) {}
 
 Entry::Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node,
-             std::shared_ptr<const LineStarts> lineStarts)
-    : m_document(std::move(document)), m_node(node), m_lineStarts(std::move(lineStarts)) {}
+             std::shared_ptr<const LineIndex> lines)
+    : m_document(std::move(document)), m_node(node), m_lines(std::move(lines)) {}
 
 std::string Entry::name() const {
     return m_node ? std::string(m_node.name()) : std::string();
@@ -153,12 +153,7 @@ std::ptrdiff_t Entry::offset() const {
 }
 
 int Entry::line() const {
-    const std::ptrdiff_t where = offset();
-    if (where < 0 || !m_lineStarts || m_lineStarts->empty()) {
-        return 0;
-    }
-    const auto next = std::upper_bound(m_lineStarts->begin(), m_lineStarts->end(), where);
-    return static_cast<int>(next - m_lineStarts->begin());
+    return m_lines ? m_lines->lineOf(offset()) : 0;
 }
 
 }  // namespace projector::catalogue

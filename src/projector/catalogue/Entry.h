@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "projector/catalogue/LineIndex.h"
+
 namespace projector::catalogue {
 
 class Entry;
@@ -19,14 +21,11 @@ using EntryList = std::vector<Entry>;
 // catalogue is read again. A default-constructed entry is null and reads as empty everywhere.
 class Entry {
   public:
-    // Where each line of the source text starts, shared by every entry of one document.
-    using LineStarts = std::vector<std::ptrdiff_t>;
-
     Entry() = default;
     Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
     // An entry that can tell its line (entries taken from a Document are made this way).
     Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node,
-          std::shared_ptr<const LineStarts> lineStarts);
+          std::shared_ptr<const LineIndex> lines);
 
     bool isNull() const { return !m_node; }
     explicit operator bool() const { return !isNull(); }
@@ -68,9 +67,9 @@ class Entry {
   private:
     std::shared_ptr<const pugi::xml_document> m_document;
     pugi::xml_node m_node;
-    std::shared_ptr<const LineStarts> m_lineStarts;
+    std::shared_ptr<const LineIndex> m_lines;
 
-    Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lineStarts); }
+    Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lines); }
 };
 
 }  // namespace projector::catalogue

@@ -361,7 +361,7 @@ QString PlanActions::copyText() const {
         return lensTableText(distanceTableOf(*distances, m_main));
     }
     if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
-        return lensTableText(fixedPositionTableOf(*panel));
+        return lensTableText(fixedPositionTableOf(*panel, m_main));
     }
     return {};
 }

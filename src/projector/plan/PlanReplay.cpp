@@ -238,7 +238,7 @@ bool PlanReplay::toFixedPosition() {
         return false;
     }
     // A panel that starts from a position of its own is typed into, as the person did.
-    if (!sameNumber(m_main.fixedDistance(), m_plan.fixedPosition) && std::isfinite(m_plan.fixedPosition)) {
+    if (!sameNumber(m_main.fixedPosition(), m_plan.fixedPosition) && std::isfinite(m_plan.fixedPosition)) {
         QWidget* view = m_window.currentView();
         if (auto* input = view != nullptr ? view->findChild<QLineEdit*>(QStringLiteral("input")) : nullptr) {
             input->setText(qs(sim::numberText(m_plan.fixedPosition)));

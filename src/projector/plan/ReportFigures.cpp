@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "Main.h"
+#include "Navigation.h"
 #include "projector/process/basic/TypeSelect.h"
 #include "projector/process/distance/ProjectionDistance.h"
-#include "projector/process/result/SimulationResultList.h"
 #include "projector/process/shift/FixedPositionPanel.h"
 #include "projector/sim/NumberText.h"
 #include "projector/ui/StateCaption.h"
@@ -65,12 +65,13 @@ void addDistanceInput(const process::ProjectionDistance& screen, const Main& mai
 
 }  // namespace
 
-std::vector<ResultSection> resultListOf(Main& main) {
-    const process::SimulationResultList list(main, nullptr);
+std::vector<ResultSection> resultListOf(const Main& main) {
+    const LensReadout readout = main.readout();
+    const int id = main.selectedLensID();
     const auto& titles = ui::SimulationResultListTable::sectionTitles();
-    return {{titles[0], list.getProjectorDimensionsData()},
-            {titles[1], list.getLensData()},
-            {titles[2], list.getCalclationResultData()}};
+    return {{titles[0], readout.projectorDimensionRows(id)},
+            {titles[1], readout.lensRows(id)},
+            {titles[2], readout.calculationRows(id)}};
 }
 
 LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main& main) {
@@ -78,27 +79,33 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
     for (const QString& title : screen.columnTitles()) {
         table.titles << oneLine(title);
     }
-    const auto rows = screen.getDataVector();
-    const auto& lenses = main.selectedModelLensList();
-    for (std::size_t i = 0; i < rows.size() && i < lenses.size(); ++i) {
-        table.rows.push_back({qs(lenses[i].text("model")), qs(rows[i].distance), qs(rows[i].verticalShift),
-                              qs(rows[i].horizontalShift)});
-        table.unusable.push_back(rows[i].distance == "NA");
+    const LensReadout readout = main.readout();
+    for (const catalogue::Entry& lens : main.selectedModelLensList()) {
+        const DistanceRowTexts row = readout.distanceRow(lens.id());
+        table.rows.push_back(
+            {qs(lens.text("model")), qs(row.distance), qs(row.verticalShift), qs(row.horizontalShift)});
+        // Shaded as the screen shades it: a lens that cannot serve the screen reads "NA" throughout.
+        table.unusable.push_back(row.distance == LensReadout::notApplicable);
     }
-    nameUnit(table, screen.selectedUnit());
+    nameUnit(table, main.selectedUnit());
     return table;
 }
 
-LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel) {
+LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const Main& main) {
     LensTable table;
     for (const QString& title : panel.columnTitles()) {
         table.titles << oneLine(title);
     }
-    for (const auto& row : panel.getAvailableShiftRangeTabelData()) {
-        table.rows.push_back({qs(row.lens), qs(row.distance), qs(row.fixedValue), qs(row.availableValue)});
-        table.unusable.push_back(row.availableValue == "NA");
+    const LensReadout readout = main.positionReadout();
+    const FixedAxis axis =
+        main.fixedDirection() == processName::FixedVertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+    for (const catalogue::Entry& lens : main.selectedModelLensList()) {
+        const PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
+        table.rows.push_back(
+            {qs(lens.text("model")), qs(row.distance), qs(row.fixedValue), qs(row.availableValue)});
+        table.unusable.push_back(!readout.reachesPosition(lens.id(), axis, main.fixedPosition()));
     }
-    nameUnit(table, panel.selectedUnit());
+    nameUnit(table, main.fixedUnit());
     return table;
 }
 

@@ -36,8 +36,9 @@ struct ResultSection {
     std::vector<ui::ResultListRecord> rows;
 };
 
-// Every figure a report or a copy holds, taken from where the screens take theirs, so a report and
-// the screens can never disagree. This is the one place that gathers them.
+// Every figure a report or a copy holds, from the read-out the screens take theirs from, so a report
+// and the screens can never disagree; the captions and column titles are the screens' own. This is
+// the one place that gathers them.
 struct ReportFigures {
     std::vector<Figure> inputs;  // the choices that led to the result
     QString lensName;
@@ -49,10 +50,10 @@ struct ReportFigures {
 ReportFigures collectFigures(Main& main);
 
 // The result list of the chosen lens, section by section.
-std::vector<ResultSection> resultListOf(Main& main);
+std::vector<ResultSection> resultListOf(const Main& main);
 
 // The lens tables of the screens that show one.
 LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main& main);
-LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel);
+LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const Main& main);
 
 }  // namespace projector::plan

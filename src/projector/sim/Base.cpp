@@ -1,6 +1,7 @@
 #include "projector/sim/Base.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -17,8 +18,15 @@ constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 constexpr unsigned int kMaxShortcutPlaces = 8;
 constexpr double kShortcutLimit = 1e15;
 
-// 10 to the power places as a whole number, exact for every place count in use.
+// 10 to the power places as a whole number, exact for every place count in use (each power up to
+// 10^22 is a double, and the table holds the same values the multiplication gives).
 double powerOfTen(unsigned int places) {
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (places < std::size(kExact)) {
+        return kExact[places];
+    }
     double m = 1;
     for (unsigned int i = 0; i < places; ++i) {
         m *= 10;
@@ -61,8 +69,7 @@ double roundUpFromText(double value, int places) {
 double Base::RoundUp(double value, int places) {
     // Read from the shortest text, so 2.9000000000000004 rounds up to 2.91 while 2.9 stays. Writing
     // the text costs more than the rest of a build, so the digits are worked out from the value
-    // wherever that is certain, and the text is written only when the value lies within a few ulps
-    // of a decimal of `places` digits (or is out of the range where the shortcut is exact).
+    // wherever that is certain: up to 8 places, and below 1e15 units of the last kept decimal.
     const double a = std::fabs(value);
     if (!std::isfinite(a)) {
         return value;
@@ -87,13 +94,17 @@ double Base::RoundUp(double value, int places) {
         // No decimal of `kept` digits is near: the text has more digits, and its first `kept` ones are n.
         k = (n + 1) / scale;
     } else {
-        // Near a decimal of `kept` digits: when that decimal reads back as the value, the text is
-        // that decimal (no other one of so few digits lies as near), and it comes back unchanged.
+        // Near the decimal boundary m: when that decimal reads back as the value, the text is that
+        // decimal (no other one of so few digits lies as near) and the value comes back unchanged.
+        // Otherwise the text reads back as the value and the decimal does not, so the text lies on
+        // the value's side of it; the fused product tells that side exactly.
         const double m = std::round(t);
-        if (m == 0 || m == scale || (whole * scale + m) / scale != a) {
-            return roundUpFromText(value, places);
+        const double boundary = whole * scale + m;
+        if (boundary / scale == a) {
+            k = m / scale;
+        } else {
+            k = (std::fma(a, scale, -boundary) > 0 ? m + 1 : m) / scale;
         }
-        k = m / scale;
     }
     const double magnitude = (whole * 100000 + k * 100000) / 100000;
     return value < 0 ? -magnitude : magnitude;

@@ -97,6 +97,8 @@ void CLens::InitLens(const LensRecord& r, const std::string& valiation_flag_, do
     extension = r.extension;
     min_screen_size = r.min_screen_size;
     max_screen_size = r.max_screen_size;
+    m_minScreenInches = min_screen_size.empty() ? std::nullopt : std::optional(textToNumber(min_screen_size));
+    m_maxScreenInches = max_screen_size.empty() ? std::nullopt : std::optional(textToNumber(max_screen_size));
     obj_extension = parseExtensionList(extension);
     m_inputScale = input_unit == "mm"   ? InputScale::Millimetres
                    : input_unit == "cm" ? InputScale::Centimetres

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "projector/sim/Base.h"
@@ -99,6 +100,9 @@ class CLens : public Base {
     std::string get_projector_information06inch() const { return pi06_inch; }
     std::string get_min_screen_size_inch() const { return min_screen_size; }
     std::string get_max_screen_size_inch() const { return max_screen_size; }
+    // The two limits as numbers, read once; empty when the catalogue gives none.
+    const std::optional<double>& minScreenInches() const { return m_minScreenInches; }
+    const std::optional<double>& maxScreenInches() const { return m_maxScreenInches; }
 
     int lens_id = 0;
     std::string model;
@@ -200,6 +204,8 @@ class CLens : public Base {
     const AspectFigures& figuresFor(const std::string& aspect);
 
     InputScale m_inputScale = InputScale::AsWritten;
+    std::optional<double> m_minScreenInches;
+    std::optional<double> m_maxScreenInches;
     Variant m_variant = Variant::Plain;
     AspectFigures m_figures;
 };
