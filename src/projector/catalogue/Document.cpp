@@ -26,17 +26,26 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
+// A hash of a whole name, so names that share a long prefix ("enable_lens_shift",
+// "enable_lens_replace") are told apart without comparing them.
+std::uint64_t nameHash(const char* name) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (; *name != 0; ++name) {
+        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
 bool hasDuplicateAttribute(pugi::xml_node node) {
     pugi::xml_attribute first = node.first_attribute();
     if (!first || !first.next_attribute()) {
         return false;
     }
-    // Elements carry a handful of attributes: their names are gathered once, each marked by its
-    // first two characters in a 64-bit set, and compared in full only with names of the same mark.
+    // Elements carry a handful of attributes: their names are hashed once, and only names of the
+    // same hash are compared, without allocating.
     constexpr std::size_t kGathered = 64;
     std::array<const char*, kGathered> names;
-    std::array<unsigned char, kGathered> marks;
-    std::uint64_t seen = 0;
+    std::array<std::uint64_t, kGathered> hashes;
     std::size_t count = 0;
     for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
         if (count == kGathered) {
@@ -51,17 +60,14 @@ bool hasDuplicateAttribute(pugi::xml_node node) {
             return false;
         }
         const char* name = a.name();
-        const auto mark = static_cast<unsigned char>((name[0] * 7 + (name[0] != 0 ? name[1] : 0)) & 63);
-        if ((seen >> mark & 1) != 0) {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
-                    return true;
-                }
+        const std::uint64_t hash = nameHash(name);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (hashes[i] == hash && std::strcmp(names[i], name) == 0) {
+                return true;
             }
         }
-        seen |= std::uint64_t{1} << mark;
         names[count] = name;
-        marks[count] = mark;
+        hashes[count] = hash;
         ++count;
     }
     return false;
