@@ -131,16 +131,16 @@ QString RandomDrive::nextLine() {
         return QStringLiteral("click next");
     }
     // Where there is no way on (the last screen), going back takes the share of Next.
-    if (((roll < 18 && !nextShown) || (roll >= 18 && roll < 24)) && shown(m_host.backButton())) {
+    if (((roll < 18 && !nextShown) || (roll >= 18 && roll < 26)) && shown(m_host.backButton())) {
         return QStringLiteral("click back");
     }
-    if (roll >= 24 && roll < 26) {
+    if (roll >= 26 && roll < 28) {
         return QStringLiteral("wait %1").arg(10 + m_random.bounded(150));
     }
     if (parts.isEmpty()) {
         return {};
     }
-    if (roll >= 26 && roll < 40) {
+    if (roll >= 28 && roll < 42) {
         QList<Candidate> inputs;
         for (const Candidate& c : parts) {
             if (qobject_cast<QLineEdit*>(c.widget) != nullptr) {
@@ -155,7 +155,7 @@ QString RandomDrive::nextLine() {
             c.path.contains(QLatin1Char(' ')) ? QLatin1Char('"') + c.path + QLatin1Char('"') : c.path;
         return QStringLiteral("type %1 %2").arg(name, typedText());
     }
-    if (roll >= 40 && roll < 52) {
+    if (roll >= 42 && roll < 54) {
         // Pickers and tables name their rows by index.
         QList<Candidate> lists;
         for (const Candidate& c : parts) {

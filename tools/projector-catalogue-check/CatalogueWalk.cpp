@@ -72,6 +72,33 @@ std::vector<Figure> lensFigures(const sim::CProjector& p, int id, const std::str
     return figures;
 }
 
+// The texts the result screen and the result list show for the model as a whole: the distance from
+// the ceiling (floor) to the image's edge, and under the variants that give one, from the image's
+// edge to the lens centre.
+std::vector<std::pair<std::string, std::string>> modelTexts(const sim::CProjector& p, const std::string& unit,
+                                                            bool ceiling, const std::string& variant) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    texts.emplace_back(ceiling ? "ceiling to the image's top edge" : "floor to the image's bottom edge",
+                       ceiling ? p.getCeilingTopOfTheScreen(unit) : p.getFloorBottomOfTheScreen(unit));
+    if (variant == "1" || variant == "3" || variant == "4") {
+        texts.emplace_back("image edge to lens centre", p.getCenterOfLensFromEdgeOfScreen(unit));
+    }
+    return texts;
+}
+
+// What is wrong with a text a screen shows, empty when nothing is.
+std::string faultOfText(const std::string& text) {
+    if (text.empty()) {
+        return "is empty";
+    }
+    for (const char* word : {"NaN", "Infinity", "inf", "nan"}) {
+        if (text.find(word) != std::string::npos) {
+            return "reads \"" + text + "\"";
+        }
+    }
+    return {};
+}
+
 // The figures a fixed-position screen shows for one lens: the shift range left on the other axis.
 Figure availableFigure(const sim::CProjector& p, int id, const std::string& unit, bool vertical) {
     if (vertical) {
@@ -200,6 +227,14 @@ class Walk {
             p.SetFloorBottomOfScreen(1, "M");
         }
         p.Build();
+        for (const auto& [name, text] :
+             modelTexts(p, stop.unit, ceiling, model.attribute("valiation_flag"))) {
+            const std::string fault = faultOfText(text);
+            if (!fault.empty() && m_seen.insert(std::to_string(model.line()) + "/" + name).second) {
+                report(model, "model " + quoted(model.text("model")) + ": " + name + " " + fault + " (" +
+                                  stop.where() + ")");
+            }
+        }
         for (const Entry& lens : lenses) {
             const int id = lens.id();
             if (!p.checkEnableScreen(id, stop.size)) {

@@ -10,13 +10,8 @@ namespace projector::ui {
 
 namespace {
 const QString iconResource = QStringLiteral(":/projector/projector-planner.svg");
-}  // namespace
 
-QPixmap appIconPixmap(int size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(iconResource);
-    if (!renderer.isValid()) {
-        return {};
-    }
+QPixmap render(QSvgRenderer& renderer, int size, qreal devicePixelRatio) {
     const int pixels = static_cast<int>(std::lround(size * devicePixelRatio));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -28,13 +23,25 @@ QPixmap appIconPixmap(int size, qreal devicePixelRatio) {
     return QPixmap::fromImage(image);
 }
 
+}  // namespace
+
+QPixmap appIconPixmap(int size, qreal devicePixelRatio) {
+    QSvgRenderer renderer(iconResource);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    return render(renderer, size, devicePixelRatio);
+}
+
 QIcon appIcon() {
+    // One reading of the drawing serves every size; the window is built with it at start-up.
     QIcon icon;
+    QSvgRenderer renderer(iconResource);
+    if (!renderer.isValid()) {
+        return icon;
+    }
     for (const int size : std::array{16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap pixmap = appIconPixmap(size, 1.0);
-        if (!pixmap.isNull()) {
-            icon.addPixmap(pixmap);
-        }
+        icon.addPixmap(render(renderer, size, 1.0));
     }
     return icon;
 }

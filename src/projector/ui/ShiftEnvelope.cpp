@@ -69,7 +69,8 @@ double shiftHeadroom(double value, double low, double high, const std::string& u
                             static_cast<unsigned int>(std::max(0, sim::Base::decimal_place(unit))));
 }
 
-ShiftEnvelope::ShiftEnvelope(QWidget* parent) : QWidget(parent) {
+// Kept as a picture on the screen's ground: it changes only with the figures.
+ShiftEnvelope::ShiftEnvelope(QWidget* parent) : QWidget(parent), m_picture(theme::ground) {
     setObjectName(QStringLiteral("shiftEnvelope"));
     setFixedSize(envelopeWidth, envelopeHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,6 +78,7 @@ ShiftEnvelope::ShiftEnvelope(QWidget* parent) : QWidget(parent) {
 
 void ShiftEnvelope::setFigures(const ShiftEnvelopeFigures& figures) {
     m_figures = figures;
+    ++m_version;
     update();
 }
 
@@ -115,7 +117,10 @@ QString ShiftEnvelope::text() const {
 }
 
 void ShiftEnvelope::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    m_picture.paint(*this, QString::number(m_version), [this](QPainter& p) { draw(p); });
+}
+
+void ShiftEnvelope::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const ShiftEnvelopeFigures& f = m_figures;
     const QRectF frame(0.5, 0.5, pictureWidth - 1, envelopeHeight - 1);

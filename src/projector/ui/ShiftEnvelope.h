@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::sim {
 class CProjector;
 class CScreen;
@@ -78,7 +80,11 @@ class ShiftEnvelope : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void draw(QPainter& p) const;
+
     ShiftEnvelopeFigures m_figures;
+    PaintCache m_picture;
+    int m_version = 0;  // counts the figures set, so the kept picture follows them
 };
 
 }  // namespace projector::ui
