@@ -26,14 +26,18 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
-// A hash of a whole name, so names that share a long prefix ("enable_lens_shift",
-// "enable_lens_replace") are told apart without comparing them.
-std::uint64_t nameHash(const char* name) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (; *name != 0; ++name) {
-        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ULL;
+// A cheap mark of a name: its length and its first, middle and last characters, so names that share
+// a long prefix ("enable_lens_shift", "enable_lens_replace") are mostly told apart without comparing
+// them. Names of the same mark are compared in full.
+std::uint64_t nameMark(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length == 0) {
+        return 0;
     }
-    return hash;
+    const auto at = [name](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
+    };
+    return length | at(0) << 32 | at(length / 2) << 40 | at(length - 1) << 48;
 }
 
 bool hasDuplicateAttribute(pugi::xml_node node) {
@@ -41,11 +45,11 @@ bool hasDuplicateAttribute(pugi::xml_node node) {
     if (!first || !first.next_attribute()) {
         return false;
     }
-    // Elements carry a handful of attributes: their names are hashed once, and only names of the
-    // same hash are compared, without allocating.
+    // Elements carry a handful of attributes: each name is marked once, and only names of the same
+    // mark are compared, without allocating.
     constexpr std::size_t kGathered = 64;
     std::array<const char*, kGathered> names;
-    std::array<std::uint64_t, kGathered> hashes;
+    std::array<std::uint64_t, kGathered> marks;
     std::size_t count = 0;
     for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
         if (count == kGathered) {
@@ -60,14 +64,14 @@ bool hasDuplicateAttribute(pugi::xml_node node) {
             return false;
         }
         const char* name = a.name();
-        const std::uint64_t hash = nameHash(name);
+        const std::uint64_t mark = nameMark(name);
         for (std::size_t i = 0; i < count; ++i) {
-            if (hashes[i] == hash && std::strcmp(names[i], name) == 0) {
+            if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
                 return true;
             }
         }
         names[count] = name;
-        hashes[count] = hash;
+        marks[count] = mark;
         ++count;
     }
     return false;
