@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "Main.h"
@@ -84,9 +85,10 @@ struct Planner {
         paintNow(window);
     }
 
-    double seriesPick() {
+    // Times `step` up to the painted screen, then goes back, untimed, to where it started.
+    double timedStep(const std::function<void()>& step) {
         const auto start = Clock::now();
-        click(window, "ZRN-80 Series");
+        step();
         settle(&main);
         paintNow(window);
         const double spent = microsecondsSince(start);
@@ -94,6 +96,10 @@ struct Planner {
         settle(&main);
         paintNow(window);
         return spent;
+    }
+
+    double seriesPick() {
+        return timedStep([this] { click(window, "ZRN-80 Series"); });
     }
 
     void toInputBasicData2() {
@@ -105,15 +111,7 @@ struct Planner {
     }
 
     double nextToProjectionDistance() {
-        const auto start = Clock::now();
-        main.next();
-        settle(&main);
-        paintNow(window);
-        const double spent = microsecondsSince(start);
-        main.back();
-        settle(&main);
-        paintNow(window);
-        return spent;
+        return timedStep([this] { main.next(); });
     }
 };
 
