@@ -12,6 +12,7 @@
 #include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector {
 
@@ -73,6 +74,29 @@ void Main::hideNext() {
         m_nextShown = false;
         emit nextShownChanged(false);
     }
+}
+
+// --- read-out ---
+
+LensReadout Main::readout() const {
+    return readoutIn(_selectedUnit);
+}
+
+LensReadout Main::positionReadout() const {
+    return readoutIn(_fixedUnit);
+}
+
+LensReadout Main::readoutIn(const std::string& unit) const {
+    ReadoutChoices c;
+    c.ceiling = isCeiling();
+    c.unit = unit;
+    c.unitText = _unitString;
+    c.variant = _projectorValiationFlag;
+    c.modelShift = _shiftFlag;
+    c.shiftSimulation = _enableShiftSim;
+    c.fixedVertical = _fixedDirection == processName::FixedVertical;
+    c.whd = _whd;
+    return LensReadout(m_projector, m_screen, std::move(c));
 }
 
 // --- screen geometry ---
@@ -138,7 +162,7 @@ void Main::completeCatalogueRead() {
 }
 
 void Main::initProjector() {
-    const auto& models = _howToUse == "Ceiling" ? _ceilingProjectorXML : _floorProjectorXML;
+    const auto& models = isCeiling() ? _ceilingProjectorXML : _floorProjectorXML;
     if (_selectedModelIndex < 0 || static_cast<std::size_t>(_selectedModelIndex) >= models.size()) {
         return;
     }
@@ -239,7 +263,98 @@ void Main::loadDrawings(const std::string& topFile, const std::string& frontFile
 void Main::navigateTo(const std::string& process) {
     // Stored first: the new screen's widgets read currentProcess while they are built.
     _currentProcess = process;
+    enterProcess(process);
     emit processShown(QString::fromStdString(process));
+}
+
+void Main::enterProcess(std::string_view process) {
+    if (process == processName::ProjectionDistance) {
+        rebuildModel();
+    } else if (process == processName::ShiftRangeSimulation) {
+        // A model without lenses has no first lens to start the position from: nothing leads on.
+        if (_selectedModelLensList.empty()) {
+            hideNext();
+        } else {
+            setFixedDirection(_fixedDirection);
+        }
+    } else if (isFixedPositionProcess(process)) {
+        m_fixedPosition = _fixedDistance;
+        if (process == processName::FixedVertical &&
+            sim::variant::measuresShiftFromImageCentre(_projectorValiationFlag) &&
+            !_selectedModelLensList.empty()) {
+            m_fixedPosition =
+                m_projector.getVerticalLensShift(_selectedModelLensList.front().id(), _fixedUnit, "MAX");
+        }
+        rebuildModel();
+    } else if (process == processName::SimulatinoResult) {
+        chooseLens(_selectedLensID);
+    }
+}
+
+void Main::rebuildModel() {
+    if (!isFixedPositionProcess(_currentProcess)) {
+        if (isCeiling()) {
+            m_projector.SetCellingCenterOfScreen(_distance, _selectedUnit);
+        } else {
+            m_projector.SetFloorBottomOfScreen(_distance, _selectedUnit);
+        }
+        m_projector.Build();
+        return;
+    }
+    const bool vertical = _currentProcess == processName::FixedVertical;
+    if (vertical) {
+        m_projector.SetDistanceFromCeiling(m_fixedPosition, _fixedUnit);
+    } else {
+        m_projector.SetCenterPosition(m_fixedPosition, _fixedUnit);
+    }
+    m_projector.Build();
+    const LensReadout readout = positionReadout();
+    const FixedAxis axis = vertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+    catalogue::EntryList available;
+    for (const catalogue::Entry& lens : _selectedModelLensList) {
+        if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {
+            available.push_back(lens);
+        }
+    }
+    setAvailableLensList(available);
+}
+
+void Main::changeDistance(double value) {
+    setDistance(value);
+    rebuildModel();
+}
+
+void Main::changeFixedPosition(double value) {
+    setFixedDistance(value);
+    m_fixedPosition = value;
+    rebuildModel();
+}
+
+void Main::changeUnit(const std::string& code) {
+    if (_currentProcess == processName::ProjectionDistance) {
+        setSelectedUnit(code);  // also the fixed unit and the unit text
+    } else {
+        setFixedUnit(code);
+    }
+    if (_currentProcess == processName::ProjectionDistance || isFixedPositionProcess(_currentProcess)) {
+        rebuildModel();
+    }
+}
+
+const catalogue::Entry* Main::findAvailableLens(int id) const {
+    for (const catalogue::Entry& lens : _availableLensList) {
+        if (lens.id() == id) {
+            return &lens;
+        }
+    }
+    return nullptr;
+}
+
+void Main::chooseLens(int id) {
+    setSelectedLensID(id);
+    if (const catalogue::Entry* lens = findAvailableLens(id)) {
+        setSelectedLensName(lens->text("model"));
+    }
 }
 
 void Main::start() {

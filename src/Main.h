@@ -7,13 +7,21 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "LensReadout.h"
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 
 namespace projector {
+
+// The two installations, as howToUse holds them once chosen.
+namespace installation {
+inline constexpr std::string_view Ceiling = "Ceiling";
+inline constexpr std::string_view Floor = "Floor";
+}  // namespace installation
 
 // The style given to the single-line numeric inputs of the projection distance and fixed-position
 // screens.
@@ -44,6 +52,8 @@ class Main : public QObject {
     // --- the user's choices ---
     const std::string& howToUse() const { return _howToUse; }
     void setHowToUse(const std::string& v) { _howToUse = v; }
+    // A ceiling installation; anything else (floor, or nothing chosen yet) reads as floor.
+    bool isCeiling() const { return _howToUse == installation::Ceiling; }
     const std::string& selectedModelSeries() const { return _selectedModelSeries; }
     void setSelectedModelSeries(const std::string& v) { _selectedModelSeries = v; }
     int selectedModelIndex() const { return _selectedModelIndex; }
@@ -149,6 +159,33 @@ class Main : public QObject {
     const sim::CProjector& projector() const { return m_projector; }
     const InputTextFormat& inputTextFormat() const { return m_inputTextFormat; }
 
+    // --- the user's changes on the result screens, each applied in one place ---
+    // The distance typed on "Projection Distance": stored, then the model rebuilt.
+    void changeDistance(double value);
+    // The position typed on a fixed-position panel: stored in fixedDistance, then the model rebuilt
+    // and the available lens list derived from it.
+    void changeFixedPosition(double value);
+    // A unit chosen with the unit selector: on "Projection Distance" it is selectedUnit (which also
+    // sets fixedUnit and unitString), on a panel fixedUnit; then the model is rebuilt as after a
+    // change of the value typed there.
+    void changeUnit(const std::string& code);
+    // The lens chosen on the result screen: selectedLensID, and selectedLensName when the lens is in
+    // the available lens list (otherwise the name stays).
+    void chooseLens(int id);
+    // The entry of availableLensList with this id, or null.
+    const catalogue::Entry* findAvailableLens(int id) const;
+    // The position a fixed-position panel works with and the model holds: fixedDistance, except on
+    // the vertical panel of a model whose shift is measured from the image centre, which starts at
+    // the first lens's largest vertical shift until the user types.
+    double fixedPosition() const { return m_fixedPosition; }
+
+    // --- read-out ---
+    // The figures and texts of the lenses as the model was last built, in the unit of the results
+    // (selectedUnit, unitString), for the projection distance screen, the result screen and the list.
+    LensReadout readout() const;
+    // The same in the unit of the fixed-position panels (fixedUnit).
+    LensReadout positionReadout() const;
+
     // --- screen geometry ---
     // Splits the three aspect texts at ":" and hands them to the screen (SetScreen and SetImage with
     // screenID, SetPanel).
@@ -177,7 +214,8 @@ class Main : public QObject {
     void next();
     // The Back table.
     void back();
-    // Stores the process name in currentProcess, then asks the shell to show that screen.
+    // Stores the process name in currentProcess, does what entering it does to the state, then asks
+    // the shell to show that screen.
     void navigateTo(const std::string& process);
 
     // Why the last catalogue read failed (which file, the reader's message and line); empty after a
@@ -198,6 +236,16 @@ class Main : public QObject {
     void catalogueRead(bool ok);
 
   private:
+    LensReadout readoutIn(const std::string& unit) const;
+    // What entering a process does to the state before its screen is built: "Projection Distance"
+    // rebuilds the model with the distance, "Shift Range Simulation" sets fixedDirection anew (which
+    // re-seeds fixedDistance), a fixed-position panel takes its starting position, rebuilds the model
+    // and derives the available lens list, and the result screen chooses the lens selected.
+    void enterProcess(std::string_view process);
+    // The one recompute path: hands the inputs of the screen shown to the projector (the
+    // installation distance, or the panel's fixed position), rebuilds it, and on a panel derives the
+    // available lens list from the model.
+    void rebuildModel();
     // The queued completion of goToInputBasicData.
     void completeCatalogueRead();
     // Queues the two drawing loads of the model just set up, the top one first.
@@ -254,6 +302,7 @@ class Main : public QObject {
     bool _NextFlag = false;
     bool m_nextShown = false;
     InputTextFormat m_inputTextFormat;
+    double m_fixedPosition = std::numeric_limits<double>::quiet_NaN();
 
     sim::CScreen m_screen;
     sim::CProjector m_projector;

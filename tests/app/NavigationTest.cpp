@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include <limits>
 
 #include "AppTestSupport.h"
 #include "Main.h"
@@ -60,14 +61,16 @@ TEST(Navigation, NextFollowsItsTable) {
          true},
         {"basic-data-2", "Input Basic Data 2", false, "Fixed Vertical", true, true, "Projection Distance",
          true},
+        // Main holds no model here: the shift range screens, which start from the first lens, are
+        // entered with nothing to offer and leave Next hidden.
         {"distance-with-shift-sim", "Projection Distance", true, "Fixed Vertical", true, true,
-         "Shift Range Simulation", true},
+         "Shift Range Simulation", false},
         {"distance-without-shift-sim", "Projection Distance", false, "Fixed Vertical", true, true,
          "Simulatino Result", true},
         {"shift-sim-to-vertical", "Shift Range Simulation", true, "Fixed Vertical", true, true,
-         "Fixed Vertical", true},
+         "Fixed Vertical", false},
         {"shift-sim-to-horizontal", "Shift Range Simulation", true, "Fixed Horizontal", true, true,
-         "Fixed Horizontal", true},
+         "Fixed Horizontal", false},
         {"fixed-vertical", "Fixed Vertical", true, "Fixed Vertical", true, true, "Simulatino Result", true},
         {"fixed-horizontal", "Fixed Horizontal", true, "Fixed Horizontal", true, true, "Simulatino Result",
          true},
@@ -97,16 +100,16 @@ TEST(Navigation, BackFollowsItsTable) {
         {"distance", "Projection Distance", true, "Fixed Vertical", true, true, "Input Basic Data 2", true},
         {"shift-sim", "Shift Range Simulation", true, "Fixed Vertical", true, true, "Projection Distance",
          true},
-        {"fixed-vertical-shows-next-again", "Fixed Vertical", true, "Fixed Vertical", true, false,
-         "Shift Range Simulation", true},
-        {"fixed-horizontal-shows-next-again", "Fixed Horizontal", true, "Fixed Horizontal", true, false,
-         "Shift Range Simulation", true},
-        {"fixed-vertical-next-already-shown", "Fixed Vertical", true, "Fixed Vertical", true, true,
-         "Shift Range Simulation", true},
+        // Main holds no model here, so the shift range screens are entered without a lens and leave
+        // Next hidden; Back showing Next again is below, with a model.
+        {"fixed-vertical", "Fixed Vertical", true, "Fixed Vertical", true, false, "Shift Range Simulation",
+         false},
+        {"fixed-horizontal", "Fixed Horizontal", true, "Fixed Horizontal", true, true,
+         "Shift Range Simulation", false},
         {"result-to-fixed-horizontal", "Simulatino Result", true, "Fixed Horizontal", true, true,
-         "Fixed Horizontal", true},
+         "Fixed Horizontal", false},
         {"result-to-fixed-vertical", "Simulatino Result", true, "Fixed Vertical", true, true,
-         "Fixed Vertical", true},
+         "Fixed Vertical", false},
         {"result-without-shift-sim", "Simulatino Result", false, "Fixed Horizontal", true, true,
          "Projection Distance", true},
         {"result-list", "Simulatino Result List", false, "Fixed Vertical", true, true, "Simulatino Result",
@@ -126,6 +129,24 @@ TEST(Navigation, BackFollowsItsTable) {
         prepare(main, c);
         expectStep(main, c, &Main::back);
     }
+}
+
+TEST(Navigation, BackFromAFixedPositionScreenShowsNextAgain) {
+    Main main(test::fixtureRoot("basic"));
+    main.setHowToUse("Ceiling");
+    ASSERT_TRUE(test::readCatalogue(main));
+    main.setSelectedModelIndex(0);  // L-TwentyOne and L-TwentyTwo, with the shift range simulation
+    main.initProjector();
+    ASSERT_TRUE(test::waitIdle(main));
+    ASSERT_EQ(test::ids(main.selectedModelLensList()), (std::vector<int>{21, 22}));
+    main.setNextFlag(true);
+    main.navigateTo("Fixed Vertical");
+    main.changeFixedPosition(std::numeric_limits<double>::quiet_NaN());
+    ASSERT_FALSE(main.isNextShown()) << "no lens reaches a position that is no number";
+
+    main.back();
+    EXPECT_EQ(main.currentProcess(), "Shift Range Simulation");
+    EXPECT_TRUE(main.isNextShown());
 }
 
 TEST(Navigation, LeavingBasicData2ByNextHandsTheComputedScreenToTheProjector) {

@@ -61,7 +61,7 @@ TEST_F(ShiftRangeTest, TheChoiceScreenReseedsThePositionAndHighlightsTheChosenDi
     f.open<process::ProjectionDistance>("Projection Distance");
     f.main.setFixedDistance(42);
     auto screen = f.open<ShiftRangeSimulation>("Shift Range Simulation");
-    EXPECT_EQ(f.main.fixedDistance(), f.main.projector().getInitialVerticalPosition(11, "M"));
+    EXPECT_EQ(f.main.fixedDistance(), 1.74) << "the first lens's initial vertical position";
     EXPECT_EQ(stateOf(screen.get(), u"chooseVertical"_s), u"selected"_s);
     EXPECT_FALSE(part(screen.get(), u"chooseVertical"_s)->isEnabled());
     EXPECT_EQ(stateOf(screen.get(), u"chooseHorizontal"_s), u"dimmed"_s);
@@ -102,8 +102,7 @@ TEST_F(ShiftRangeTest, ChoiceButtonsTakeTheLookOfInstallationAndVariant) {
 TEST_F(ShiftRangeTest, TheVerticalPanelStartsFromTheFirstLensInitialPosition) {
     ASSERT_TRUE(enter("Ceiling", 0));
     auto panel = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(panel.get(), u"input"_s),
-              QString::fromStdString(sim::numberText(f.main.fixedDistance())));
+    EXPECT_EQ(textOf(panel.get(), u"input"_s), u"1.74"_s);
     EXPECT_EQ(stateOf(panel.get(), u"enterDistanceText"_s), u"ceiling"_s);
 
     // The zoom lens with shift: its vertical range, and the sideways play left at the position.
@@ -287,17 +286,16 @@ TEST_F(ShiftRangeTest, AStartAtZeroReadsWithTwoDecimalsOnlyUnderVariantOne) {
 TEST_F(ShiftRangeTest, UnderVariantTwoTheVerticalPanelStartsAtTheFirstLensLargestShift) {
     ASSERT_TRUE(enter("Ceiling", 8));
     const double seeded = f.main.fixedDistance();
-    const double largest = f.main.projector().getVerticalLensShift(11, "M", "MAX");
-    ASSERT_NE(seeded, largest);
+    ASSERT_NE(seeded, 0.29);
     auto panel = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(panel.get(), u"input"_s), QString::fromStdString(sim::numberText(largest)));
+    EXPECT_EQ(textOf(panel.get(), u"input"_s), u"0.29"_s) << "the first lens's largest vertical shift";
     EXPECT_NE(available(panel.get(), 0), u"NA"_s);
     EXPECT_EQ(f.main.fixedDistance(), seeded) << "not written back before the first edit";
     retype(panel.get(), u"0.1"_s);
     EXPECT_EQ(f.main.fixedDistance(), 0.1);
     // Back from the result screen: still the largest shift, whatever was typed.
     auto again = f.open<EnterDistanceFromCeiling>(vertical);
-    EXPECT_EQ(textOf(again.get(), u"input"_s), QString::fromStdString(sim::numberText(largest)));
+    EXPECT_EQ(textOf(again.get(), u"input"_s), u"0.29"_s);
 }
 
 TEST_F(ShiftRangeTest, AModelWithoutLensesOffersNothingToSimulate) {

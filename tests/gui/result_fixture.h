@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Main.h"
-#include "projector/sim/NumberText.h"
 #include "wizard_setup.h"
 
 namespace projector::testing {
@@ -44,8 +43,6 @@ struct ResultFixture {
     std::unique_ptr<Screen> open(const std::string& process) {
         return openScreen<Screen>(main, process);
     }
-
-    std::string text(double v) const { return sim::numberText(v); }
 
     Main main;
 };

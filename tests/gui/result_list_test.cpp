@@ -153,13 +153,10 @@ TEST(ResultList, ProjectorRowsAndFormats) {
     EXPECT_EQ(rows[5].label, "Screen size");
     EXPECT_EQ(size.diagonal, "120 inch");
     // The mount-hole row stays in metres whatever the unit.
-    const auto& p = f.main.projector();
     const auto calc = screen->getCalclationResultData();
     EXPECT_EQ(valueOf(calc, "The nearest mount hole to lens - Center of the projected image"),
-              f.text(p.getDistanceFromScreenTcMountHoles(11, "M", "MIN")) + " to " +
-                  f.text(p.getDistanceFromScreenTcMountHoles(11, "M", "MAX")) + " m");
-    EXPECT_EQ(valueOf(calc, "Projection distance"), f.text(p.getThrowDistance(11, "I", "MIN")) + " to " +
-                                                        f.text(p.getThrowDistance(11, "I", "MAX")) + " inch");
+              "3.63 to 5.4399 m");
+    EXPECT_EQ(valueOf(calc, "Projection distance"), "141 to 211 inch");
     EXPECT_EQ(valueOf(screen->getLensData(), "Lens Adapter"), "RA-1 Adapter");
 }
 
@@ -172,8 +169,7 @@ TEST(ResultList, FloorHasNoDimensionRowsAndAnEmptyAdapterReadsADash) {
               (std::vector<std::string>{"Model Name", "Screen size", "Projection image size"}));
     EXPECT_EQ(valueOf(screen->getLensData(), "Lens Adapter"), "  -  ");
     // A short-focus lens: one distance.
-    EXPECT_EQ(valueOf(screen->getCalclationResultData(), "Projection distance"),
-              f.text(f.main.projector().getThrowDistance(12, "M", "")) + " m");
+    EXPECT_EQ(valueOf(screen->getCalclationResultData(), "Projection distance"), "2.1 m");
 }
 
 TEST(ResultList, TableNamesRowsInOrderUnderTheThreeTitles) {

@@ -167,57 +167,45 @@ TEST(ResultScreen, TextsOfALens) {
     };
     const std::vector<Case> cases{
         {"shift-simulation-fixed-vertical", "Ceiling", 0, 0,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             const auto& p = f.main.projector();
-             EXPECT_EQ(at(s, "ceilingToTopOfImage"), p.getCeilingTopOfTheScreen("M") + "  m");
-             EXPECT_EQ(at(s, "ceilingToCenterOfImage"), f.text(p.getCeilingCenterOfScreen("M")) + "  m");
-             EXPECT_EQ(at(s, "ceilingToCenterOfLens"), f.text(p.getCeilingBottomCabinet(11, "M")) + "  m");
-             EXPECT_EQ(at(s, "centerOfImageToCenterOfLens"),
-                       f.text(p.getAvailableHorizontalLensShift(11, "M", "MIN")) + " to " +
-                           f.text(p.getAvailableHorizontalLensShift(11, "M", "MAX")) + "  m");
-             EXPECT_EQ(at(s, "projectionDistance"), f.text(p.getThrowDistance(11, "M", "MIN")) + " to " +
-                                                        f.text(p.getThrowDistance(11, "M", "MAX")) + "  m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(at(s, "ceilingToTopOfImage"), "0.5  m");
+             EXPECT_EQ(at(s, "ceilingToCenterOfImage"), "1.24  m");
+             EXPECT_EQ(at(s, "ceilingToCenterOfLens"), "1.2  m");
+             EXPECT_EQ(at(s, "centerOfImageToCenterOfLens"), "-0.62 to 0.62  m");
+             EXPECT_EQ(at(s, "projectionDistance"), "3.57 to 5.38  m");
              EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), u"RA-1 Adapter"_s);
          }},
         {"short-focus-lens-single-distance-and-empty-adapter", "Ceiling", 0, 1,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(at(s, "projectionDistance"),
-                       f.text(f.main.projector().getThrowDistance(12, "M", "")) + "  m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(at(s, "projectionDistance"), "2.1  m");
              EXPECT_EQ(textOf(&s, QStringLiteral("lensAdapter")), u" - "_s);
          }},
         {"variant-1-one-space-and-no-image-centre", "Ceiling", 3, 0,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(at(s, "ceilingToTopOfImage"),
-                       f.main.projector().getCenterOfLensFromEdgeOfScreen("M") + " m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(at(s, "ceilingToTopOfImage"), "0.364 m");
              EXPECT_EQ(at(s, "ceilingToCenterOfImage"), "");
          }},
         {"variant-6-repeats-the-edge-and-drops-the-shift", "Ceiling", 2, 0,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(at(s, "centerDistance"), f.main.projector().getCeilingTopOfTheScreen("M") + "  m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(at(s, "centerDistance"), "0.42  m");
              EXPECT_TRUE(s.resultView()->texts().ceilingToCenterOfLensText.empty());
              EXPECT_TRUE(s.resultView()->texts().CenterToCenterText.empty());
          }},
         {"variant-3-lens-centre-to-edge", "Ceiling", 1, 0,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(at(s, "centerDistance"),
-                       f.main.projector().getCenterOfLensFromEdgeOfScreen("M") + "  m");
-         }},
+         [&](ResultFixture&, SimulatinoResult& s) { EXPECT_EQ(at(s, "centerDistance"), "0.29  m"); }},
         {"lens-with-shift-on-model-without-shift", "Ceiling", 4, 0,
          [&](ResultFixture&, SimulatinoResult& s) {
              EXPECT_TRUE(s.resultView()->texts().ceilingToCenterOfLensText.empty());
              EXPECT_TRUE(s.resultView()->texts().CenterToCenterText.empty());
          }},
         {"lens-without-shift-uses-initial-position", "Ceiling", 4, 1,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(s.resultView()->texts().ceilingToCenterOfLensText,
-                       f.text(f.main.projector().getInitialVerticalPosition(52, "M")) + "  m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(s.resultView()->texts().ceilingToCenterOfLensText, "1.24  m");
          }},
         {"floor-uses-the-floor-getters", "Floor", 0, 0,
-         [&](ResultFixture& f, SimulatinoResult& s) {
-             EXPECT_EQ(at(s, "ceilingToTopOfImage"),
-                       f.main.projector().getFloorBottomOfTheScreen("M") + "  m");
-             EXPECT_EQ(at(s, "ceilingToCenterOfImage"),
-                       f.text(f.main.projector().getFloorCenterOfScreen("M")) + "  m");
+         [&](ResultFixture&, SimulatinoResult& s) {
+             EXPECT_EQ(at(s, "ceilingToTopOfImage"), "0.5  m");
+             EXPECT_EQ(at(s, "ceilingToCenterOfImage"), "1.25  m");
          }},
     };
     for (const Case& c : cases) {

@@ -44,10 +44,11 @@ inline bool setUpWizardModel(Main& main, const std::string& howToUse, const std:
     return true;
 }
 
-// Builds and shows a screen as the shell does: currentProcess first, then the fresh screen.
+// Builds and shows a screen as the shell does: Main enters the process first (currentProcess, and
+// what entering it does to the state), then the fresh screen.
 template <class Screen>
 std::unique_ptr<Screen> openScreen(Main& main, const std::string& process) {
-    main.setCurrentProcess(process);
+    main.navigateTo(process);
     auto screen = std::make_unique<Screen>(main, nullptr);
     screen->show();
     return screen;

@@ -58,6 +58,13 @@ const JsonValue* JsonValue::member(const QString& key) const {
     return nullptr;
 }
 
+JsonValue::Object JsonValue::members() const {
+    if (const auto* o = std::get_if<Object>(&m_value)) {
+        return *o;
+    }
+    return {};
+}
+
 QString jsonString(const QString& text) {
     QString out;
     out.reserve(text.size() + 2);

@@ -28,6 +28,8 @@ class JsonValue {
     QString stringValue() const;
     // The member under key of an object value; null when absent or not an object.
     const JsonValue* member(const QString& key) const;
+    // The members of an object value in their order; empty for every other kind.
+    Object members() const;
 
     // Compact JSON on one line.
     QString toJson() const;

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "RandomDrive.h"
 #include "WidgetTree.h"
 #include "projector/sim/NumberText.h"
+#include "projector/ui/NumericInput.h"
 
 namespace projector::drive {
 
@@ -73,6 +73,16 @@ class Soak {
     // How often each view was shown after a line, and on how many lines the figures were checked.
     const std::map<QString, int>& viewsSeen() const { return m_viewsSeen; }
     int figureChecks() const { return m_figureChecks; }
+    // The inputs whose typed value reads as no number at the end of the run.
+    QStringList notNumbers() const {
+        QStringList keys;
+        for (const auto& [key, isNumber] : m_typedIsNumber) {
+            if (!isNumber) {
+                keys.append(key);
+            }
+        }
+        return keys;
+    }
 
   private:
     QString step(const QString& line) {
@@ -107,7 +117,7 @@ class Soak {
         if (m_host.currentProcess() != process) {
             return;
         }
-        const auto* input = qobject_cast<const QLineEdit*>(findPart(m_host.currentView(), name));
+        const auto* input = qobject_cast<const ui::NumericInput*>(findPart(m_host.currentView(), name));
         if (input != nullptr) {
             m_typedIsNumber[process + QLatin1Char('/') + name] = readsAsNumber(input->text());
         }
@@ -129,6 +139,18 @@ class Soak {
             view != processText(processName::SimulatinoResultList) && !usable(m_host.nextButton()) &&
             !usable(m_host.backButton())) {
             return QStringLiteral("\"%1\" offers neither Next nor Back").arg(view);
+        }
+        // An input shown again holds what the planner keeps for it (a number typed elsewhere, a
+        // position seeded anew, or "NaN" for a text that was no number): that is what counts.
+        const QString prefix = process + QLatin1Char('/');
+        for (auto& [key, isNumber] : m_typedIsNumber) {
+            if (key.startsWith(prefix)) {
+                const auto* input = qobject_cast<const ui::NumericInput*>(
+                    findPart(m_host.currentView(), key.mid(prefix.size())));
+                if (input != nullptr && input->isVisible()) {
+                    isNumber = readsAsNumber(input->text());
+                }
+            }
         }
         const bool allNumbers = std::all_of(m_typedIsNumber.begin(), m_typedIsNumber.end(),
                                             [](const auto& typed) { return typed.second; });
@@ -167,6 +189,10 @@ int runSoak(DriveHost& host, const SoakOptions& options, QTextStream& out, QText
             << "), figures checked on " << soak.figureChecks() << "; views:";
         for (const auto& [view, count] : soak.viewsSeen()) {
             err << " \"" << view << "\" " << count;
+        }
+        if (!soak.notNumbers().isEmpty()) {
+            err << "; typed values that are no number at the end: "
+                << soak.notNumbers().join(QStringLiteral(", "));
         }
         err << Qt::endl;
         return 0;

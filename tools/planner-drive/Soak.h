@@ -22,8 +22,9 @@ struct SoakOptions {
 // that the view shown is Main's current process, that every wizard screen between the first and
 // the last offers a way on or back (a Next or Back that is shown, takes the pointer and leads to
 // another view), and that no text shown reads "NaN" or "Infinity" while every value typed into
-// an input is a number. Returns 0 when the whole run held, 1 at the first check that failed, with
-// the seed, the line and what failed written to err and the lines so far kept in a script.
+// a distance or position input is a number. Returns 0 when the whole run held, 1 at the first
+// check that failed, with the seed, the line and what failed written to err and the lines so far
+// kept in a script.
 int runSoak(DriveHost& host, const SoakOptions& options, QTextStream& out, QTextStream& err);
 
 }  // namespace projector::drive

@@ -180,7 +180,7 @@ LoadResult Document::load(const std::string& path) {
         const std::size_t got = std::fread(buffer, 1, size, file.get());
         // A file that grew since its size was taken is read again as a stream below.
         if (!std::ferror(file.get()) && got > 0 && (got < size || std::fgetc(file.get()) == EOF)) {
-            // The parse works on the bytes themselves, so the line index keeps the text as it was.
+            // The parse works on the bytes themselves: the lines are found before.
             auto lines = std::make_shared<const LineIndex>(std::string_view(buffer, got));
             auto xml = std::make_shared<pugi::xml_document>();
             const pugi::xml_parse_result parsed = xml->load_buffer_inplace_own(buffer, got, kParseOptions);

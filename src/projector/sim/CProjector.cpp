@@ -4,15 +4,13 @@
 
 #include "projector/sim/NumberText.h"
 #include "projector/sim/UnitCode.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector::sim {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The lens model whose lens-centre height comes from its own straight-line fit.
-constexpr const char* kLineFitLensModel = "ZRNL-7150";
 
 unsigned int places(int n) {
     return static_cast<unsigned int>(n);
@@ -416,7 +414,7 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
         return kNaN;
     }
     const unsigned int d = places(positionPlaces(unit));
-    if (l->get_model() == kLineFitLensModel) {
+    if (isFoldedLens(l->get_model())) {
         const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
         const ExtensionMap& e = l->get_extension();
         const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Main.h"
+#include "Navigation.h"
 #include "projector/ui/LookButton.h"
 
 namespace projector::ui {
@@ -11,7 +12,6 @@ namespace {
 constexpr int buttonWidth = 64;
 constexpr int buttonHeight = 32;
 constexpr int buttonGap = 6;
-const std::string distanceProcess = "Projection Distance";
 
 std::string codeOf(const QString& name) {
     return std::string(1, static_cast<char>(name.at(0).toUpper().toLatin1()));
@@ -68,17 +68,14 @@ void Unit::drawButtons(const Buttons& buttons, const std::string& code) {
 Unit::Unit(Main& main, UnitOwner& owner, QWidget* parent) : QWidget(parent), m_main(main), m_owner(owner) {
     setObjectName(QStringLiteral("unit"));
     m_buttons = createButtons(this, [this](const std::string& code) { setSelectedUnit(code); });
-    m_selectedUnit = m_main.currentProcess() == distanceProcess ? m_main.selectedUnit() : m_main.fixedUnit();
+    m_selectedUnit = m_main.currentProcess() == processName::ProjectionDistance ? m_main.selectedUnit()
+                                                                                : m_main.fixedUnit();
     drawButtons(m_buttons, m_selectedUnit);
 }
 
 void Unit::setSelectedUnit(const std::string& code) {
     m_selectedUnit = code;
-    if (m_main.currentProcess() != distanceProcess) {
-        m_main.setFixedUnit(code);
-    } else {
-        m_main.setSelectedUnit(code);  // also the fixed unit and the unit text
-    }
+    m_main.changeUnit(code);
     m_owner.setSelectedUnit(code);
     drawButtons(m_buttons, m_selectedUnit);
 }

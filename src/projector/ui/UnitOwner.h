@@ -5,7 +5,8 @@
 namespace projector::ui {
 
 // A screen that carries a unit selector. The selector tells it the new unit code ("I", "M", "F")
-// after writing the code to Main; the screen then recomputes and redisplays its values.
+// after Main has stored the code and rebuilt the model with it; the screen then shows its values
+// anew.
 class UnitOwner {
   public:
     virtual ~UnitOwner() = default;

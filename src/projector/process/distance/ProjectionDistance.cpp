@@ -8,6 +8,7 @@
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceImage1.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
@@ -19,20 +20,12 @@ namespace projector::process {
 namespace {
 
 namespace theme = ui::theme;
+namespace variant = sim::variant;
 
 constexpr int tableX = 8;
 constexpr int tableY = 170;
 constexpr int headingY = 136;
 constexpr int headingHeight = 32;
-
-bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
-    for (const char* c : codes) {
-        if (v == c) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The fraction of the longest tele distance; not a number when there is nothing to scale by.
 double fractionOf(double value, double top) {
@@ -44,8 +37,8 @@ double fractionOf(double value, double top) {
 
 // The long two-line distance heading of variants "5" and "6" needs a wider distance column.
 const ui::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
-    return isOneOf(variant, {"5", "6"}) ? ui::ProjectionDistanceTableItem::rearSurfaceColumns
-                                        : ui::ProjectionDistanceTableItem::standardColumns;
+    return sim::variant::isShortThrow(variant) ? ui::ProjectionDistanceTableItem::rearSurfaceColumns
+                                               : ui::ProjectionDistanceTableItem::standardColumns;
 }
 
 }  // namespace
@@ -53,18 +46,10 @@ const ui::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& va
 ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     : QWidget(parent),
       m_main(main),
-      m_projector(main.projector()),
-      m_screen(main.screen()),
       m_lensList(main.selectedModelLensList()),
       m_variant(main.projectorValiationFlag()),
-      m_ceiling(main.howToUse() == "Ceiling"),
-      m_distance(main.distance()),
-      _selectedUnit(main.selectedUnit()),
-      screen_size_inch(main.screen().getScreenSize("I", "D", true)) {
+      m_ceiling(main.isCeiling()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
-
-    setInstallationDistance();
-    m_projector.Build();
 
     m_tableFrame = new ui::TableFrame(this);
     createProjectionDistanceTable();
@@ -74,7 +59,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_ceilingToTopText->setGeometry(16, 58, 300, 54);
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
-    m_input->showValueText(QString::fromStdString(sim::numberText(m_distance)));
+    m_input->showValueText(QString::fromStdString(sim::numberText(main.distance())));
     m_forSpyderText = new QLabel(this);
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
@@ -96,78 +81,45 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
 
 ProjectionDistance::~ProjectionDistance() = default;
 
-void ProjectionDistance::setInstallationDistance() {
-    if (m_ceiling) {
-        m_projector.SetCellingCenterOfScreen(m_distance, _selectedUnit);
-    } else {
-        m_projector.SetFloorBottomOfScreen(m_distance, _selectedUnit);
-    }
+double ProjectionDistance::distance() const {
+    return m_main.distance();
 }
 
-ui::ProjectionDistanceTable::Refresh ProjectionDistance::rowTexts(const catalogue::Entry& lens) const {
-    const int id = lens.id();
-    ui::ProjectionDistanceTable::Refresh r;
-    if (!m_projector.getIsShortFocusFixation(id)) {
-        const double min = m_projector.getThrowDistance(id, _selectedUnit, "MIN");
-        const double max = m_projector.getThrowDistance(id, _selectedUnit, "MAX");
-        r.distance = min != max ? ui::rangeText(min, max) : sim::numberText(min);
-    } else {
-        r.distance = sim::numberText(m_projector.getThrowDistance(id, _selectedUnit, ""));
-    }
-    if (m_main.shiftFlag() || lens.attribute("enable_lens_shift") == "true") {
-        r.verticalShift = ui::rangeText(m_projector.getVerticalLensShift(id, _selectedUnit, "MIN"),
-                                        m_projector.getVerticalLensShift(id, _selectedUnit, "MAX"));
-        r.horizontalShift = ui::rangeText(m_projector.getHorizontalLensShift(id, _selectedUnit, "MIN"),
-                                          m_projector.getHorizontalLensShift(id, _selectedUnit, "MAX"));
-    } else {
-        r.verticalShift = "NA";
-        r.horizontalShift = "NA";
-    }
-    if (!m_projector.checkEnableScreen(id, screen_size_inch)) {
-        r.distance = r.verticalShift = r.horizontalShift = "NA";
-    }
-    return r;
+const std::string& ProjectionDistance::selectedUnit() const {
+    return m_main.selectedUnit();
 }
 
 std::vector<ui::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVector() const {
+    const LensReadout readout = m_main.readout();
     std::vector<ui::ProjectionDistanceTable::Refresh> data;
     data.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        data.push_back(rowTexts(lens));
+        const DistanceRowTexts row = readout.distanceRow(lens.id());
+        data.push_back({row.distance, row.verticalShift, row.horizontalShift});
     }
     return data;
 }
 
 void ProjectionDistance::createProjectionDistanceTable() {
-    struct Span {
-        double min;
-        double max;
-    };
+    const LensReadout readout = m_main.readout();
     std::vector<ui::ProjectionDistanceTable::Row> rows;
-    std::vector<Span> spans;
+    std::vector<DistanceFigure> spans;
     double top = 0;
     for (const catalogue::Entry& lens : m_lensList) {
-        const int id = lens.id();
-        Span s{};
-        if (!m_projector.getIsShortFocusFixation(id)) {
-            s = {m_projector.getThrowDistance(id, _selectedUnit, "MIN"),
-                 m_projector.getThrowDistance(id, _selectedUnit, "MAX")};
-        } else {
-            s.min = s.max = m_projector.getThrowDistance(id, _selectedUnit, "");
-        }
+        const DistanceFigure s = readout.projectionDistance(lens.id());
         // Not-a-number never compares greater, so it is passed over.
         if (s.max > top) {
             top = s.max;
         }
         spans.push_back(s);
-        const auto texts = rowTexts(lens);
+        const DistanceRowTexts texts = readout.distanceRow(lens.id());
         rows.push_back(
             {texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, nullptr});
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
-        if (m_variant == "1") {
+        if (variant::hasLensOffsetFromEdge(m_variant)) {
             rows[i].image = new ui::ProjectionDistanceImage1(p, q);
         } else {
             rows[i].image = new ui::ProjectionDistanceImage(p, q);
@@ -200,10 +152,10 @@ void ProjectionDistance::buildCaptions() {
 
     int s = m_ceiling ? 1 : 2;
     // The shift caption is decided on the plain installation case, before the variant moves s.
-    const bool floorPlain = !m_ceiling && m_variant == "0";
-    if (m_variant == "1") {
+    const bool floorPlain = !m_ceiling && variant::isStandard(m_variant);
+    if (variant::hasLensOffsetFromEdge(m_variant)) {
         s = m_ceiling ? 3 : 4;
-    } else if (isOneOf(m_variant, {"5", "6"})) {
+    } else if (variant::isShortThrow(m_variant)) {
         s = m_ceiling ? 5 : 6;
     }
     m_ceilingToTopText->setState(QString::number(s));
@@ -228,7 +180,7 @@ void ProjectionDistance::buildHeadings() {
                           QRect(tableX, headingY, columns.lensX, headingHeight), this);
     ui::makeColumnHeading(QStringLiteral("Lens"),
                           QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
-    const bool rearSurface = isOneOf(m_variant, {"5", "6"});
+    const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
@@ -275,17 +227,17 @@ void ProjectionDistance::applyVisibility() {
     m_disableLensReplaceText->setVisible(!m_main.enableLensReplace());
     m_ceilingToTopText->setVisible(shift);
     m_input->setVisible(shift);
-    m_kvd2CeilingText->setVisible(m_variant == "5" && m_ceiling);
-    m_kvd2FloorText->setVisible(m_variant == "5" && !m_ceiling);
+    m_kvd2CeilingText->setVisible(variant::followsAspectCurves(m_variant) && m_ceiling);
+    m_kvd2FloorText->setVisible(variant::followsAspectCurves(m_variant) && !m_ceiling);
     m_forSpyderText->setVisible(false);
-    if (isOneOf(m_variant, {"5", "6"})) {
+    if (variant::isShortThrow(m_variant)) {
         m_disableLensShiftText->setVisible(false);
         m_ceilingToTopText->setVisible(true);
     }
-    if (isOneOf(m_variant, {"1", "5", "6"})) {
+    if (computesDistance()) {
         m_input->setVisible(false);
         m_forSpyderText->setVisible(true);
-        m_forSpyderText->setText(QString::fromStdString(spyderText()));
+        m_forSpyderText->setText(QString::fromStdString(m_main.readout().distanceInPlaceOfInput()));
     }
     fitNotes();
 }
@@ -312,21 +264,16 @@ void ProjectionDistance::fitNotes() {
     }
 }
 
-std::string ProjectionDistance::spyderText() const {
-    if (m_variant == "1") {
-        return m_projector.getCenterOfLensFromEdgeOfScreen(_selectedUnit);
-    }
-    return m_projector.getCeilingTopOfTheScreen(_selectedUnit);
+bool ProjectionDistance::computesDistance() const {
+    return variant::computesInstallationHeight(m_variant);
 }
 
 void ProjectionDistance::changeHandler(const QString& text) {
-    m_distance = sim::textToNumber(text.toStdString());
-    m_main.setDistance(m_distance);
+    m_main.changeDistance(sim::textToNumber(text.toStdString()));
     shiftCalculation();
 }
 
-void ProjectionDistance::setSelectedUnit(const std::string& code) {
-    _selectedUnit = code;
+void ProjectionDistance::setSelectedUnit(const std::string&) {
     unitChange();
 }
 
@@ -335,10 +282,8 @@ void ProjectionDistance::unitChange() {
 }
 
 void ProjectionDistance::shiftCalculation() {
-    setInstallationDistance();
-    m_projector.Build();
-    if (isOneOf(m_variant, {"1", "5", "6"})) {
-        m_forSpyderText->setText(QString::fromStdString(spyderText()));
+    if (computesDistance()) {
+        m_forSpyderText->setText(QString::fromStdString(m_main.readout().distanceInPlaceOfInput()));
     }
     m_table->setDistanceData(getDataVector());
 }

@@ -11,10 +11,6 @@
 
 namespace projector {
 class Main;
-namespace sim {
-class CProjector;
-class CScreen;
-}  // namespace sim
 namespace ui {
 class NumericInput;
 class StateCaption;
@@ -28,8 +24,9 @@ namespace projector::process {
 // "Projection Distance": for every lens of the chosen model, the projection distance range for the
 // chosen screen and the vertical and horizontal lens shift ranges, in the unit picked on the screen.
 // The user types the distance between the ceiling and the top of the image (or the floor and the
-// bottom of the image); every edit and every unit change rebuilds the projector and rewrites the
-// table. Lenses that cannot serve the screen size read "NA" on a shaded row.
+// bottom of the image); every edit and every unit change goes to Main, which rebuilds the model, and
+// the table shows the read-out anew. Lenses that cannot serve the screen size read "NA" on a shaded
+// row.
 class ProjectionDistance : public QWidget, public ui::UnitOwner {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistance)
@@ -38,9 +35,10 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     ProjectionDistance(Main& main, QWidget* parent);
     ~ProjectionDistance() override;
 
-    double distance() const { return m_distance; }
-    const std::string& selectedUnit() const { return _selectedUnit; }
-    // Stores the unit and recomputes; the unit selector calls it after writing Main.
+    double distance() const;
+    const std::string& selectedUnit() const;
+    // Shows the rows in the new unit; the unit selector calls it after Main has stored the unit and
+    // rebuilt the model.
     void setSelectedUnit(const std::string& code) override;
 
     // The three texts of every row for the current distance and unit.
@@ -53,23 +51,17 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     void changeHandler(const QString& text);
     void unitChange();
     void shiftCalculation();
-    void setInstallationDistance();
-    ui::ProjectionDistanceTable::Refresh rowTexts(const catalogue::Entry& lens) const;
     void buildCaptions();
     void buildHeadings();
     void applyVisibility();
     void fitNotes();
-    std::string spyderText() const;
+    // Under the variants that compute the installation height, shown in place of the input.
+    bool computesDistance() const;
 
     Main& m_main;
-    sim::CProjector& m_projector;
-    sim::CScreen& m_screen;
     catalogue::EntryList m_lensList;
     std::string m_variant;
     bool m_ceiling;
-    double m_distance;
-    std::string _selectedUnit;
-    double screen_size_inch;
 
     ui::NumericInput* m_input = nullptr;
     ui::Unit* m_unit = nullptr;

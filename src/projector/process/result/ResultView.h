@@ -14,19 +14,12 @@
 
 #include "projector/process/result/ResultDrawing.h"
 
+#include "LensReadout.h"
+
 namespace projector::ui {
 
-// The thirteen texts of one lens, in the order the result screen hands them over.
-struct ResultTexts {
-    std::string ceilingToTopText;            // ceiling to top of image (floor to bottom)
-    std::string ceilingToCenterOfImageText;  // ceiling (floor) to centre of image
-    std::string ceilingToCenterOfLensText;   // vertical position of the lens
-    std::string projectionDistanceText;
-    std::string CenterToCenterText;  // horizontal position of the lens
-    std::array<std::string, 6> pi;   // pi01 ... pi06, the projector's dimension texts
-    std::string centerDistanceText;  // the extra distance of the fixed-offset and short-throw models
-    std::string whd;                 // width x height x depth
-};
+// The thirteen texts of one lens, as the read-out gives them.
+using ResultTexts = projector::ResultTexts;
 
 // The projector's own figures in millimetres that its top and front drawings are drawn from: the
 // cabinet (width, height, depth) and the lens and nearest mount hole (the dimension items 01 to 06).

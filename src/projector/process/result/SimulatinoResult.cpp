@@ -3,10 +3,11 @@
 #include <QRegularExpression>
 
 #include "Main.h"
+#include "Navigation.h"
 #include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
-#include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -21,25 +22,8 @@ constexpr int pickerY = 122;
 constexpr int viewX = 244;
 constexpr int viewY = 82;
 constexpr int tabY = 57;
-constexpr const char* specialLens = "ZRNL-7150";
-
-bool isOneOf(const std::string& v, std::initializer_list<const char*> codes) {
-    for (const char* c : codes) {
-        if (v == c) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string rangeText(double lo, double hi) {
-    return sim::numberText(lo) + " to " + sim::numberText(hi);
-}
-
-// A dimension text is shown only where the drawing has a place for it: neither position 0 nor 999.
-bool placed(double x, double y) {
-    return x != 999 && x != 0 && y != 999 && y != 0;
-}
+// The one series whose fixed-offset models are drawn with the other fixed-offset cabinet.
+constexpr std::string_view fixedOffsetDrawnAsVariant4Series = "ZRN-10 Series";
 
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -54,12 +38,7 @@ QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
 }  // namespace
 
 SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
-    : QWidget(parent),
-      m_main(main),
-      m_ceiling(main.howToUse() == "Ceiling"),
-      m_code(main.projectorValiationFlag()),
-      m_unit(main.selectedUnit()),
-      m_unitText(main.unitString()) {
+    : QWidget(parent), m_main(main), m_ceiling(main.isCeiling()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
 
     caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
@@ -104,7 +83,8 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_envelope->move(204, 430);
 
     m_defaultView = decideDefaultView();
-    setSelectedLensID(main.selectedLensID());
+    // Main has chosen the lens on entering; the screen takes it over.
+    showLens(main.selectedLensID());
     m_disableLensReplaceText->setVisible(!main.enableLensReplace());
     activate(m_resultButton, m_optionButton);
 }
@@ -118,20 +98,22 @@ QString SimulatinoResult::decideDefaultView() const {
     } else {
         view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
     }
+    namespace variant = sim::variant;
     const std::string& spider = m_main.spiderFlag();
-    if (spider == "1") {
+    if (variant::hasLensOffsetFromEdge(spider)) {
         view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (spider == "3") {
+    } else if (variant::isFixedOffsetWithoutFloorCentre(spider)) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
                          : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (spider == "4") {
+    } else if (variant::isFixedOffsetWithFloorCentre(spider)) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (isOneOf(spider, {"5", "6"})) {
+    } else if (variant::isShortThrow(spider)) {
         view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
     }
     // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
-    if (m_main.selectModelType() == "ZRN-10 Series" && m_main.projectorValiationFlag() == "3") {
+    if (m_main.selectModelType() == fixedOffsetDrawnAsVariant4Series &&
+        variant::isFixedOffsetWithoutFloorCentre(m_main.projectorValiationFlag())) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
     }
@@ -139,21 +121,21 @@ QString SimulatinoResult::decideDefaultView() const {
 }
 
 QString SimulatinoResult::resultViewOfLens() const {
-    if (m_selectedLensName == specialLens) {
+    if (sim::isFoldedLens(m_selectedLensName)) {
         return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
     }
     return m_defaultView;
 }
 
 void SimulatinoResult::setSelectedLensID(int id) {
+    m_main.chooseLens(id);
+    showLens(id);
+}
+
+void SimulatinoResult::showLens(int id) {
     m_selectedLensID = id;
-    m_main.setSelectedLensID(id);
-    for (const catalogue::Entry& lens : m_main.availableLensList()) {
-        if (lens.id() == id) {
-            m_selectedLensName = lens.text("model");
-            m_main.setSelectedLensName(m_selectedLensName);
-            break;
-        }
+    if (m_main.findAvailableLens(id) != nullptr) {
+        m_selectedLensName = m_main.selectedLensName();
     }
     setSimurationResult(id);
     m_resultView->setView(m_optionShowing ? ui::ResultView::optionView : resultViewOfLens());
@@ -165,127 +147,44 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 }
 
 void SimulatinoResult::setSimurationResult(int id) {
-    const sim::CProjector& p = m_main.projector();
-    const std::string& u = m_unit;
-    const std::string withUnit = " " + m_unitText;  // number and unit name two spaces apart
-    const auto num = [](double v) { return sim::numberText(v); };
-    ui::ResultTexts t;
-
-    const std::string edgeText =
-        (m_ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u)) + withUnit;
-    if (m_code == "1") {
-        t.ceilingToTopText = p.getCenterOfLensFromEdgeOfScreen(u) + m_unitText;
-    } else {
-        t.ceilingToTopText = edgeText;
-        t.ceilingToCenterOfImageText =
-            num(m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
-    }
-
-    double distanceMin = ui::ResultFigures::none;
-    double distanceMax = ui::ResultFigures::none;
-    if (p.getIsShortFocusFixation(id)) {
-        distanceMin = distanceMax = p.getThrowDistance(id, u, "");
-        t.projectionDistanceText = num(distanceMin);
-    } else {
-        distanceMin = p.getThrowDistance(id, u, "MIN");
-        distanceMax = p.getThrowDistance(id, u, "MAX");
-        t.projectionDistanceText =
-            distanceMin != distanceMax ? rangeText(distanceMin, distanceMax) : num(distanceMin);
-    }
-    t.projectionDistanceText += withUnit;
-
-    const auto one = [](double v) { return Position{v, v, false}; };
-    const auto both = [](double lo, double hi) { return Position{lo, hi, true}; };
-    std::optional<Position> vertical;
-    std::optional<Position> horizontal;
-    if (!p.getEnableLensShift(id)) {
-        vertical = one(p.getInitialVerticalPosition(id, u));
-        horizontal = one(p.getInitialHorizontalPosition(id, u));
-    } else if (m_main.shiftFlag() && m_main.enableShiftSim() && m_main.fixedDirection() == "Fixed Vertical") {
-        vertical = one(p.getCeilingBottomCabinet(id, u));
-        horizontal = both(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                          p.getAvailableHorizontalLensShift(id, u, "MAX"));
-    } else if (m_main.shiftFlag() && m_main.enableShiftSim()) {
-        vertical = both(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                        p.getAvailableVerticalLensShift(id, u, "MAX"));
-        horizontal = one(p.getCenterOfTheScreenCenterOfTheLens(u));
-    } else if (m_main.shiftFlag()) {
-        vertical = both(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
-        horizontal = both(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
-    }
-    const auto text = [&](const std::optional<Position>& at) {
-        if (!at) {
-            return std::string();
-        }
-        return at->range ? rangeText(at->lo, at->hi) : num(at->lo);
-    };
+    const LensReadout readout = m_main.readout();
+    const ResultPositions at = readout.resultPositions(id);
+    const std::string& u = m_main.selectedUnit();
 
     ui::ResultFigures figures;
+    const sim::CProjector& p = m_main.projector();
     figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
     figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
     figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
     // Under these variants the vertical position is the lens centre's offset from the image centre.
-    figures.lensFromImageCentre = isOneOf(m_code, {"1", "2"});
-    figures.distanceLow = distanceMin;
-    figures.distanceHigh = distanceMax;
-    if (vertical) {
-        figures.lensLow = vertical->lo;
-        figures.lensHigh = vertical->hi;
+    const std::string& code = m_main.projectorValiationFlag();
+    figures.lensFromImageCentre =
+        sim::variant::hasLensOffsetFromEdge(code) || sim::variant::measuresShiftFromImageCentre(code);
+    figures.distanceLow = at.distance.min;
+    figures.distanceHigh = at.distance.max;
+    if (at.vertical) {
+        figures.lensLow = at.vertical->lo;
+        figures.lensHigh = at.vertical->hi;
     }
-    if (horizontal) {
-        figures.offsetLow = horizontal->lo;
-        figures.offsetHigh = horizontal->hi;
+    if (at.horizontal) {
+        figures.offsetLow = at.horizontal->lo;
+        figures.offsetHigh = at.horizontal->hi;
     }
     m_resultView->setFigures(figures);
-    showEnvelope(id, vertical, horizontal);
+    showEnvelope(id, at.vertical, at.horizontal);
 
-    const std::string verticalText = text(vertical);
-    const std::string horizontalText = text(horizontal);
-    t.ceilingToCenterOfLensText = verticalText.empty() ? verticalText : verticalText + withUnit;
-    t.CenterToCenterText = horizontalText.empty() ? horizontalText : horizontalText + withUnit;
-
-    const auto twoLines = [](const std::string& mm, const std::string& inch) {
-        return mm + " mm\n(" + inch + " inch)";
-    };
-    if (placed(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id))) {
-        t.pi[0] = twoLines(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id));
-    }
-    if (placed(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id))) {
-        t.pi[1] = twoLines(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id));
-    }
-    if (placed(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id))) {
-        t.pi[2] = p.getProjectorInformation03mm(id) + " mm(" + p.getProjectorInformation03inch(id) + " inch)";
-    }
-    t.pi[3] = p.getProjectorInformation04mm(id) + " mm";
-    t.pi[4] = "TYPE" + num(p.getProjectorInformation05(id));
-    if (placed(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))) {
-        t.pi[5] = twoLines(p.getProjectorInformation06mm(id), p.getProjectorInformation06inch(id));
-    }
-
-    if (isOneOf(m_code, {"3", "4"})) {
-        t.centerDistanceText = p.getCenterOfLensFromEdgeOfScreen(u) + withUnit;
-    } else if (isOneOf(m_code, {"5", "6"})) {
-        t.centerDistanceText = edgeText;
-        t.ceilingToCenterOfLensText.clear();
-        t.CenterToCenterText.clear();
-    }
-    t.whd = m_main.whd();
-
-    m_resultView->setLabelPositions(
-        {QPointF(p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id)),
-         QPointF(p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)),
-         QPointF(p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)),
-         QPointF(p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id))});
+    const auto label = readout.labelPositions(id);
+    m_resultView->setLabelPositions({QPointF(label[0].x, label[0].y), QPointF(label[1].x, label[1].y),
+                                     QPointF(label[2].x, label[2].y), QPointF(label[3].x, label[3].y)});
     m_resultView->setCabinetFigures(cabinetFigures(id));
-    m_resultView->setSimulatinoResult(t);
-
-    const std::string adaptor = p.getLensAdaptor(id);
-    m_lensAdapter->setText(QString::fromStdString(adaptor.empty() ? std::string(" - ") : adaptor));
+    m_resultView->setSimulatinoResult(readout.resultTexts(id));
+    m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
-void SimulatinoResult::showEnvelope(int id, const std::optional<Position>& vertical,
-                                    const std::optional<Position>& horizontal) {
+void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& vertical,
+                                    const std::optional<LensPosition>& horizontal) {
     const sim::CProjector& p = m_main.projector();
+    const std::string& unit = m_main.selectedUnit();
     // Only a lens that shifts has an area to show.
     const bool shown = m_main.shiftFlag() && p.getEnableLensShift(id);
     m_envelope->setVisible(shown);
@@ -293,21 +192,22 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<Position>& verti
         return;
     }
     ui::ShiftEnvelopeFigures f =
-        ui::shiftEnvelopeOf(p, m_main.screen(), id, m_unit, !m_ceiling, isOneOf(m_code, {"2"}));
+        ui::shiftEnvelopeOf(p, m_main.screen(), id, unit, !m_ceiling,
+                            sim::variant::measuresShiftFromImageCentre(m_main.projectorValiationFlag()));
     f.lens = QString::fromStdString(m_selectedLensName);
     // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
-    if (m_main.enableShiftSim() && vertical && horizontal && m_selectedLensName != specialLens) {
+    if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
         // The fixed position and what the lens can still reach on the other axis, as shown above.
-        const bool fixedVertical = m_main.fixedDirection() == "Fixed Vertical";
-        const Position& fixed = fixedVertical ? *vertical : *horizontal;
-        const Position& other = fixedVertical ? *horizontal : *vertical;
+        const bool fixedVertical = m_main.fixedDirection() == processName::FixedVertical;
+        const LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
+        const LensPosition& other = fixedVertical ? *horizontal : *vertical;
         f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
                                 : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
         f.value = fixed.lo;
         f.reachLow = other.lo;
         f.reachHigh = other.hi;
-        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, m_unit)
-                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, m_unit);
+        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, unit)
+                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, unit);
         f.reachable =
             fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
     }

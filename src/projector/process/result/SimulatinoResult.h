@@ -36,8 +36,8 @@ class SimulatinoResult : public QWidget {
     ~SimulatinoResult() override;
 
     int selectedLensID() const { return m_selectedLensID; }
-    // Chooses the lens: stores it here and in Main, takes its name, builds its texts and shows its
-    // view (the option view again while the option tab is showing).
+    // Chooses the lens: Main stores it and its name, and the screen shows its texts and its view (the
+    // option view again while the option tab is showing).
     void setSelectedLensID(int id);
     const std::string& selectedLensName() const { return m_selectedLensName; }
 
@@ -56,18 +56,13 @@ class SimulatinoResult : public QWidget {
 
   private:
     QString decideDefaultView() const;
+    // Takes the lens Main has chosen: its id and name, its texts and its view.
+    void showLens(int id);
     void picked(const component::RouletteEvent& event);
-    // The lens centre's position, as one number or the two ends of a range; the texts, the drawing
-    // and the envelope take the same numbers.
-    struct Position {
-        double lo;
-        double hi;
-        bool range;
-    };
     // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
-    // as the texts show them.
-    void showEnvelope(int id, const std::optional<Position>& vertical,
-                      const std::optional<Position>& horizontal);
+    // as the texts show them (the read-out's positions).
+    void showEnvelope(int id, const std::optional<LensPosition>& vertical,
+                      const std::optional<LensPosition>& horizontal);
     ui::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
@@ -75,9 +70,6 @@ class SimulatinoResult : public QWidget {
 
     Main& m_main;
     bool m_ceiling;
-    std::string m_code;  // the model's variant code
-    std::string m_unit;  // unit code
-    std::string m_unitText;
     int m_selectedLensID = 0;
     std::string m_selectedLensName;
     QString m_defaultView;

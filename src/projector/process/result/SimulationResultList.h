@@ -14,8 +14,8 @@ namespace projector::process {
 
 // "Simulatino Result List": the closing summary of the simulation for the lens chosen on the result
 // screen, as one scrollable table in three sections: the projector's dimensions and the screen and
-// image sizes, the lens, and the calculation results of the installation case. Built once per visit
-// from the state at entry; only the scroll position can change.
+// image sizes, the lens, and the calculation results of the installation case, as the read-out
+// gives them. Built once per visit from the state at entry; only the scroll position can change.
 class SimulationResultList : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SimulationResultList)
@@ -34,14 +34,8 @@ class SimulationResultList : public QWidget {
     ui::SimulationResultListTable* table() const { return m_table; }
 
   private:
-    std::vector<ui::ResultListRecord> lensShiftRows() const;
-
     Main& m_main;
-    bool m_ceiling;
     int m_lensId;
-    std::string m_direction;
-    std::string m_unit;
-    std::string m_unitText;
     ui::SimulationResultListTable* m_table = nullptr;
 };
 

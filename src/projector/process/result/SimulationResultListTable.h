@@ -6,20 +6,14 @@
 #include <variant>
 #include <vector>
 
+#include "LensReadout.h"
+
 namespace projector::ui {
 
-// The three values of a size row.
-struct ResultListSizes {
-    std::string diagonal;
-    std::string width;
-    std::string height;
-};
-
-// One row of the result list: a caption and a value text, or the three texts of a size row.
-struct ResultListRecord {
-    std::string label;
-    std::variant<std::string, ResultListSizes> data;
-};
+// The rows of the list, as the read-out gives them: a caption and a value, or the three values of
+// a size row.
+using ResultListSizes = projector::ResultListSizes;
+using ResultListRecord = projector::ResultListRecord;
 
 // The whole result list as one table: the title "Projector Dimensions" and its rows, "Lens" and its
 // rows, "Calculation Results" and its rows, stacked without gaps and named by their position ("0"

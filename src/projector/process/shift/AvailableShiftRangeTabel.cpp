@@ -6,9 +6,8 @@
 
 namespace projector::ui {
 
-AvailableShiftRangeTabel::AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* noLensAvailableText,
-                                                   QWidget* parent)
-    : ScrollingRowList(parent), m_noLensAvailableText(noLensAvailableText) {
+AvailableShiftRangeTabel::AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* parent)
+    : ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
         addRow(new AvailableShiftRangeTabelItem(r.lens, r.distance, r.fixedValue, r.availableValue));
@@ -69,23 +68,6 @@ void AvailableShiftRangeTabel::setAvailableData(const std::vector<std::string>& 
     for (int i = 0; i < n; ++i) {
         item(i)->setAvailableValueText(texts[static_cast<std::size_t>(i)]);
     }
-}
-
-catalogue::EntryList AvailableShiftRangeTabel::getAvailableLensData(
-    const catalogue::EntryList& lensList) const {
-    catalogue::EntryList available;
-    int naRows = 0;
-    for (int i = 0; i < rowCount(); ++i) {
-        if (!item(i)->isAvailable()) {
-            ++naRows;
-        } else if (i < static_cast<int>(lensList.size())) {
-            available.push_back(lensList[static_cast<std::size_t>(i)]);
-        }
-    }
-    if (m_noLensAvailableText != nullptr) {
-        m_noLensAvailableText->setVisible(naRows == rowCount());
-    }
-    return available;
 }
 
 }  // namespace projector::ui

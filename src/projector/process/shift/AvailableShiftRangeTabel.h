@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "projector/catalogue/Entry.h"
 #include "projector/process/shift/AvailableShiftRangeTabelItem.h"
 #include "projector/ui/ScrollingRowList.h"
 
 namespace projector::ui {
 
 // The availability table of the two fixed-position panels: one row per lens of the model, in
-// catalogue order, scrolled by dragging when there are more than eight. It also decides which
-// lenses are available (their row is not "NA") and shows the panel's no-lens message when none is.
+// catalogue order, scrolled by dragging when there are more than eight. It only shows texts: which
+// lenses are available is Main's to derive from the model.
 class AvailableShiftRangeTabel : public ScrollingRowList {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AvailableShiftRangeTabel)
@@ -26,16 +25,12 @@ class AvailableShiftRangeTabel : public ScrollingRowList {
         std::string availableValue;
     };
 
-    // noLensAvailableText: the panel's message, shown or hidden by getAvailableLensData (may be null).
-    AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* noLensAvailableText, QWidget* parent);
+    AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* parent);
 
     // Rewrites the distance, fixed and available texts of each row; the lens names stay.
     void setData(const std::vector<Row>& rows);
     // Rewrites the available texts only.
     void setAvailableData(const std::vector<std::string>& texts);
-    // The entries of lensList whose row of the same index is not "NA", in order; shows the message
-    // when every row is "NA" and hides it otherwise.
-    catalogue::EntryList getAvailableLensData(const catalogue::EntryList& lensList) const;
 
     AvailableShiftRangeTabelItem* item(int index) const;
     // The row at a height of the table, -1 for none.
@@ -54,7 +49,6 @@ class AvailableShiftRangeTabel : public ScrollingRowList {
     void leaveEvent(QEvent* event) override;
 
   private:
-    QWidget* m_noLensAvailableText;
     QPointF m_pressAt;
 };
 

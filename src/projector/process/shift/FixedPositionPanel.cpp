@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
@@ -23,40 +24,26 @@ constexpr int headingHeight = 24;
 }  // namespace
 
 FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
-    : QWidget(parent),
-      m_main(main),
-      m_projector(main.projector()),
-      m_axis(axis),
-      m_lensList(main.selectedModelLensList()),
-      m_screenSizeInch(main.screen().getScreenSize("I", "D", true)),
-      m_selectedUnit(main.fixedUnit()),
-      m_fixedDistance(main.fixedDistance()) {
+    : QWidget(parent), m_main(main), m_axis(axis), m_lensList(main.selectedModelLensList()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
 
-    // Under variant "2" the vertical position always starts at the first lens's largest shift; the
-    // value is not written back until the user edits it.
-    if (m_axis == Axis::Vertical && main.spiderFlag() == "2" && !m_lensList.empty()) {
-        m_fixedDistance = m_projector.getVerticalLensShift(m_lensList.front().id(), m_selectedUnit, "MAX");
-    }
-    availableCalculation();
-
+    // Main has taken the starting position and rebuilt the model with it on entering the panel.
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(372, 70, 170, 40);
-    m_input->showValueText(main.spiderFlag() == "1" && m_fixedDistance == 0
+    const double start = main.fixedPosition();
+    m_input->showValueText(sim::variant::hasLensOffsetFromEdge(main.spiderFlag()) && start == 0
                                ? QStringLiteral("0.00")
-                               : QString::fromStdString(sim::numberText(m_fixedDistance)));
+                               : QString::fromStdString(sim::numberText(start)));
 
     m_noLensAvailableText = ui::makeNotice(QStringLiteral("noLensAvailableText"),
                                            QStringLiteral("No lens can reach this position."), this);
     m_noLensAvailableText->setGeometry(16, 120, 822, 22);
 
     m_tableFrame = new ui::TableFrame(this);
-    m_table =
-        new ui::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), m_noLensAvailableText, this);
+    m_table = new ui::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), this);
     m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
                                     QStringLiteral("This model has no lens to simulate."));
 
-    main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
     // The message waits for the user's first edit or unit change.
     m_noLensAvailableText->hide();
 
@@ -84,82 +71,24 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
 
 FixedPositionPanel::~FixedPositionPanel() = default;
 
-void FixedPositionPanel::setFixedDistance(double value) {
-    m_fixedDistance = value;
-    m_main.setFixedDistance(value);
+double FixedPositionPanel::fixedDistance() const {
+    return m_main.fixedPosition();
 }
 
-void FixedPositionPanel::setSelectedUnit(const std::string& code) {
-    m_selectedUnit = code;
+void FixedPositionPanel::setFixedDistance(double value) {
+    m_main.changeFixedPosition(value);
+}
+
+const std::string& FixedPositionPanel::selectedUnit() const {
+    return m_main.fixedUnit();
+}
+
+void FixedPositionPanel::setSelectedUnit(const std::string&) {
     unitChange();
 }
 
-void FixedPositionPanel::availableCalculation() {
-    if (m_axis == Axis::Vertical) {
-        m_projector.SetDistanceFromCeiling(m_fixedDistance, m_selectedUnit);
-    } else {
-        m_projector.SetCenterPosition(m_fixedDistance, m_selectedUnit);
-    }
-    m_projector.Build();
-}
-
-double FixedPositionPanel::fixedQuantity(int id, const char* kind) const {
-    return m_axis == Axis::Vertical ? m_projector.getVerticalLensShift(id, m_selectedUnit, kind)
-                                    : m_projector.getHorizontalLensShift(id, m_selectedUnit, kind);
-}
-
-double FixedPositionPanel::otherQuantity(int id, const char* kind) const {
-    return m_axis == Axis::Vertical ? m_projector.getAvailableHorizontalLensShift(id, m_selectedUnit, kind)
-                                    : m_projector.getAvailableVerticalLensShift(id, m_selectedUnit, kind);
-}
-
-FixedPositionPanel::Reach FixedPositionPanel::reachOf(int id) const {
-    const double v = m_fixedDistance;
-    Reach r;
-    r.shift = m_projector.getEnableLensShift(id);
-    if (r.shift) {
-        r.low = fixedQuantity(id, "MIN");
-        r.high = fixedQuantity(id, "MAX");
-        r.available = r.low <= v && v <= r.high;
-        if (r.available) {
-            r.otherLow = otherQuantity(id, "MIN");
-            r.otherHigh = otherQuantity(id, "MAX");
-        }
-    } else {
-        r.low = r.high = fixedQuantity(id, "");
-        r.available = v == r.low;
-        // A lens without shift stays where it is: no sideways play on the vertical panel, and its one
-        // vertical position on the horizontal panel.
-        r.otherLow = r.otherHigh =
-            m_axis == Axis::Vertical ? 0.0 : m_projector.getVerticalLensShift(id, m_selectedUnit, "");
-    }
-    if (!m_projector.checkEnableScreen(id, m_screenSizeInch)) {
-        r.available = false;
-    }
-    return r;
-}
-
-ui::AvailableShiftRangeTabel::Row FixedPositionPanel::rowRecord(const catalogue::Entry& lens) const {
-    const int id = lens.id();
-    const Reach r = reachOf(id);
-    ui::AvailableShiftRangeTabel::Row row;
-    row.lens = lens.text("model");
-    if (r.shift) {
-        row.distance = m_projector.getIsShortFocusFixation(id)
-                           ? sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""))
-                           : ui::rangeText(m_projector.getThrowDistance(id, m_selectedUnit, "MIN"),
-                                           m_projector.getThrowDistance(id, m_selectedUnit, "MAX"));
-        row.fixedValue = ui::rangeText(r.low, r.high);
-        row.availableValue = r.available ? ui::rangeText(r.otherLow, r.otherHigh) : std::string("NA");
-    } else {
-        row.distance = sim::numberText(m_projector.getThrowDistance(id, m_selectedUnit, ""));
-        row.fixedValue = sim::numberText(r.low);
-        row.availableValue = r.available ? sim::numberText(r.otherLow) : std::string("NA");
-    }
-    if (!m_projector.checkEnableScreen(id, m_screenSizeInch)) {
-        row.distance = row.fixedValue = row.availableValue = "NA";
-    }
-    return row;
+FixedAxis FixedPositionPanel::fixedAxis() const {
+    return m_axis == Axis::Vertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
 }
 
 int FixedPositionPanel::envelopeRow() const {
@@ -187,30 +116,34 @@ void FixedPositionPanel::showEnvelope() {
     }
     const catalogue::Entry& lens = m_lensList[static_cast<std::size_t>(row)];
     const int id = lens.id();
-    const bool floor = m_main.howToUse() != "Ceiling";
-    ui::ShiftEnvelopeFigures f = ui::shiftEnvelopeOf(m_projector, m_main.screen(), id, m_selectedUnit, floor,
-                                                     m_main.spiderFlag() == "2");
+    const std::string& unit = m_main.fixedUnit();
+    const double position = m_main.fixedPosition();
+    ui::ShiftEnvelopeFigures f =
+        ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
+                            sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
     f.lens = QString::fromStdString(lens.text("model"));
-    const Reach r = reachOf(id);
+    const PositionReach r = m_main.positionReadout().reach(id, fixedAxis(), position);
     f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
                                        : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
-    f.value = m_fixedDistance;
+    f.value = position;
     f.reachable = r.available;
     if (r.available) {
         f.reachLow = r.otherLow;
         f.reachHigh = r.otherHigh;
         if (r.shift) {
-            f.headroom = ui::shiftHeadroom(m_fixedDistance, r.low, r.high, m_selectedUnit);
+            f.headroom = ui::shiftHeadroom(position, r.low, r.high, unit);
         }
     }
     m_envelope->setFigures(f);
 }
 
 std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData() const {
+    const LensReadout readout = m_main.positionReadout();
     std::vector<ui::AvailableShiftRangeTabel::Row> rows;
     rows.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        rows.push_back(rowRecord(lens));
+        const PositionRowTexts row = readout.positionRow(lens.id(), fixedAxis(), m_main.fixedPosition());
+        rows.push_back({lens.text("model"), row.distance, row.fixedValue, row.availableValue});
     }
     return rows;
 }
@@ -218,24 +151,26 @@ std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableS
 std::vector<std::string> FixedPositionPanel::getAvailableData() const {
     std::vector<std::string> texts;
     texts.reserve(m_lensList.size());
-    for (const catalogue::Entry& lens : m_lensList) {
-        texts.push_back(rowRecord(lens).availableValue);
+    for (const auto& row : getAvailableShiftRangeTabelData()) {
+        texts.push_back(row.availableValue);
     }
     return texts;
 }
 
+void FixedPositionPanel::showNoLensMessage() {
+    m_noLensAvailableText->setVisible(m_main.availableLensList().empty());
+}
+
 void FixedPositionPanel::changeHandler(const QString& text) {
     setFixedDistance(sim::textToNumber(text.toStdString()));
-    availableCalculation();
     m_table->setAvailableData(getAvailableData());
-    m_main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
+    showNoLensMessage();
     showEnvelope();
 }
 
 void FixedPositionPanel::unitChange() {
-    availableCalculation();
     m_table->setData(getAvailableShiftRangeTabelData());
-    m_main.setAvailableLensList(m_table->getAvailableLensData(m_lensList));
+    showNoLensMessage();
     if (m_envelope != nullptr) {
         showEnvelope();
     }
@@ -243,7 +178,7 @@ void FixedPositionPanel::unitChange() {
 
 void FixedPositionPanel::buildCaption() {
     using Look = ui::StateCaption::Look;
-    const bool floor = m_main.howToUse() != "Ceiling";
+    const bool floor = !m_main.isCeiling();
     const QString typed = QStringLiteral("Type the position of the lens");
     if (m_axis == Axis::Vertical) {
         m_caption =
@@ -255,7 +190,7 @@ void FixedPositionPanel::buildCaption() {
         m_caption->addState(QStringLiteral("1"), Look{QStringLiteral("Image centre to lens centre"), typed,
                                                       ui::Measure::ImageCentreToLensV, floor});
         QString look = floor ? QStringLiteral("floor") : QStringLiteral("ceiling");
-        if (m_main.spiderFlag() == "1") {
+        if (sim::variant::hasLensOffsetFromEdge(m_main.spiderFlag())) {
             look = QStringLiteral("1");
         }
         m_caption->setState(look);

@@ -1,6 +1,7 @@
 #include "projector/process/shift/ShiftRangeSimulation.h"
 
 #include "Main.h"
+#include "Navigation.h"
 #include "projector/process/shift/ChooseHorizontal.h"
 #include "projector/process/shift/ChooseVertical.h"
 #include "projector/ui/TableLook.h"
@@ -40,19 +41,18 @@ ShiftRangeSimulation::ShiftRangeSimulation(Main& main, QWidget* parent)
         m_noLensNotice = ui::makeNotice(QStringLiteral("noLensNotice"),
                                         QStringLiteral("This model has no lens to simulate."), this);
         m_noLensNotice->setGeometry(177, 230, 500, 40);
-        main.hideNext();
         return;
     }
-    main.setFixedDirection(main.fixedDirection());
+    // Main has set fixedDirection anew on entering, which started the position afresh.
     selectedFixedDirection();
 }
 
 void ShiftRangeSimulation::selectedFixedDirection() {
     const std::string& direction = m_main.fixedDirection();
-    if (direction == "Fixed Vertical") {
+    if (direction == processName::FixedVertical) {
         m_chooseVertical->setSelected(true);
         m_chooseHorizontal->setSelected(false);
-    } else if (direction == "Fixed Horizontal") {
+    } else if (direction == processName::FixedHorizontal) {
         m_chooseHorizontal->setSelected(true);
         m_chooseVertical->setSelected(false);
     }

@@ -1,0 +1,396 @@
+#include "LensReadout.h"
+
+#include <utility>
+
+#include "projector/sim/CProjector.h"
+#include "projector/sim/CScreen.h"
+#include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
+
+namespace projector {
+
+namespace {
+
+std::string num(double v) {
+    return sim::numberText(v);
+}
+
+// A dimension text is shown only where the drawing has a place for it: neither position 0 nor 999.
+bool placed(double x, double y) {
+    return x != 999 && x != 0 && y != 999 && y != 0;
+}
+
+}  // namespace
+
+LensReadout::LensReadout(const sim::CProjector& projector, const sim::CScreen& screen, ReadoutChoices choices)
+    : m_projector(projector), m_screen(screen), m_choices(std::move(choices)) {}
+
+std::string LensReadout::rangeText(double lo, double hi) {
+    return num(lo) + " to " + num(hi);
+}
+
+double LensReadout::screenSizeInch() const {
+    return m_screen.getScreenSize("I", "D", true);
+}
+
+bool LensReadout::servesScreen(int id) const {
+    return m_projector.checkEnableScreen(id, screenSizeInch());
+}
+
+DistanceFigure LensReadout::projectionDistance(int id) const {
+    const std::string& u = m_choices.unit;
+    DistanceFigure f;
+    if (m_projector.getIsShortFocusFixation(id)) {
+        f.min = f.max = m_projector.getThrowDistance(id, u, "");
+        f.text = num(f.min);
+    } else {
+        f.min = m_projector.getThrowDistance(id, u, "MIN");
+        f.max = m_projector.getThrowDistance(id, u, "MAX");
+        f.text = f.min != f.max ? rangeText(f.min, f.max) : num(f.min);
+    }
+    return f;
+}
+
+DistanceRowTexts LensReadout::distanceRow(int id) const {
+    const std::string& u = m_choices.unit;
+    DistanceRowTexts r;
+    r.distance = projectionDistance(id).text;
+    if (m_choices.modelShift || m_projector.getEnableLensShift(id)) {
+        r.verticalShift = rangeText(m_projector.getVerticalLensShift(id, u, "MIN"),
+                                    m_projector.getVerticalLensShift(id, u, "MAX"));
+        r.horizontalShift = rangeText(m_projector.getHorizontalLensShift(id, u, "MIN"),
+                                      m_projector.getHorizontalLensShift(id, u, "MAX"));
+    } else {
+        r.verticalShift = r.horizontalShift = notApplicable;
+    }
+    if (!servesScreen(id)) {
+        r.distance = r.verticalShift = r.horizontalShift = notApplicable;
+    }
+    return r;
+}
+
+std::string LensReadout::distanceInPlaceOfInput() const {
+    if (sim::variant::hasLensOffsetFromEdge(m_choices.variant)) {
+        return m_projector.getCenterOfLensFromEdgeOfScreen(m_choices.unit);
+    }
+    return m_projector.getCeilingTopOfTheScreen(m_choices.unit);
+}
+
+double LensReadout::fixedQuantity(int id, FixedAxis axis, const char* which) const {
+    return axis == FixedAxis::Vertical ? m_projector.getVerticalLensShift(id, m_choices.unit, which)
+                                       : m_projector.getHorizontalLensShift(id, m_choices.unit, which);
+}
+
+double LensReadout::otherQuantity(int id, FixedAxis axis, const char* which) const {
+    return axis == FixedAxis::Vertical
+               ? m_projector.getAvailableHorizontalLensShift(id, m_choices.unit, which)
+               : m_projector.getAvailableVerticalLensShift(id, m_choices.unit, which);
+}
+
+PositionReach LensReadout::reach(int id, FixedAxis axis, double position) const {
+    PositionReach r;
+    r.shift = m_projector.getEnableLensShift(id);
+    if (r.shift) {
+        // Both ends count; not-a-number reaches nothing.
+        r.low = fixedQuantity(id, axis, "MIN");
+        r.high = fixedQuantity(id, axis, "MAX");
+        r.available = r.low <= position && position <= r.high;
+        if (r.available) {
+            r.otherLow = otherQuantity(id, axis, "MIN");
+            r.otherHigh = otherQuantity(id, axis, "MAX");
+        }
+    } else {
+        r.low = r.high = fixedQuantity(id, axis, "");
+        r.available = position == r.low;
+        // A lens without shift stays where it is: no sideways play on the vertical panel, and its
+        // one vertical position on the horizontal panel.
+        r.otherLow = r.otherHigh =
+            axis == FixedAxis::Vertical ? 0.0 : m_projector.getVerticalLensShift(id, m_choices.unit, "");
+    }
+    if (!servesScreen(id)) {
+        r.available = false;
+    }
+    return r;
+}
+
+bool LensReadout::reachesPosition(int id, FixedAxis axis, double position) const {
+    return reach(id, axis, position).available;
+}
+
+PositionRowTexts LensReadout::positionRow(int id, FixedAxis axis, double position) const {
+    const std::string& u = m_choices.unit;
+    if (!servesScreen(id)) {
+        return {notApplicable, notApplicable, notApplicable};
+    }
+    const PositionReach r = reach(id, axis, position);
+    PositionRowTexts row;
+    if (r.shift) {
+        // The panels write a zoom lens's distance as a range even where its two ends agree.
+        row.distance = m_projector.getIsShortFocusFixation(id)
+                           ? num(m_projector.getThrowDistance(id, u, ""))
+                           : rangeText(m_projector.getThrowDistance(id, u, "MIN"),
+                                       m_projector.getThrowDistance(id, u, "MAX"));
+        row.fixedValue = rangeText(r.low, r.high);
+        row.availableValue = r.available ? rangeText(r.otherLow, r.otherHigh) : notApplicable;
+    } else {
+        row.distance = num(m_projector.getThrowDistance(id, u, ""));
+        row.fixedValue = num(r.low);
+        row.availableValue = r.available ? num(r.otherLow) : notApplicable;
+    }
+    return row;
+}
+
+ResultPositions LensReadout::resultPositions(int id) const {
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    const auto one = [](double v) { return LensPosition{v, v, false}; };
+    const auto both = [](double lo, double hi) { return LensPosition{lo, hi, true}; };
+    ResultPositions at;
+    at.distance = projectionDistance(id);
+    const bool simulated = m_choices.modelShift && m_choices.shiftSimulation;
+    if (!p.getEnableLensShift(id)) {
+        at.vertical = one(p.getInitialVerticalPosition(id, u));
+        at.horizontal = one(p.getInitialHorizontalPosition(id, u));
+    } else if (simulated && m_choices.fixedVertical) {
+        at.vertical = one(p.getCeilingBottomCabinet(id, u));
+        at.horizontal = both(p.getAvailableHorizontalLensShift(id, u, "MIN"),
+                             p.getAvailableHorizontalLensShift(id, u, "MAX"));
+    } else if (simulated) {
+        at.vertical = both(p.getAvailableVerticalLensShift(id, u, "MIN"),
+                           p.getAvailableVerticalLensShift(id, u, "MAX"));
+        at.horizontal = one(p.getCenterOfTheScreenCenterOfTheLens(u));
+    } else if (m_choices.modelShift) {
+        at.vertical = both(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
+        at.horizontal = both(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
+    }
+    return at;
+}
+
+ResultTexts LensReadout::resultTexts(int id) const {
+    namespace variant = sim::variant;
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    const std::string& code = m_choices.variant;
+    const bool ceiling = m_choices.ceiling;
+    const std::string withUnit = " " + m_choices.unitText;  // number and unit name two spaces apart
+    ResultTexts t;
+
+    const std::string edgeText =
+        (ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u)) + withUnit;
+    if (variant::hasLensOffsetFromEdge(code)) {
+        t.ceilingToTopText = p.getCenterOfLensFromEdgeOfScreen(u) + m_choices.unitText;
+    } else {
+        t.ceilingToTopText = edgeText;
+        t.ceilingToCenterOfImageText =
+            num(ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + withUnit;
+    }
+    const ResultPositions at = resultPositions(id);
+    t.projectionDistanceText = at.distance.text + withUnit;
+
+    const auto text = [](const std::optional<LensPosition>& position) {
+        if (!position) {
+            return std::string();
+        }
+        return position->range ? rangeText(position->lo, position->hi) : num(position->lo);
+    };
+    const std::string vertical = text(at.vertical);
+    const std::string horizontal = text(at.horizontal);
+    t.ceilingToCenterOfLensText = vertical.empty() ? vertical : vertical + withUnit;
+    t.CenterToCenterText = horizontal.empty() ? horizontal : horizontal + withUnit;
+
+    const auto twoLines = [](const std::string& mm, const std::string& inch) {
+        return mm + " mm\n(" + inch + " inch)";
+    };
+    const auto label = labelPositions(id);
+    if (placed(label[0].x, label[0].y)) {
+        t.pi[0] = twoLines(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id));
+    }
+    if (placed(label[1].x, label[1].y)) {
+        t.pi[1] = twoLines(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id));
+    }
+    if (placed(label[2].x, label[2].y)) {
+        t.pi[2] = p.getProjectorInformation03mm(id) + " mm(" + p.getProjectorInformation03inch(id) + " inch)";
+    }
+    t.pi[3] = p.getProjectorInformation04mm(id) + " mm";
+    t.pi[4] = "TYPE" + num(p.getProjectorInformation05(id));
+    if (placed(label[3].x, label[3].y)) {
+        t.pi[5] = twoLines(p.getProjectorInformation06mm(id), p.getProjectorInformation06inch(id));
+    }
+
+    if (variant::hasEdgeDistanceByCoefficient(code)) {
+        t.centerDistanceText = p.getCenterOfLensFromEdgeOfScreen(u) + withUnit;
+    } else if (variant::isShortThrow(code)) {
+        t.centerDistanceText = edgeText;
+        t.ceilingToCenterOfLensText.clear();
+        t.CenterToCenterText.clear();
+    }
+    t.whd = m_choices.whd;
+    return t;
+}
+
+std::array<LabelPosition, 4> LensReadout::labelPositions(int id) const {
+    const sim::CProjector& p = m_projector;
+    return {{{p.getProjectorInformation01PosX(id), p.getProjectorInformation01PosY(id)},
+             {p.getProjectorInformation02PosX(id), p.getProjectorInformation02PosY(id)},
+             {p.getProjectorInformation03PosX(id), p.getProjectorInformation03PosY(id)},
+             {p.getProjectorInformation06PosX(id), p.getProjectorInformation06PosY(id)}}};
+}
+
+std::string LensReadout::lensAdapterText(int id) const {
+    const std::string adaptor = m_projector.getLensAdaptor(id);
+    return adaptor.empty() ? std::string(" - ") : adaptor;
+}
+
+std::vector<ResultListRecord> LensReadout::projectorDimensionRows(int id) const {
+    const sim::CProjector& p = m_projector;
+    const sim::CScreen& s = m_screen;
+    std::vector<ResultListRecord> rows;
+    rows.push_back({"Model Name", p.getModel() + "/" + p.getModelInfo()});
+    if (m_choices.ceiling) {
+        const auto both = [](const std::string& mm, const std::string& inch) {
+            return mm + " mm(" + inch + " inch)";
+        };
+        rows.push_back({"1 Bottom of the cabinet - Center of the lens",
+                        both(p.getProjectorInformation01mm(id), p.getProjectorInformation01inch(id))});
+        rows.push_back({"2 The nearest mount hole to lens - Front of the lens",
+                        both(p.getProjectorInformation02mm(id), p.getProjectorInformation02inch(id))});
+        rows.push_back({"3 The nearest mount hole to lens - Center of the lens",
+                        both(p.getProjectorInformation03mm(id), p.getProjectorInformation03inch(id))});
+        rows.push_back(
+            {"4 Front of the lens - Front of the cabinet", p.getProjectorInformation04mm(id) + " mm"});
+    }
+    const std::string& u = m_choices.unit;
+    const std::string& U = m_choices.unitText;
+    rows.push_back({"Screen size", ResultListSizes{num(s.getScreenSize(u, "D", true)) + U,
+                                                   num(s.getScreenSize(u, "W", true)) + U,
+                                                   num(s.getScreenSize(u, "H", true)) + U}});
+    rows.push_back(
+        {"Projection image size", ResultListSizes{num(s.getProjectionImageSize(u, "D", true)) + U,
+                                                  num(s.getProjectionImageSize(u, "W", true)) + U,
+                                                  num(s.getProjectionImageSize(u, "H", true)) + U}});
+    return rows;
+}
+
+std::vector<ResultListRecord> LensReadout::lensRows(int id) const {
+    const std::string adaptor = m_projector.getLensAdaptor(id);
+    return {{"Model Name", m_projector.getLensModel(id)},
+            {"Lens Adapter", adaptor.empty() ? "  -  " : adaptor}};
+}
+
+std::vector<ResultListRecord> LensReadout::lensShiftRows(int id) const {
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    const std::string& U = m_choices.unitText;
+    const bool code0 = sim::variant::isStandard(m_choices.variant);
+    const bool shift = m_choices.modelShift;
+    const bool simulation = m_choices.shiftSimulation;
+    const bool fixedVertical = m_choices.fixedVertical;
+
+    const std::string availableVertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
+                                                    p.getAvailableVerticalLensShift(id, u, "MAX")) +
+                                          U;
+    const std::string availableHorizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
+                                                      p.getAvailableHorizontalLensShift(id, u, "MAX")) +
+                                            U;
+    const std::string verticalRange =
+        rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX")) + U;
+    const std::string horizontalRange =
+        rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX")) + U;
+    const std::string bottomCabinet = num(p.getCeilingBottomCabinet(id, u)) + U;
+    const std::string centreToCentre = num(p.getCenterOfTheScreenCenterOfTheLens(u)) + U;
+    const std::string lensToEdge = p.getCenterOfLensFromEdgeOfScreen(u) + U;
+
+    if (m_choices.ceiling) {
+        const std::string top = p.getCeilingTopOfTheScreen(u) + U;
+        const std::string centre = num(p.getCeilingCenterOfScreen(u)) + U;
+        if (shift && simulation) {
+            const std::string& lensHeight = fixedVertical ? bottomCabinet : availableVertical;
+            const std::string& sideways = fixedVertical ? availableHorizontal : centreToCentre;
+            if (code0) {
+                return {{"Ceiling - Center of the lens", lensHeight},
+                        {"Ceiling - Top of the projected image", top},
+                        {"Ceiling - Center of the projected image", centre},
+                        {"Center of the projected image - Center of the lens", sideways}};
+            }
+            return {{"Center of the Lens -top of the projected image", lensToEdge},
+                    {"Vertical lens shift", lensHeight},
+                    {"Horizontal lens shift", sideways}};
+        }
+        if (shift || p.getEnableLensShift(id)) {
+            return {{"Vertical lens shift", verticalRange}, {"Horizontal lens shift", horizontalRange}};
+        }
+        return {};
+    }
+
+    const std::string bottom = p.getFloorBottomOfTheScreen(u) + U;
+    const std::string centre = num(p.getFloorCenterOfScreen(u)) + U;
+    if (shift && simulation) {
+        if (fixedVertical) {
+            if (code0) {
+                return {{"Floor - Center of the lens", bottomCabinet},
+                        {"Floor - Bottom of the projected image", bottom},
+                        {"Floor - Center of the projected image", centre},
+                        {"Center of the projected image - Center of the lens", availableHorizontal}};
+            }
+            return {{"Vertical lens shift", bottomCabinet}, {"Horizontal lens shift", availableHorizontal}};
+        }
+        if (code0) {
+            return {{"Floor - Center of the lens", availableVertical},
+                    {"Floor - Bottom of the projected image", bottom},
+                    {"Floor - Center of the projected image", centre},
+                    {"Center of the projected image - Center of the lens", centreToCentre}};
+        }
+        return {{"Center of the Lens - bottom of the projected image", lensToEdge},
+                {"Vertical lens shift", availableVertical},
+                {"Horizontal lens shift", centreToCentre}};
+    }
+    if (shift && p.getEnableLensShift(id)) {
+        return {{"Vertical lens shift", verticalRange}, {"Horizontal lens shift", horizontalRange}};
+    }
+    return {};
+}
+
+std::vector<ResultListRecord> LensReadout::calculationRows(int id) const {
+    namespace variant = sim::variant;
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    const std::string& U = m_choices.unitText;
+    const bool rearSurface = variant::isShortThrow(m_choices.variant);
+    const bool lensToEdge = variant::hasLensCentreToEdgeFigure(m_choices.variant);
+
+    std::vector<ResultListRecord> rows;
+    rows.push_back({rearSurface ? "Distance between projection image and rear surface of projector"
+                                : "Projection distance",
+                    projectionDistance(id).text + U});
+    for (ResultListRecord& r : lensShiftRows(id)) {
+        rows.push_back(std::move(r));
+    }
+
+    if (m_choices.ceiling) {
+        if (rearSurface) {
+            rows.push_back({"Distance between top of projection image and top surface of projector",
+                            p.getCeilingTopOfTheScreen(u) + U});
+        }
+        // Drilling is planned in metres, whatever unit the rest of the list uses.
+        rows.push_back({"The nearest mount hole to lens - Center of the projected image",
+                        rangeText(p.getDistanceFromScreenTcMountHoles(id, "M", "MIN"),
+                                  p.getDistanceFromScreenTcMountHoles(id, "M", "MAX")) +
+                            " m"});
+        if (lensToEdge) {
+            rows.push_back({"From center of the lens to top of the projected image",
+                            p.getCenterOfLensFromEdgeOfScreen(u) + U});
+        }
+    } else {
+        if (rearSurface) {
+            rows.push_back({"Distance between bottom of projection image and top surface of projector",
+                            p.getFloorBottomOfTheScreen(u) + U});
+        }
+        if (lensToEdge) {
+            rows.push_back({"From center of the lens to bottom of the projected image",
+                            p.getCenterOfLensFromEdgeOfScreen(u) + U});
+        }
+    }
+    return rows;
+}
+
+}  // namespace projector

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace projector::sim {
+class CProjector;
+class CScreen;
+}  // namespace projector::sim
+
+namespace projector {
+
+// The read-out: every figure and text the planner shows for a lens, formatted in this one place.
+// The projection distance screen, the fixed-position panels, the result screen, the result list
+// and anything else that reports on a lens (a printed report, the catalogue checker's walk, the
+// drawings) take their texts from here and format nothing themselves.
+//
+// A read-out is a light view over the projector model and the screen geometry as they were last
+// built, with the user's choices that decide the texts (ReadoutChoices). Main hands one out
+// (Main::readout() in the unit of the results, Main::positionReadout() in the unit of the panels);
+// it holds references, so take a fresh one after the model is rebuilt or a choice changes.
+//
+//   Projection distance screen
+//     projectionDistance(id)    the two ends (for the row picture) and the text: "3.57 to 5.38", or
+//                               one number when the ends agree or the lens is a fixed one
+//     distanceRow(id)           the row's distance, vertical and horizontal shift texts, "NA" for a
+//                               lens without shift, all "NA" when the lens cannot serve the screen
+//     distanceInPlaceOfInput()  what the screen shows instead of its input for the models that
+//                               compute the distance ("1", "5", "6")
+//   Fixed-position panels (axis: which position is fixed; position: the typed value)
+//     reach(id, axis, position)             the figures of the row and of the shift envelope
+//     reachesPosition(id, axis, position)   whether the lens can be used at that position
+//     positionRow(id, axis, position)       the distance, fixed-range and available texts
+//   Result screen
+//     resultPositions(id)       the distance and the lens positions the result texts are made from
+//     resultTexts(id)           the thirteen texts of the result and option views, with their units
+//     labelPositions(id)        where the option drawing places dimensions 1, 2, 3 and 6
+//     lensAdapterText(id)       the adapter, " - " when there is none
+//   Result list
+//     projectorDimensionRows(id), lensRows(id), calculationRows(id)   the rows of its three sections
+//
+// Numbers are written as the shortest text that reads back as the same double (sim::numberText),
+// ranges as two such texts joined by " to ". The unit texts begin with a blank, so the result screen
+// (which adds one more) sets number and unit two blanks apart and the result list one.
+struct ReadoutChoices {
+    bool ceiling = true;           // ceiling installation, else floor
+    std::string unit = "M";        // unit code of every length: "I", "M" or "F"
+    std::string unitText = " m";   // the unit's text: " inch", " m" or " feet"
+    std::string variant;           // the model's variant code (see sim/VariantCode.h)
+    bool modelShift = false;       // the model has lens shift
+    bool shiftSimulation = false;  // the shift range simulation is offered
+    bool fixedVertical = true;     // the fixed direction is "Fixed Vertical"
+    std::string whd;               // the model's width x height x depth text
+};
+
+// Which position a fixed-position panel fixes.
+enum class FixedAxis { Vertical, Horizontal };
+
+struct DistanceFigure {
+    double min = 0;
+    double max = 0;
+    std::string text;
+};
+
+struct DistanceRowTexts {
+    std::string distance;
+    std::string verticalShift;
+    std::string horizontalShift;
+};
+
+// What one lens allows at a fixed position: the range the fixed quantity may take (one value for a
+// lens without shift), whether the position lies in it, and the range then left on the other axis.
+struct PositionReach {
+    bool shift = false;
+    double low = 0;
+    double high = 0;
+    bool available = false;
+    double otherLow = 0;
+    double otherHigh = 0;
+};
+
+struct PositionRowTexts {
+    std::string distance;
+    std::string fixedValue;
+    std::string availableValue;
+};
+
+// A position of the lens on one axis as the result screen gives it: one value, or a range.
+struct LensPosition {
+    double lo = 0;
+    double hi = 0;
+    bool range = false;
+};
+
+// The figures behind the result screen's distance and position texts: the projection distance and
+// the lens's vertical and horizontal positions, where the installation case gives one.
+struct ResultPositions {
+    DistanceFigure distance;
+    std::optional<LensPosition> vertical;
+    std::optional<LensPosition> horizontal;
+};
+
+// The texts of the result screen, in the order the result view takes them.
+struct ResultTexts {
+    std::string ceilingToTopText;            // ceiling to top of image (floor to bottom)
+    std::string ceilingToCenterOfImageText;  // ceiling (floor) to centre of image
+    std::string ceilingToCenterOfLensText;   // vertical position of the lens
+    std::string projectionDistanceText;
+    std::string CenterToCenterText;  // horizontal position of the lens
+    std::array<std::string, 6> pi;   // pi01 ... pi06, the projector's dimension texts
+    std::string centerDistanceText;  // the extra distance of the fixed-offset and short-throw models
+    std::string whd;                 // width x height x depth
+};
+
+struct LabelPosition {
+    double x = 0;
+    double y = 0;
+};
+
+struct ResultListSizes {
+    std::string diagonal;
+    std::string width;
+    std::string height;
+};
+
+// One row of the result list: a caption and a value text, or the three texts of a size row.
+struct ResultListRecord {
+    std::string label;
+    std::variant<std::string, ResultListSizes> data;
+};
+
+class LensReadout {
+  public:
+    // The text of a value that does not apply, or of a lens that cannot be used.
+    static constexpr const char* notApplicable = "NA";
+
+    LensReadout(const sim::CProjector& projector, const sim::CScreen& screen, ReadoutChoices choices);
+
+    const ReadoutChoices& choices() const { return m_choices; }
+
+    // Two number texts joined by " to ".
+    static std::string rangeText(double lo, double hi);
+
+    DistanceFigure projectionDistance(int id) const;
+    DistanceRowTexts distanceRow(int id) const;
+    std::string distanceInPlaceOfInput() const;
+
+    PositionReach reach(int id, FixedAxis axis, double position) const;
+    bool reachesPosition(int id, FixedAxis axis, double position) const;
+    PositionRowTexts positionRow(int id, FixedAxis axis, double position) const;
+
+    ResultPositions resultPositions(int id) const;
+    ResultTexts resultTexts(int id) const;
+    std::array<LabelPosition, 4> labelPositions(int id) const;
+    std::string lensAdapterText(int id) const;
+
+    std::vector<ResultListRecord> projectorDimensionRows(int id) const;
+    std::vector<ResultListRecord> lensRows(int id) const;
+    std::vector<ResultListRecord> calculationRows(int id) const;
+
+  private:
+    // The screen diagonal in whole inches, as the lenses' screen limits are checked against it.
+    double screenSizeInch() const;
+    bool servesScreen(int id) const;
+    // The fixed quantity of a panel and the other one that stays reachable.
+    double fixedQuantity(int id, FixedAxis axis, const char* which) const;
+    double otherQuantity(int id, FixedAxis axis, const char* which) const;
+    std::vector<ResultListRecord> lensShiftRows(int id) const;
+
+    const sim::CProjector& m_projector;
+    const sim::CScreen& m_screen;
+    ReadoutChoices m_choices;
+};
+
+}  // namespace projector

@@ -1,0 +1,342 @@
+// The read-out: the texts every screen, the result list and a report show for a lens, checked with
+// the figures a person reads, on two small fixture catalogues.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "LensReadout.h"
+#include "Main.h"
+
+namespace projector {
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// A model set up as the wizard leaves it: a 16:9 screen of `size` inches with a 16:9 image handed
+// to the projector on leaving "Input Basic Data 2", the installation distance in metres, then the
+// fixed vertical and horizontal positions entered on their panels.
+struct ModelSetup {
+    const char* root;  // below tests/data/
+    const char* howToUse;
+    const char* series;
+    int index;
+    double size = 120;
+    double distance = 0.5;
+    double vertical = 1.2;
+    double horizontal = 0.1;
+};
+
+bool setUpModel(Main& main, const ModelSetup& s) {
+    main.setHowToUse(s.howToUse);
+    if (!test::readCatalogue(main, s.series)) {
+        return false;
+    }
+    main.setSelectedModelIndex(s.index);
+    main.initProjector();
+    if (!test::waitIdle(main)) {
+        return false;
+    }
+    main.setScreenID(1);
+    main.setImageAspect("16:9");
+    main.setScreenAspect("16:9");
+    main.setPanelAspect("16:9");
+    main.setScreenSize(s.size);
+    main.initScreen();
+    main.setDistance(s.distance);
+    main.setNextFlag(true);
+    main.showNext();
+    main.setCurrentProcess("Input Basic Data 2");
+    main.next();  // the screen computed and handed over, the model built with the distance
+    main.setFixedDistance(s.vertical);
+    main.navigateTo("Fixed Vertical");
+    main.setFixedDistance(s.horizontal);
+    main.navigateTo("Fixed Horizontal");
+    return main.currentProcess() == "Fixed Horizontal";
+}
+
+QString root(const char* folder) {
+    return QStringLiteral(PLANNER_TEST_DATA_DIR "/") + QString::fromLatin1(folder);
+}
+
+// tests/data/gui/distance, ceiling: 0 C-Three (lenses 11 zoom with shift, 12 fixed without shift,
+// 13 for screens of 150 inches and more), 4 C-Equal (a zoom whose ends agree), 7 C-NoShift.
+const ModelSetup distanceModel{"gui/distance", "Ceiling", "ZRN-10 Series", 0};
+
+TEST(LensReadout, ProjectionDistanceRows) {
+    struct Case {
+        const char* name;
+        ModelSetup setup;
+        int lens;
+        std::string unit;
+        DistanceRowTexts expected;
+    };
+    const std::vector<Case> cases{
+        {"zoom-range-and-shift-ranges",
+         distanceModel,
+         11,
+         "M",
+         {"3.57 to 5.38", "0.35 to 1.54", "-0.66 to 0.66"}},
+        {"the-same-in-inches", distanceModel, 11, "I", {"141 to 211", "13 to 60", "-26 to 26"}},
+        {"fixed-lens-one-number", distanceModel, 12, "M", {"2.1", "1.24 to 1.24", "0 to 0"}},
+        {"outside-the-lens-screen-range-all-na", distanceModel, 13, "M", {"NA", "NA", "NA"}},
+        {"equal-ends-one-number",
+         {"gui/distance", "Ceiling", "ZRN-10 Series", 4},
+         0,
+         "M",
+         {"3.75", "1.24 to 1.24", "0 to 0"}},
+        {"model-and-lens-without-shift-na",
+         {"gui/distance", "Ceiling", "ZRN-10 Series", 7},
+         0,
+         "M",
+         {"3.57 to 5.38", "NA", "NA"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main main(root(c.setup.root));
+        ASSERT_TRUE(setUpModel(main, c.setup));
+        main.setSelectedUnit(c.unit);
+        const int id = c.lens != 0 ? c.lens : main.selectedModelLensList().front().id();
+        const DistanceRowTexts row = main.readout().distanceRow(id);
+        EXPECT_EQ(row.distance, c.expected.distance);
+        EXPECT_EQ(row.verticalShift, c.expected.verticalShift);
+        EXPECT_EQ(row.horizontalShift, c.expected.horizontalShift);
+    }
+}
+
+TEST(LensReadout, PositionRows) {
+    struct Case {
+        const char* name;
+        int lens;
+        FixedAxis axis;
+        double position;
+        PositionRowTexts expected;
+        bool reaches;
+    };
+    const std::vector<Case> cases{
+        {"inside-the-vertical-range",
+         11,
+         FixedAxis::Vertical,
+         1.2,
+         {"3.57 to 5.38", "0.35 to 1.54", "-0.62 to 0.62"},
+         true},
+        {"at-the-lower-end",
+         11,
+         FixedAxis::Vertical,
+         0.35,
+         {"3.57 to 5.38", "0.35 to 1.54", "-0.62 to 0.62"},
+         true},
+        {"beyond-the-range", 11, FixedAxis::Vertical, 9, {"3.57 to 5.38", "0.35 to 1.54", "NA"}, false},
+        {"not-a-number-reaches-nothing",
+         11,
+         FixedAxis::Horizontal,
+         notANumber,
+         {"3.57 to 5.38", "-0.66 to 0.66", "NA"},
+         false},
+        {"lens-without-shift-at-its-one-position", 12, FixedAxis::Vertical, 1.24, {"2.1", "1.24", "0"}, true},
+        {"lens-without-shift-sideways-shows-its-height",
+         12,
+         FixedAxis::Horizontal,
+         0,
+         {"2.1", "0", "1.24"},
+         true},
+        {"lens-without-shift-elsewhere", 12, FixedAxis::Vertical, 1.25, {"2.1", "1.24", "NA"}, false},
+        {"outside-the-lens-screen-range", 13, FixedAxis::Vertical, 1.2, {"NA", "NA", "NA"}, false},
+    };
+    Main main(root(distanceModel.root));
+    ASSERT_TRUE(setUpModel(main, distanceModel));
+    const LensReadout readout = main.positionReadout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PositionRowTexts row = readout.positionRow(c.lens, c.axis, c.position);
+        EXPECT_EQ(row.distance, c.expected.distance);
+        EXPECT_EQ(row.fixedValue, c.expected.fixedValue);
+        EXPECT_EQ(row.availableValue, c.expected.availableValue);
+        EXPECT_EQ(readout.reachesPosition(c.lens, c.axis, c.position), c.reaches);
+    }
+}
+
+// tests/data/scenarios/result_fixture, series "ZRN-20 Series": ceiling 0 R-Shift (11 R-Zoom, 12 the
+// folded lens), 1 R-Fixed3, 2 R-Ust6, 3 R-Spider, 4 R-Plain (51 with shift, 52 without); floor 0
+// R-ShiftFloor.
+ModelSetup resultModel(const char* howToUse, int index) {
+    return {"scenarios/result_fixture", howToUse, "ZRN-20 Series", index};
+}
+
+TEST(LensReadout, ResultTexts) {
+    struct Case {
+        const char* name;
+        ModelSetup setup;
+        int lens;
+        std::string fixedDirection;
+        ResultTexts expected;  // whd and the dimension texts are checked below
+    };
+    const std::vector<Case> cases{
+        {"shift-simulation-fixed-vertical",
+         resultModel("Ceiling", 0),
+         11,
+         "Fixed Vertical",
+         {"0.5  m", "1.24  m", "1.2  m", "3.57 to 5.38  m", "-0.62 to 0.62  m", {}, "", ""}},
+        {"shift-simulation-fixed-horizontal",
+         resultModel("Ceiling", 0),
+         11,
+         "Fixed Horizontal",
+         {"0.5  m", "1.24  m", "0.48 to 1.5  m", "3.57 to 5.38  m", "0.1  m", {}, "", ""}},
+        {"fixed-lens-one-distance",
+         resultModel("Ceiling", 0),
+         12,
+         "Fixed Vertical",
+         {"0.5  m", "1.24  m", "0.15  m", "2.1  m", "-0.62 to 0.62  m", {}, "", ""}},
+        {"floor",
+         resultModel("Floor", 0),
+         11,
+         "Fixed Vertical",
+         {"0.5  m", "1.25  m", "1.2  m", "3.57 to 5.38  m", "-0.62 to 0.62  m", {}, "", ""}},
+        {"variant-1-one-blank-and-no-image-centre",
+         resultModel("Ceiling", 3),
+         41,
+         "Fixed Vertical",
+         {"0.364 m", "", "0  m", "2.1  m", "0  m", {}, "", ""}},
+        {"variant-3-lens-centre-to-edge",
+         resultModel("Ceiling", 1),
+         21,
+         "Fixed Vertical",
+         {"0.5  m", "1.24  m", "1.24  m", "3.57 to 5.38  m", "0  m", {}, "0.29  m", ""}},
+        {"variant-6-repeats-the-edge-and-drops-the-shift",
+         resultModel("Ceiling", 2),
+         31,
+         "Fixed Vertical",
+         {"0.42  m", "1.24  m", "", "0.52  m", "", {}, "0.42  m", ""}},
+        {"lens-with-shift-on-a-model-without",
+         resultModel("Ceiling", 4),
+         51,
+         "Fixed Vertical",
+         {"0.5  m", "1.24  m", "", "3.57 to 5.38  m", "", {}, "", ""}},
+        {"lens-without-shift-stays-where-it-is",
+         resultModel("Ceiling", 4),
+         52,
+         "Fixed Vertical",
+         {"0.5  m", "1.24  m", "1.24  m", "3.57 to 5.38  m", "0  m", {}, "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main main(root(c.setup.root));
+        ASSERT_TRUE(setUpModel(main, c.setup));
+        main.setFixedDirection(c.fixedDirection);
+        const ResultTexts t = main.readout().resultTexts(c.lens);
+        EXPECT_EQ(t.ceilingToTopText, c.expected.ceilingToTopText);
+        EXPECT_EQ(t.ceilingToCenterOfImageText, c.expected.ceilingToCenterOfImageText);
+        EXPECT_EQ(t.ceilingToCenterOfLensText, c.expected.ceilingToCenterOfLensText);
+        EXPECT_EQ(t.projectionDistanceText, c.expected.projectionDistanceText);
+        EXPECT_EQ(t.CenterToCenterText, c.expected.CenterToCenterText);
+        EXPECT_EQ(t.centerDistanceText, c.expected.centerDistanceText);
+    }
+}
+
+TEST(LensReadout, DimensionTextsAndAdapter) {
+    Main main(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));
+    const LensReadout readout = main.readout();
+    const ResultTexts t = readout.resultTexts(11);
+    // Dimensions 3 and 6 have no place on this lens's drawing (a position of 999 or 0).
+    const std::array<std::string, 6> expected{
+        "52 mm\n(2.05 inch)", "60 mm\n(2.36 inch)", "", "12 mm", "TYPE2", ""};
+    EXPECT_EQ(t.pi, expected);
+    EXPECT_EQ(t.whd, "302 x 96 x 240 mm");
+    EXPECT_EQ(readout.lensAdapterText(11), "RA-1 Adapter");
+    EXPECT_EQ(readout.lensAdapterText(12), " - ");
+}
+
+TEST(LensReadout, ResultListRows) {
+    struct Case {
+        const char* name;
+        ModelSetup setup;
+        int lens;
+        std::string unit;
+        std::vector<std::pair<std::string, std::string>> calculation;
+    };
+    const std::vector<Case> cases{
+        {"ceiling-standard-fixed-vertical",
+         resultModel("Ceiling", 0),
+         11,
+         "M",
+         {{"Projection distance", "3.57 to 5.38 m"},
+          {"Ceiling - Center of the lens", "1.2 m"},
+          {"Ceiling - Top of the projected image", "0.5 m"},
+          {"Ceiling - Center of the projected image", "1.24 m"},
+          {"Center of the projected image - Center of the lens", "-0.62 to 0.62 m"},
+          {"The nearest mount hole to lens - Center of the projected image", "3.63 to 5.4399 m"}}},
+        {"mount-hole-row-stays-in-metres",
+         resultModel("Ceiling", 0),
+         11,
+         "I",
+         {{"Projection distance", "141 to 211 inch"},
+          {"Ceiling - Center of the lens", "47 inch"},
+          {"Ceiling - Top of the projected image", "19 inch"},
+          {"Ceiling - Center of the projected image", "49 inch"},
+          {"Center of the projected image - Center of the lens", "-24 to 24 inch"},
+          {"The nearest mount hole to lens - Center of the projected image", "3.63 to 5.4399 m"}}},
+        {"floor-without-mount-hole-row",
+         resultModel("Floor", 0),
+         11,
+         "M",
+         {{"Projection distance", "3.57 to 5.38 m"},
+          {"Floor - Center of the lens", "1.2 m"},
+          {"Floor - Bottom of the projected image", "0.5 m"},
+          {"Floor - Center of the projected image", "1.25 m"},
+          {"Center of the projected image - Center of the lens", "-0.62 to 0.62 m"}}},
+        {"variant-6-rear-surface",
+         resultModel("Ceiling", 2),
+         31,
+         "M",
+         {{"Distance between projection image and rear surface of projector", "0.52 m"},
+          {"Distance between top of projection image and top surface of projector", "0.42 m"},
+          {"The nearest mount hole to lens - Center of the projected image", "0.58 to 0.58 m"}}},
+        {"variant-3-lens-centre-to-top",
+         resultModel("Ceiling", 1),
+         21,
+         "F",
+         {{"Projection distance", "11.7 to 17.6 feet"},
+          {"The nearest mount hole to lens - Center of the projected image", "3.63 to 5.4399 m"},
+          {"From center of the lens to top of the projected image", "0.9 feet"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main main(root(c.setup.root));
+        ASSERT_TRUE(setUpModel(main, c.setup));
+        main.setSelectedUnit(c.unit);
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const ResultListRecord& r : main.readout().calculationRows(c.lens)) {
+            rows.emplace_back(r.label, std::get<std::string>(r.data));
+        }
+        EXPECT_EQ(rows, c.calculation);
+    }
+}
+
+TEST(LensReadout, ResultListDimensionAndLensRows) {
+    Main main(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));
+    main.setSelectedUnit("I");
+    const LensReadout readout = main.readout();
+    const auto rows = readout.projectorDimensionRows(12);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].label, "Model Name");
+    EXPECT_EQ(std::get<std::string>(rows[0].data), "R-Shift/Fixture R-Shift");
+    EXPECT_EQ(std::get<std::string>(rows[1].data), "52 mm(2.05 inch)");
+    EXPECT_EQ(std::get<std::string>(rows[4].data), "12 mm");
+    const auto& size = std::get<ResultListSizes>(rows[5].data);
+    EXPECT_EQ(size.diagonal + "|" + size.width + "|" + size.height, "120 inch|105 inch|59 inch");
+    const auto lens = readout.lensRows(12);
+    ASSERT_EQ(lens.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(lens[1].data), "  -  ");
+
+    Main floor(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(floor, resultModel("Floor", 0)));
+    EXPECT_EQ(floor.readout().projectorDimensionRows(11).size(), 3u) << "no numbered rows for the floor";
+}
+
+}  // namespace
+}  // namespace projector
