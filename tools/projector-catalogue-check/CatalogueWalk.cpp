@@ -13,6 +13,7 @@
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector::catalogue {
 
@@ -80,7 +81,7 @@ std::vector<std::pair<std::string, std::string>> modelTexts(const sim::CProjecto
     std::vector<std::pair<std::string, std::string>> texts;
     texts.emplace_back(ceiling ? "ceiling to the image's top edge" : "floor to the image's bottom edge",
                        ceiling ? p.getCeilingTopOfTheScreen(unit) : p.getFloorBottomOfTheScreen(unit));
-    if (variant == "1" || variant == "3" || variant == "4") {
+    if (sim::variant::hasLensCentreToEdgeFigure(variant)) {
         texts.emplace_back("image edge to lens centre", p.getCenterOfLensFromEdgeOfScreen(unit));
     }
     return texts;
@@ -178,7 +179,7 @@ class Walk {
         const bool modelShift = flagAnyCase(model.attribute("enable_lens_shift"));
         const bool shiftSim = flagAnyCase(model.attribute("enable_shift_range_sim"));
         const std::string variant = model.attribute("valiation_flag");
-        const bool aspectRange = variant == "5" || variant == "6";
+        const bool aspectRange = sim::variant::isShortThrow(variant);
         for (const std::string& installation : installations) {
             for (const Entry& screenEntry : screens) {
                 const std::string screenAspect = screenEntry.text("aspect");
