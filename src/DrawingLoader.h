@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "projector/catalogue/Conversions.h"
+
 namespace projector {
 
 // The two kinds of projector drawing, each read from its own folder below images/.
@@ -13,9 +15,8 @@ enum class DrawingKind { Top, Front };
 // load instead of exhausting memory.
 inline constexpr int kDrawingAllocationLimitMB = 64;
 
-// Largest drawing file the planner reads, in bytes. The shipped drawings are a few kilobytes; a
-// larger file is taken for one that cannot be loaded, before anything of it is read.
-inline constexpr qint64 kDrawingFileLimitBytes = 16 * 1024 * 1024;
+// Largest drawing file the planner reads (16 MB), shared with the catalogue checker.
+using catalogue::kDrawingFileLimitBytes;
 
 // Reads a model's drawing from <dataRoot>/images/top/<fileName> or images/front/<fileName>; when that
 // fails, reads the stock drawing of the kind instead. A null image when both fail. A name that is not

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CatalogueCheck.h"
+#include "projector/catalogue/Conversions.h"
 
 namespace projector::catalogue {
 namespace {
@@ -99,6 +103,30 @@ TEST(CatalogueCheckTest, ExitCodesAndOutputFormat) {
         std::string first;
         std::getline(std::istringstream(out.str()), first);
         EXPECT_EQ(first, c.firstLine) << c.name;
+    }
+}
+
+// A drawing the planner would refuse for its size, made at test time as a sparse file.
+TEST(CatalogueCheckTest, ADrawingBeyondTheSizeLimitIsReported) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("catalogue-check-" + std::to_string(::getpid()));
+    fs::create_directories(root / "xml");
+    fs::create_directories(root / "images" / "top");
+    fs::create_directories(root / "images" / "front");
+    const fs::path fixtures = fs::path(kFixtures).parent_path().parent_path();
+    fs::copy_file(kFixtures + "clean.xml", root / "xml" / "clean.xml");
+    fs::copy_file(fixtures / "images" / "front" / "f.png", root / "images" / "front" / "f.png");
+    std::ofstream(root / "images" / "top" / "t.png").put('x');
+    fs::resize_file(root / "images" / "top" / "t.png", kDrawingFileLimitBytes + 1);
+
+    const std::vector<Problem> problems = checkCatalogue((root / "xml" / "clean.xml").string(), false);
+    fs::remove_all(root);
+    ASSERT_EQ(problems.size(), 2u) << describe(problems);  // both models name the drawing
+    for (const Problem& p : problems) {
+        EXPECT_NE(
+            p.message.find("top drawing \"images/top/t.png\" is larger than the 16 MB the planner reads"),
+            std::string::npos)
+            << p.message;
     }
 }
 

@@ -480,6 +480,12 @@ class Checker {
         } else if (!std::filesystem::is_regular_file(status)) {
             report(where, who + ": " + kind + " drawing " + inQuotes("images/" + kind + "/" + name) +
                               " is not a regular file");
+        } else if (const auto size = std::filesystem::file_size(file, error);
+                   !error && size > static_cast<std::uintmax_t>(kDrawingFileLimitBytes)) {
+            report(where, who + ": " + kind + " drawing " + inQuotes("images/" + kind + "/" + name) +
+                              " is larger than the " +
+                              std::to_string(kDrawingFileLimitBytes / (1024 * 1024)) +
+                              " MB the planner reads");
         }
     }
 

@@ -25,4 +25,9 @@ bool flagExact(std::string_view text);
 // drawings that cannot be loaded.
 bool isPlainFileName(std::string_view name);
 
+// Largest drawing file the planner reads, in bytes. The shipped drawings are a few kilobytes; a
+// larger file is taken for one that cannot be loaded, before anything of it is read, and the
+// catalogue checker reports it.
+inline constexpr long long kDrawingFileLimitBytes = 16 * 1024 * 1024;
+
 }  // namespace projector::catalogue

@@ -197,9 +197,16 @@ void PlanActions::showNotice(const QString& text, bool problem) {
     m_notice->raise();
 }
 
-bool PlanActions::askDetails() {
+bool PlanActions::canShowDialogs() {
     if (!canAsk()) {
         showNotice(QStringLiteral("This action asks in a dialog, which needs a display."), true);
+        return false;
+    }
+    return true;
+}
+
+bool PlanActions::askDetails() {
+    if (!canShowDialogs()) {
         return false;
     }
     QDialog dialog(&m_window);
@@ -240,8 +247,7 @@ void PlanActions::openInteractive() {
     if (m_viewName != QLatin1String("start")) {
         return;
     }
-    if (!canAsk()) {
-        showNotice(QStringLiteral("This action asks in a dialog, which needs a display."), true);
+    if (!canShowDialogs()) {
         return;
     }
     const QString path = QFileDialog::getOpenFileName(&m_window, QStringLiteral("Open plan"), QString(),

@@ -71,6 +71,8 @@ class PlanActions : public QObject {
     void openInteractive();
     void exportInteractive();
     void printInteractive();
+    // False, with the notice saying why, where no dialog can be shown (no display).
+    bool canShowDialogs();
     // Asks for the plan's name and notes; false when the person cancels.
     bool askDetails();
     void showNotice(const QString& text, bool problem = false);
