@@ -50,6 +50,28 @@ TEST(PlanReopen, EveryShippedModelReopensToTheSameResultScreenAndList) {
     }
 }
 
+TEST(PlanOpen, ABadFileSaysWhyAndLeavesTheScreenAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlannerRun run;
+    ASSERT_TRUE(run.walk(221));
+    const auto before = run.shown();
+    const QString damaged = dir.filePath(QStringLiteral("damaged.plan.json"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"projector-installation-plan\", \"version\": 7}");
+    }
+    EXPECT_FALSE(run.actions().openPlan(damaged));
+    ASSERT_TRUE(run.waitIdle());
+    EXPECT_EQ(
+        run.actions().notice()->text(),
+        QStringLiteral("The file damaged.plan.json was written by a newer planner (plan version 7; this one "
+                       "reads version 1). Nothing was changed."));
+    EXPECT_EQ(run.main.currentProcess(), "Simulatino Result List");
+    EXPECT_EQ(run.shown(), before);
+}
+
 // A plan of the shipped ceiling model "ZRN-10X", as the planner saves it.
 Plan ceilingPlan() {
     Plan p;
