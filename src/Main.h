@@ -38,7 +38,11 @@ struct InputTextFormat {
 // screens read and write it through the accessors below, and the shell follows its signals.
 //
 // Each field has a getter under its own name and a setter `setName`; setters store the value and do
-// nothing else, except screenAspect, selectedUnit, fixedDirection and availableLensList.
+// nothing else, except screenAspect, selectedUnit, fixedDirection and availableLensList. A choice
+// that must be applied at once goes through a change operation (changeDistance, changeFixedPosition,
+// changeUnit, chooseLens, chooseInstallation), which stores it and recomputes in one place; entering
+// a process prepares the state before its screen is built, so building a screen changes nothing.
+// Every figure of a lens is read out through readout() and positionReadout().
 class Main : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Main)

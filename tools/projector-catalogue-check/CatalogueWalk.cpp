@@ -144,7 +144,7 @@ class Walk {
 
   private:
     struct Stop {
-        std::string installation;
+        bool ceiling;
         std::string screenAspect;
         std::string imageAspect;
         std::string fit;
@@ -152,20 +152,21 @@ class Walk {
         std::string unit;
         std::string where() const {
             std::ostringstream text;
-            text << installation << ", screen " << screenAspect << ", image " << imageAspect << ", fit "
-                 << fit << ", " << sim::numberText(size) << " inch, unit " << unit;
+            text << (ceiling ? "Ceiling" : "Floor") << ", screen " << screenAspect << ", image "
+                 << imageAspect << ", fit " << fit << ", " << sim::numberText(size) << " inch, unit " << unit;
             return text.str();
         }
     };
 
     void walkModel(const Entry& model) {
         const double type = toNumber(model.attribute("type"));
-        std::vector<std::string> installations;
+        // Whether each installation the model is offered for is a ceiling one.
+        std::vector<bool> installations;
         if (type == 1) {
-            installations.emplace_back("Floor");
+            installations.push_back(false);
         }
         if (type == 2 && model.attribute("enable_projection_sim") == "true") {
-            installations.emplace_back("Ceiling");
+            installations.push_back(true);
         }
         const EntryList lenses = model.children("lens_info/lens");
         // A model without lenses or aspects is reported by the file checks; there is nothing to walk.
@@ -180,7 +181,7 @@ class Walk {
         const bool shiftSim = flagAnyCase(model.attribute("enable_shift_range_sim"));
         const std::string variant = model.attribute("valiation_flag");
         const bool aspectRange = sim::variant::isShortThrow(variant);
-        for (const std::string& installation : installations) {
+        for (const bool ceiling : installations) {
             for (const Entry& screenEntry : screens) {
                 const std::string screenAspect = screenEntry.text("aspect");
                 const double from = aspectRange ? projector.getLimitScreenSize(screenAspect, "MIN")
@@ -206,8 +207,8 @@ class Walk {
                             screen.Calc(size, "I", "D", fit);
                             projector.SetScreen(screen);
                             for (const char* unit : kUnits) {
-                                const Stop stop{installation, screenAspect, imageEntry.text("aspect"),
-                                                fit,          size,         unit};
+                                const Stop stop{ceiling, screenAspect, imageEntry.text("aspect"),
+                                                fit,     size,         unit};
                                 walkStop(model, lenses, projector, stop, modelShift, shiftSim);
                             }
                         }
@@ -219,7 +220,7 @@ class Walk {
 
     void walkStop(const Entry& model, const EntryList& lenses, sim::CProjector& p, const Stop& stop,
                   bool modelShift, bool shiftSim) {
-        const bool ceiling = stop.installation == "Ceiling";
+        const bool ceiling = stop.ceiling;
         // The projection distance screen starts from a distance of 1 m between the ceiling (floor) and
         // the image.
         if (ceiling) {
