@@ -27,15 +27,20 @@ void Main::setScreenAspect(const std::string& v) {
     _selectedType = _screenAspect == _imageAspect ? "1" : "2";
 }
 
+namespace {
+
+// The text of a unit code, with its leading blank; empty for a code that names no unit.
+std::string unitTextOf(const std::string& code) {
+    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
+}
+
+}  // namespace
+
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (v == "I") {
-        _unitString = " inch";
-    } else if (v == "M") {
-        _unitString = " m";
-    } else if (v == "F") {
-        _unitString = " feet";
+    if (const std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = text;
     }
 }
 
@@ -90,7 +95,8 @@ LensReadout Main::readoutIn(const std::string& unit) const {
     ReadoutChoices c;
     c.ceiling = isCeiling();
     c.unit = unit;
-    c.unitText = _unitString;
+    // The panels may show another unit than the results (their own selector).
+    c.unitText = unit == _selectedUnit ? _unitString : unitTextOf(unit);
     c.variant = _projectorValiationFlag;
     c.modelShift = _shiftFlag;
     c.shiftSimulation = _enableShiftSim;
