@@ -30,22 +30,13 @@ void Main::setScreenAspect(const std::string& v) {
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (std::string text = unitTextOf(v); !text.empty()) {
-        _unitString = std::move(text);
+    if (const std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = text;
     }
 }
 
 std::string Main::unitTextOf(const std::string& code) {
-    if (code == "I") {
-        return " inch";
-    }
-    if (code == "M") {
-        return " m";
-    }
-    if (code == "F") {
-        return " feet";
-    }
-    return {};
+    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
 }
 
 void Main::setFixedDirection(const std::string& v) {
@@ -99,7 +90,8 @@ LensReadout Main::readoutIn(const std::string& unit) const {
     ReadoutChoices c;
     c.ceiling = isCeiling();
     c.unit = unit;
-    c.unitText = _unitString;
+    // The panels may show another unit than the results (their own selector).
+    c.unitText = unit == _selectedUnit ? _unitString : unitTextOf(unit);
     c.variant = _projectorValiationFlag;
     c.modelShift = _shiftFlag;
     c.shiftSimulation = _enableShiftSim;

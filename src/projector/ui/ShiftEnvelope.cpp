@@ -56,7 +56,6 @@ ShiftEnvelopeFigures shiftEnvelopeOf(const sim::CProjector& p, const sim::CScree
     // A rhombus is widest where the lens sits without vertical shift.
     const double initial = p.getInitialVerticalPosition(id, unit);
     f.vWidest = f.vLow <= initial && initial <= f.vHigh ? initial : (f.vLow + f.vHigh) / 2;
-    f.unitText = unit == "I" ? " inch" : unit == "F" ? " feet" : " m";
     return f;
 }
 

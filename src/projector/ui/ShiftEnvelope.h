@@ -45,7 +45,7 @@ struct ShiftEnvelopeFigures {
 };
 
 // The shape and ranges of a lens's shift area and the image outline, from the projector's figures in
-// `unit`; the caller adds the fixed position and what is reachable on it.
+// `unit`; the caller adds the unit's text, the fixed position and what is reachable on it.
 ShiftEnvelopeFigures shiftEnvelopeOf(const sim::CProjector& projector, const sim::CScreen& screen, int id,
                                      const std::string& unit, bool floor, bool fromImageCentre);
 

@@ -195,6 +195,7 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& v
         ui::shiftEnvelopeOf(p, m_main.screen(), id, unit, !m_ceiling,
                             sim::variant::measuresShiftFromImageCentre(m_main.projectorValiationFlag()));
     f.lens = QString::fromStdString(m_selectedLensName);
+    f.unitText = m_main.unitString();
     // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
     if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
         // The fixed position and what the lens can still reach on the other axis, as shown above.

@@ -122,7 +122,9 @@ void FixedPositionPanel::showEnvelope() {
         ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
                             sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
     f.lens = QString::fromStdString(lens.text("model"));
-    const PositionReach r = m_main.positionReadout().reach(id, fixedAxis(), position);
+    const LensReadout readout = m_main.positionReadout();
+    f.unitText = readout.choices().unitText;
+    const PositionReach r = readout.reach(id, fixedAxis(), position);
     f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
                                        : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
     f.value = position;
