@@ -300,51 +300,39 @@ std::vector<ResultListRecord> LensReadout::lensShiftRows(int id) const {
     const std::string centreToCentre = num(p.getCenterOfTheScreenCenterOfTheLens(u)) + U;
     const std::string lensToEdge = p.getCenterOfLensFromEdgeOfScreen(u) + U;
 
-    if (m_choices.ceiling) {
-        const std::string top = p.getCeilingTopOfTheScreen(u) + U;
-        const std::string centre = num(p.getCeilingCenterOfScreen(u)) + U;
-        if (shift && simulation) {
-            const std::string& lensHeight = fixedVertical ? bottomCabinet : availableVertical;
-            const std::string& sideways = fixedVertical ? availableHorizontal : centreToCentre;
-            if (code0) {
-                return {{"Ceiling - Center of the lens", lensHeight},
-                        {"Ceiling - Top of the projected image", top},
-                        {"Ceiling - Center of the projected image", centre},
-                        {"Center of the projected image - Center of the lens", sideways}};
-            }
-            return {{"Center of the Lens -top of the projected image", lensToEdge},
-                    {"Vertical lens shift", lensHeight},
-                    {"Horizontal lens shift", sideways}};
-        }
-        if (shift || p.getEnableLensShift(id)) {
-            return {{"Vertical lens shift", verticalRange}, {"Horizontal lens shift", horizontalRange}};
-        }
-        return {};
-    }
-
-    const std::string bottom = p.getFloorBottomOfTheScreen(u) + U;
-    const std::string centre = num(p.getFloorCenterOfScreen(u)) + U;
+    const bool ceiling = m_choices.ceiling;
+    const std::string surface = ceiling ? "Ceiling" : "Floor";
     if (shift && simulation) {
-        if (fixedVertical) {
-            if (code0) {
-                return {{"Floor - Center of the lens", bottomCabinet},
-                        {"Floor - Bottom of the projected image", bottom},
-                        {"Floor - Center of the projected image", centre},
-                        {"Center of the projected image - Center of the lens", availableHorizontal}};
-            }
-            return {{"Vertical lens shift", bottomCabinet}, {"Horizontal lens shift", availableHorizontal}};
-        }
+        const std::string& lensHeight = fixedVertical ? bottomCabinet : availableVertical;
+        const std::string& sideways = fixedVertical ? availableHorizontal : centreToCentre;
         if (code0) {
-            return {{"Floor - Center of the lens", availableVertical},
-                    {"Floor - Bottom of the projected image", bottom},
-                    {"Floor - Center of the projected image", centre},
-                    {"Center of the projected image - Center of the lens", centreToCentre}};
+            const std::string edge =
+                (ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u)) + U;
+            const std::string centre =
+                num(ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u)) + U;
+            return {
+                {surface + " - Center of the lens", lensHeight},
+                {ceiling ? "Ceiling - Top of the projected image" : "Floor - Bottom of the projected image",
+                 edge},
+                {surface + " - Center of the projected image", centre},
+                {"Center of the projected image - Center of the lens", sideways}};
         }
-        return {{"Center of the Lens - bottom of the projected image", lensToEdge},
-                {"Vertical lens shift", availableVertical},
-                {"Horizontal lens shift", centreToCentre}};
+        std::vector<ResultListRecord> rows;
+        // The lens centre to the near image edge: always under a ceiling, above a floor only while
+        // the horizontal position is the fixed one.
+        if (ceiling) {
+            rows.push_back({"Center of the Lens -top of the projected image", lensToEdge});
+        } else if (!fixedVertical) {
+            rows.push_back({"Center of the Lens - bottom of the projected image", lensToEdge});
+        }
+        rows.push_back({"Vertical lens shift", lensHeight});
+        rows.push_back({"Horizontal lens shift", sideways});
+        return rows;
     }
-    if (shift && p.getEnableLensShift(id)) {
+    // Without the simulation, the lens's own shift ranges: a ceiling list shows them also for a lens
+    // with shift on a model without, a floor list only when the model has shift too.
+    const bool lensShift = p.getEnableLensShift(id);
+    if (ceiling ? shift || lensShift : shift && lensShift) {
         return {{"Vertical lens shift", verticalRange}, {"Horizontal lens shift", horizontalRange}};
     }
     return {};

@@ -162,7 +162,7 @@ void Main::completeCatalogueRead() {
 }
 
 void Main::initProjector() {
-    const auto& models = isCeiling() ? _ceilingProjectorXML : _floorProjectorXML;
+    const auto& models = installationModels();
     if (_selectedModelIndex < 0 || static_cast<std::size_t>(_selectedModelIndex) >= models.size()) {
         return;
     }
@@ -267,8 +267,33 @@ void Main::navigateTo(const std::string& process) {
     emit processShown(QString::fromStdString(process));
 }
 
+void Main::decideNextForInstallation() {
+    const bool chosen = _howToUse == installation::Ceiling || _howToUse == installation::Floor;
+    if (chosen) {
+        showNext();
+    } else {
+        hideNext();
+    }
+    setNextFlag(chosen);
+}
+
+void Main::chooseInstallation(std::string_view installation) {
+    setHowToUse(std::string(installation));
+    setSelectedModelIndex(0);
+    setSelectedImageAspectIndex(0);
+    setSelectedScreenAspectIndex(0);
+    decideNextForInstallation();
+}
+
 void Main::enterProcess(std::string_view process) {
-    if (process == processName::ProjectionDistance) {
+    if (process == processName::SelectHowToUse) {
+        decideNextForInstallation();
+    } else if (process == processName::InputBasicData1) {
+        // Nothing to go on with: the screen says so, and the person never walks into empty screens.
+        if (installationModels().empty()) {
+            hideNext();
+        }
+    } else if (process == processName::ProjectionDistance) {
         rebuildModel();
     } else if (process == processName::ShiftRangeSimulation) {
         // A model without lenses has no first lens to start the position from: nothing leads on.

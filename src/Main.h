@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "LensReadout.h"
+#include "Navigation.h"
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/sim/CProjector.h"
@@ -37,7 +38,11 @@ struct InputTextFormat {
 // screens read and write it through the accessors below, and the shell follows its signals.
 //
 // Each field has a getter under its own name and a setter `setName`; setters store the value and do
-// nothing else, except screenAspect, selectedUnit, fixedDirection and availableLensList.
+// nothing else, except screenAspect, selectedUnit, fixedDirection and availableLensList. A choice
+// that must be applied at once goes through a change operation (changeDistance, changeFixedPosition,
+// changeUnit, chooseLens, chooseInstallation), which stores it and recomputes in one place; entering
+// a process prepares the state before its screen is built, so building a screen changes nothing.
+// Every figure of a lens is read out through readout() and positionReadout().
 class Main : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Main)
@@ -54,6 +59,13 @@ class Main : public QObject {
     void setHowToUse(const std::string& v) { _howToUse = v; }
     // A ceiling installation; anything else (floor, or nothing chosen yet) reads as floor.
     bool isCeiling() const { return _howToUse == installation::Ceiling; }
+    // The models of the chosen series for the installation: the ceiling list or the floor list.
+    const catalogue::EntryList& installationModels() const {
+        return isCeiling() ? _ceilingProjectorXML : _floorProjectorXML;
+    }
+    // The installation chosen on "Select How To Use": stored, the model and aspect picks reset to
+    // the first row (another installation means another model list), and Next decided.
+    void chooseInstallation(std::string_view installation);
     const std::string& selectedModelSeries() const { return _selectedModelSeries; }
     void setSelectedModelSeries(const std::string& v) { _selectedModelSeries = v; }
     int selectedModelIndex() const { return _selectedModelIndex; }
@@ -237,7 +249,11 @@ class Main : public QObject {
 
   private:
     LensReadout readoutIn(const std::string& unit) const;
-    // What entering a process does to the state before its screen is built: "Projection Distance"
+    // Next on "Select How To Use": shown, and NextFlag set, once an installation is chosen.
+    void decideNextForInstallation();
+    // What entering a process does to the state before its screen is built: "Select How To Use"
+    // decides Next, "Input Basic Data 1" hides it for a series without a model for the
+    // installation, "Projection Distance"
     // rebuilds the model with the distance, "Shift Range Simulation" sets fixedDirection anew (which
     // re-seeds fixedDistance), a fixed-position panel takes its starting position, rebuilds the model
     // and derives the available lens list, and the result screen chooses the lens selected.
@@ -271,7 +287,7 @@ class Main : public QObject {
     double _distance = 1;
     std::string _selectedUnit = "M";
     std::string _unitString = " m";
-    std::string _fixedDirection = "Fixed Vertical";
+    std::string _fixedDirection{processName::FixedVertical};
     double _fixedDistance = std::numeric_limits<double>::quiet_NaN();
     std::string _fixedUnit = "M";
     int _selectedLensID = 0;
@@ -298,7 +314,7 @@ class Main : public QObject {
     QImage _topImageData;
     QImage _frontImageData;
 
-    std::string _currentProcess = "Select How To Use";
+    std::string _currentProcess{processName::SelectHowToUse};
     bool _NextFlag = false;
     bool m_nextShown = false;
     InputTextFormat m_inputTextFormat;

@@ -6,6 +6,15 @@ bool isFixedPositionProcess(std::string_view p) {
     return p == processName::FixedVertical || p == processName::FixedHorizontal;
 }
 
+bool carriesNext(std::string_view process) {
+    // Whether the table has a row for the process; the flow state only picks the row's target.
+    return nextProcess(process, {}).has_value();
+}
+
+bool carriesBack(std::string_view process) {
+    return backProcess(process, {}).has_value();
+}
+
 std::optional<std::string> nextProcess(std::string_view p, const FlowState& state) {
     using namespace processName;
     if (p == SelectHowToUse) {

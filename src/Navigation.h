@@ -34,6 +34,12 @@ std::optional<std::string> nextProcess(std::string_view current, const FlowState
 // The target of Back from a process, or nothing on "Select How To Use", the first wizard screen.
 std::optional<std::string> backProcess(std::string_view current, const FlowState& state);
 
+// Whether the screen of a process carries Next and Back: where its table leads on. "Select Projector
+// Series" moves on by its series buttons and "Simulatino Result List" is the last screen, so neither
+// carries Next; "Select How To Use", the first wizard screen, has no Back.
+bool carriesNext(std::string_view process);
+bool carriesBack(std::string_view process);
+
 // True for the two fixed-position screens.
 bool isFixedPositionProcess(std::string_view process);
 

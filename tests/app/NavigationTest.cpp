@@ -19,8 +19,11 @@ struct FlowCase {
     bool nextShownAfter;
 };
 
-// Puts a Main on a process with the given flow state, the Next control shown or hidden.
+// Puts a Main on a process with the given flow state, the Next control shown or hidden: a ceiling
+// installation chosen and the series' catalogue read, as on the way there, but no model set up.
 void prepare(Main& main, const FlowCase& c) {
+    main.setHowToUse("Ceiling");
+    ASSERT_TRUE(test::readCatalogue(main));
     main.setCurrentProcess(c.current);
     main.setEnableShiftSim(c.enableShiftSim);
     main.setFixedDirection(c.fixedDirection);
@@ -151,6 +154,8 @@ TEST(Navigation, BackFromAFixedPositionScreenShowsNextAgain) {
 
 TEST(Navigation, LeavingBasicData2ByNextHandsTheComputedScreenToTheProjector) {
     Main main(test::fixtureRoot("basic"));
+    main.setHowToUse("Ceiling");
+    ASSERT_TRUE(test::readCatalogue(main));
     main.setScreenAspect("16:9");
     main.setImageAspect("16:9");
     main.setPanelAspect("16:9");

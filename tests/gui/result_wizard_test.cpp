@@ -100,7 +100,7 @@ void expectEnvelopeAgreesWithTable(projector::Main& main, const char* process, c
             EXPECT_EQ(f.lens.toStdString(), table->item(row)->lensText());
             EXPECT_EQ(f.reachable, available != "NA");
             if (f.reachable && f.hasShift) {
-                EXPECT_EQ(projector::ui::rangeText(f.reachLow, f.reachHigh), available);
+                EXPECT_EQ(projector::LensReadout::rangeText(f.reachLow, f.reachHigh), available);
                 EXPECT_GE(f.headroom, 0);
             }
         }
@@ -142,7 +142,7 @@ TEST(ShiftEnvelope, ReachableSegmentAgreesWithTheTableForEveryLensOfEveryShipped
             }
             EXPECT_EQ(envelope->state().toStdString(), lens.text("model") + ": reachable");
             const auto& f = envelope->figures();
-            EXPECT_EQ(projector::ui::rangeText(f.reachLow, f.reachHigh) + " " + main.unitString(),
+            EXPECT_EQ(projector::LensReadout::rangeText(f.reachLow, f.reachHigh) + " " + main.unitString(),
                       result.resultView()->texts().CenterToCenterText);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -15,6 +16,11 @@ struct ShippedModel {
     std::string series;
     int index = 0;  // its row in the model picker of its series and installation
 };
+
+// Test names and messages name a model by its id.
+inline void PrintTo(const ShippedModel& model, std::ostream* os) {
+    *os << model.id;
+}
 
 // Every model of the shipped catalogue, in catalogue order; the pickers list a series' models per
 // installation in that order (type 2 ceiling, type 1 floor).

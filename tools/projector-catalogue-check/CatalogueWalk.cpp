@@ -15,6 +15,7 @@
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector::catalogue {
 
@@ -129,7 +130,7 @@ class Walk {
 
   private:
     struct Stop {
-        std::string installation;
+        bool ceiling;
         std::string screenAspect;
         std::string imageAspect;
         std::string fit;
@@ -137,20 +138,21 @@ class Walk {
         std::string unit;
         std::string where() const {
             std::ostringstream text;
-            text << installation << ", screen " << screenAspect << ", image " << imageAspect << ", fit "
-                 << fit << ", " << sim::numberText(size) << " inch, unit " << unit;
+            text << (ceiling ? "Ceiling" : "Floor") << ", screen " << screenAspect << ", image "
+                 << imageAspect << ", fit " << fit << ", " << sim::numberText(size) << " inch, unit " << unit;
             return text.str();
         }
     };
 
     void walkModel(const Entry& model) {
         const double type = toNumber(model.attribute("type"));
-        std::vector<std::string> installations;
+        // Whether each installation the model is offered for is a ceiling one.
+        std::vector<bool> installations;
         if (type == 1) {
-            installations.emplace_back("Floor");
+            installations.push_back(false);
         }
         if (type == 2 && model.attribute("enable_projection_sim") == "true") {
-            installations.emplace_back("Ceiling");
+            installations.push_back(true);
         }
         const EntryList lenses = model.children("lens_info/lens");
         // A model without lenses or aspects is reported by the file checks; there is nothing to walk.
@@ -168,8 +170,8 @@ class Walk {
         // The last lens entry decides the cabinet size, as in the planner.
         choices.whd = lenses.back().text("projector_information/whd");
         const std::string& variant = choices.variant;
-        const bool aspectRange = variant == "5" || variant == "6";
-        for (const std::string& installation : installations) {
+        const bool aspectRange = sim::variant::isShortThrow(variant);
+        for (const bool ceiling : installations) {
             for (const Entry& screenEntry : screens) {
                 const std::string screenAspect = screenEntry.text("aspect");
                 const double from = aspectRange ? projector.getLimitScreenSize(screenAspect, "MIN")
@@ -195,8 +197,8 @@ class Walk {
                             screen.Calc(size, "I", "D", fit);
                             projector.SetScreen(screen);
                             for (const char* unit : kUnits) {
-                                const Stop stop{installation, screenAspect, imageEntry.text("aspect"),
-                                                fit,          size,         unit};
+                                const Stop stop{ceiling, screenAspect, imageEntry.text("aspect"),
+                                                fit,     size,         unit};
                                 walkStop(model, lenses, projector, screen, stop, choices);
                             }
                         }
@@ -208,7 +210,7 @@ class Walk {
 
     void walkStop(const Entry& model, const EntryList& lenses, sim::CProjector& p, const sim::CScreen& screen,
                   const Stop& stop, ReadoutChoices choices) {
-        const bool ceiling = stop.installation == "Ceiling";
+        const bool ceiling = stop.ceiling;
         choices.ceiling = ceiling;
         choices.unit = stop.unit;
         choices.unitText = unitTextOf(stop.unit);

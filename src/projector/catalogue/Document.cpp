@@ -26,17 +26,30 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
+// A cheap mark of a name: its length and its first, middle and last characters, so names that share
+// a long prefix ("enable_lens_shift", "enable_lens_replace") are mostly told apart without comparing
+// them. Names of the same mark are compared in full.
+std::uint64_t nameMark(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length == 0) {
+        return 0;
+    }
+    const auto at = [name](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
+    };
+    return length | at(0) << 32 | at(length / 2) << 40 | at(length - 1) << 48;
+}
+
 bool hasDuplicateAttribute(pugi::xml_node node) {
     pugi::xml_attribute first = node.first_attribute();
     if (!first || !first.next_attribute()) {
         return false;
     }
-    // Elements carry a handful of attributes: their names are gathered once, each marked by its
-    // first two characters in a 64-bit set, and compared in full only with names of the same mark.
+    // Elements carry a handful of attributes: each name is marked once, and only names of the same
+    // mark are compared, without allocating.
     constexpr std::size_t kGathered = 64;
     std::array<const char*, kGathered> names;
-    std::array<unsigned char, kGathered> marks;
-    std::uint64_t seen = 0;
+    std::array<std::uint64_t, kGathered> marks;
     std::size_t count = 0;
     for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
         if (count == kGathered) {
@@ -51,15 +64,12 @@ bool hasDuplicateAttribute(pugi::xml_node node) {
             return false;
         }
         const char* name = a.name();
-        const auto mark = static_cast<unsigned char>((name[0] * 7 + (name[0] != 0 ? name[1] : 0)) & 63);
-        if ((seen >> mark & 1) != 0) {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
-                    return true;
-                }
+        const std::uint64_t mark = nameMark(name);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
+                return true;
             }
         }
-        seen |= std::uint64_t{1} << mark;
         names[count] = name;
         marks[count] = mark;
         ++count;

@@ -40,13 +40,21 @@ LineIndex::LineIndex(std::string_view text) {
     const __m128i breaks = _mm_set1_epi8('\n');
     for (; i + 16 <= size; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
-        auto found = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, breaks)));
-        while (found != 0) {
+        unsigned int found = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, breaks)));
+        // Lines run longer than sixteen bytes: the first two breaks of a block are stored without a
+        // branch on how many there are, any further ones (empty lines) in a loop.
+        const unsigned int second = found & (found - 1);
+        pending[count] =
+            static_cast<std::ptrdiff_t>(i + static_cast<std::size_t>(std::countr_zero(found)) + 1);
+        count += found != 0 ? 1 : 0;
+        pending[count] =
+            static_cast<std::ptrdiff_t>(i + static_cast<std::size_t>(std::countr_zero(second)) + 1);
+        count += second != 0 ? 1 : 0;
+        for (found = second & (second - 1); found != 0; found &= found - 1) {
             pending[count++] =
                 static_cast<std::ptrdiff_t>(i + static_cast<std::size_t>(std::countr_zero(found)) + 1);
-            found &= found - 1;
         }
-        if (count > pending.size() - 16) {
+        if (count > pending.size() - 18) {
             flush();
         }
     }

@@ -9,11 +9,10 @@
 #include <QPainter>
 #include <QShortcut>
 #include <algorithm>
-#include <array>
 #include <functional>
-#include <string_view>
 
 #include "Main.h"
+#include "Navigation.h"
 #include "projector/shell/AboutView.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
@@ -32,12 +31,6 @@ constexpr int titleLeft = 28;
 constexpr int backLeft = 16;
 constexpr int nextLeft = 718;
 constexpr int navTop = 432;
-
-// The screens from which the Next table goes on. "Select Projector Series" moves on by its series
-// buttons and "Simulatino Result List" is the last screen, so neither carries Next.
-constexpr std::array<std::string_view, 8> screensWithNext{
-    "Select How To Use",      "Input Basic Data 1", "Input Basic Data 2", "Projection Distance",
-    "Shift Range Simulation", "Fixed Vertical",     "Fixed Horizontal",   "Simulatino Result"};
 
 // Parts whose tops lie within this many pixels of each other read as one line, left to right.
 constexpr int readingLinePx = 24;
@@ -118,16 +111,11 @@ QWidget* MainWindow::backButton() const {
 }
 
 bool MainWindow::carriesNext(const std::string& process) {
-    for (std::string_view name : screensWithNext) {
-        if (name == process) {
-            return true;
-        }
-    }
-    return false;
+    return projector::carriesNext(process);
 }
 
 bool MainWindow::carriesBack(const std::string& process) {
-    return process != "Select How To Use";
+    return projector::carriesBack(process);
 }
 
 void MainWindow::showAgreement() {

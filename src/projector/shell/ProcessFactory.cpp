@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "Navigation.h"
 #include "projector/process/basic/InputBasicData1.h"
 #include "projector/process/basic/InputBasicData2.h"
 #include "projector/process/distance/ProjectionDistance.h"
@@ -27,16 +28,16 @@ QWidget* make(Main& main, QWidget* parent) {
 // One line per wizard screen: its process name and the class that builds it.
 const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table{
-        {"Select How To Use", &make<SelectHowToUse>},
-        {"Select Projector Series", &make<SelectProjectorSeries>},
-        {"Projection Distance", &make<ProjectionDistance>},
-        {"Shift Range Simulation", &make<ShiftRangeSimulation>},
-        {"Fixed Vertical", &make<EnterDistanceFromCeiling>},
-        {"Fixed Horizontal", &make<InputTheHorizontalPosition>},
-        {"Input Basic Data 1", &make<InputBasicData1>},
-        {"Input Basic Data 2", &make<InputBasicData2>},
-        {"Simulatino Result", &make<SimulatinoResult>},
-        {"Simulatino Result List", &make<SimulationResultList>},
+        {std::string(processName::SelectHowToUse), &make<SelectHowToUse>},
+        {std::string(processName::SelectProjectorSeries), &make<SelectProjectorSeries>},
+        {std::string(processName::ProjectionDistance), &make<ProjectionDistance>},
+        {std::string(processName::ShiftRangeSimulation), &make<ShiftRangeSimulation>},
+        {std::string(processName::FixedVertical), &make<EnterDistanceFromCeiling>},
+        {std::string(processName::FixedHorizontal), &make<InputTheHorizontalPosition>},
+        {std::string(processName::InputBasicData1), &make<InputBasicData1>},
+        {std::string(processName::InputBasicData2), &make<InputBasicData2>},
+        {std::string(processName::SimulatinoResult), &make<SimulatinoResult>},
+        {std::string(processName::SimulatinoResultList), &make<SimulationResultList>},
     };
     return table;
 }
@@ -52,10 +53,10 @@ QWidget* createProcessScreen(const std::string& process, Main& main, QWidget* pa
 
 QString processTitle(const std::string& process) {
     // Two process names carry a typo that the flow depends on; people read the word spelt right.
-    if (process == "Simulatino Result") {
+    if (process == processName::SimulatinoResult) {
         return QStringLiteral("Simulation Result");
     }
-    if (process == "Simulatino Result List") {
+    if (process == processName::SimulatinoResultList) {
         return QStringLiteral("Simulation Result List");
     }
     return QString::fromStdString(process);

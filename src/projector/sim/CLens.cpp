@@ -7,6 +7,7 @@
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
 #include "projector/sim/UnitCode.h"
+#include "projector/sim/VariantCode.h"
 
 namespace projector::sim {
 
@@ -173,11 +174,11 @@ void CLens::InitLens(const LensRecord& r, const std::string& valiation_flag_, do
         v->setAll(0);
     }
     valiation_flag = valiation_flag_;
-    m_variant = valiation_flag == "1"   ? Variant::OneMoreDecimal
-                : valiation_flag == "2" ? Variant::CoefficientCentre
-                : valiation_flag == "5" ? Variant::MinMaxLimitFit
-                : valiation_flag == "6" ? Variant::LineFit
-                                        : Variant::Plain;
+    m_variant = variant::hasLensOffsetFromEdge(valiation_flag)          ? Variant::OneMoreDecimal
+                : variant::measuresShiftFromImageCentre(valiation_flag) ? Variant::CoefficientCentre
+                : variant::followsAspectCurves(valiation_flag)          ? Variant::MinMaxLimitFit
+                : variant::followsAspectLines(valiation_flag)           ? Variant::LineFit
+                                                                        : Variant::Plain;
     m_figures = AspectFigures{};
 }
 

@@ -126,7 +126,7 @@ const CLens* CProjector::lens(int id) const {
 }
 
 int CProjector::positionPlaces(const std::string& unit) const {
-    return decimal_place(unit) + (valiation_flag == "1" ? 1 : 0);
+    return decimal_place(unit) + (variant::hasLensOffsetFromEdge(valiation_flag) ? 1 : 0);
 }
 
 namespace {
@@ -158,14 +158,15 @@ void CProjector::Build() {
     if (type == 1) {
         deriveReference(input_floor_screen, input_floor_screen_unit, *Screen, floor_coefficient,
                         floor_center_of_screen);
-        if (valiation_flag == "1" || valiation_flag == "3") {
+        if (variant::hasLensOffsetFromEdge(valiation_flag) ||
+            variant::isFixedOffsetWithoutFloorCentre(valiation_flag)) {
             floor_center_of_screen.setAll(0);
         }
         centre = &floor_center_of_screen;
     } else {
         deriveReference(input_ceiling_screen, input_ceiling_screen_unit, *Screen, ceiling_coefficient,
                         ceiling_center_of_screen);
-        if (valiation_flag == "1") {
+        if (variant::hasLensOffsetFromEdge(valiation_flag)) {
             ceiling_coefficient.setAll(0);
             ceiling_center_of_screen.setAll(0);
         }
@@ -359,7 +360,7 @@ void CProjector::SetCenterPosition(double value, const std::string& unit) {
 }
 
 std::string CProjector::getCeilingTopOfTheScreen(const std::string& unit) const {
-    if (valiation_flag == "5" || valiation_flag == "6") {
+    if (variant::isShortThrow(valiation_flag)) {
         return getFloorBottomOfTheScreen(unit);
     }
     return numberText(RoundDown(ceiling_coefficient[unit], places(positionPlaces(unit))));
@@ -379,12 +380,12 @@ double CProjector::getCenterOfTheScreenCenterOfTheLens(const std::string& unit) 
 
 std::string CProjector::getFloorBottomOfTheScreen(const std::string& unit) const {
     const unsigned int d = places(positionPlaces(unit));
-    if (valiation_flag == "5" || valiation_flag == "6") {
+    if (variant::isShortThrow(valiation_flag)) {
         const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
         const std::string aspect = Screen != nullptr ? Screen->getImageAspect() : std::string();
         const auto number = [&](const std::string& key) { return extensionNumber(obj_extension, key); };
         const double body = number("BODY_H");
-        if (valiation_flag == "5") {
+        if (variant::followsAspectCurves(valiation_flag)) {
             const double lowNear = number(aspect + "_H_FMIN_A_M") * std::pow(diagonal, 2) +
                                    number(aspect + "_H_FMIN_B_M") * diagonal + number(aspect + "_H_FMIN_C_M");
             const double lowFar = number(aspect + "_H_BMIN_A_M") * diagonal + number(aspect + "_H_BMIN_B_M");
@@ -435,8 +436,8 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
 }
 
 std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit) const {
-    const bool lineOfDiagonal = valiation_flag == "1";
-    const bool coefficientOfDiagonal = valiation_flag == "3" || valiation_flag == "4";
+    const bool lineOfDiagonal = variant::hasLensOffsetFromEdge(valiation_flag);
+    const bool coefficientOfDiagonal = variant::hasEdgeDistanceByCoefficient(valiation_flag);
     if (!lineOfDiagonal && !coefficientOfDiagonal) {
         return std::string();
     }

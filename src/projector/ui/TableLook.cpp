@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "projector/sim/NumberText.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -85,10 +84,6 @@ QLabel* frameTable(TableFrame* frame, ScrollingRowList* table, QPoint at, const 
     frame->setGeometry(at.x() - 1, at.y() - 1, ScrollingRowList::rowWidth + 2,
                        ScrollingRowList::rowHeight * rows + 2);
     return notice;
-}
-
-std::string rangeText(double lo, double hi) {
-    return sim::numberText(lo) + " to " + sim::numberText(hi);
 }
 
 TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {

@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <string>
 
 namespace projector::ui {
 
@@ -34,9 +33,6 @@ QLabel* makeTableNotice(const QString& text, const QRect& geometry, QWidget* par
 // pixel around the visible rows, or, for a table without rows, around one row's room that holds the
 // notice `emptyText` (returned; null when there are rows).
 QLabel* frameTable(TableFrame* frame, ScrollingRowList* table, QPoint at, const QString& emptyText);
-
-// A range as the tables write it: the two number texts joined by " to ".
-std::string rangeText(double lo, double hi);
 
 // The frame around a table: a white panel with a thin outline, drawn behind the rows.
 class TableFrame : public QWidget {

@@ -10,6 +10,7 @@
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -85,13 +86,11 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     m_notice->setGeometry(16, 378, 276, 46);
     m_notice->hide();
 
-    const auto& models =
-        m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    // Main hides Next on entering when the list is empty.
+    const auto& models = m_main.installationModels();
     if (models.empty()) {
-        m_main.hideNext();
-        showNotice(m_main.howToUse() == "Ceiling"
-                       ? QStringLiteral("This series has no model for ceiling installation.")
-                       : QStringLiteral("This series has no model for floor installation."));
+        showNotice(m_main.isCeiling() ? QStringLiteral("This series has no model for ceiling installation.")
+                                      : QStringLiteral("This series has no model for floor installation."));
     }
     m_modelPicker->init(models, m_main.selectedModelIndex());
 }
@@ -107,16 +106,14 @@ void InputBasicData1::setScreenSize(double size) {
 }
 
 bool InputBasicData1::isAspectVariant() const {
-    const std::string& v = m_main.projectorValiationFlag();
-    return v == "5" || v == "6";
+    return sim::variant::isShortThrow(m_main.projectorValiationFlag());
 }
 
 void InputBasicData1::modelSelected(const component::RouletteEvent& event) {
     m_main.setProjectorID(event.id());
     m_main.setSelectedModelIndex(event.index());
 
-    const auto& models =
-        m_main.howToUse() == "Ceiling" ? m_main.ceilingProjectorXML() : m_main.floorProjectorXML();
+    const auto& models = m_main.installationModels();
     const catalogue::Entry model = models.at(static_cast<std::size_t>(event.index()));
     m_slider->setMinValue(catalogue::toNumber(model.attribute("screen_from")));
     m_slider->setMaxValue(catalogue::toNumber(model.attribute("screen_to")));

@@ -6,6 +6,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/basic/DimensionButton.h"
 #include "projector/process/basic/TypeSelect.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -42,8 +43,8 @@ void InputBasicData2::imageAspectSelected(const component::RouletteEvent& event)
     }
     m_main.setImageAspect(aspect);
     m_main.setSelectedImageAspectIndex(event.index());
-    const std::string& variant = m_main.projectorValiationFlag();
-    if (variant == "5" || variant == "6") {
+    // The short-throw cabinets project in the screen's own aspect.
+    if (sim::variant::isShortThrow(m_main.projectorValiationFlag())) {
         m_main.setSelectedImageAspectIndex(0);
         m_main.setImageAspect(m_main.screenAspect());
     }

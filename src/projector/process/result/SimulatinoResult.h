@@ -26,7 +26,7 @@ namespace projector::process {
 // picker chooses the lens; the result tab shows the drawing of the installation case annotated with
 // the lens's dimensions, the option tab the projector's own dimensions beside its top and front
 // drawings. The view of the installation case is decided once per visit from the model (shift,
-// variant code, series); the special periscope lens "ZRNL-7150" has a drawing of its own.
+// variant code, series); the folded lens has a drawing of its own.
 class SimulatinoResult : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SimulatinoResult)

@@ -25,34 +25,21 @@ SelectHowToUse::SelectHowToUse(Main& main, QWidget* parent) : QWidget(parent), m
     m_floor = new ui::FloorInstallation(this);
     m_floor->setGeometry(left + cardWidth + cardGap, cardTop, cardWidth, cardHeight);
 
-    connect(m_ceiling, &QAbstractButton::clicked, this, [this] { choose("Ceiling"); });
-    connect(m_floor, &QAbstractButton::clicked, this, [this] { choose("Floor"); });
+    connect(m_ceiling, &QAbstractButton::clicked, this, [this] { choose(installation::Ceiling); });
+    connect(m_floor, &QAbstractButton::clicked, this, [this] { choose(installation::Floor); });
 
     selectedInstallation();
 }
 
 void SelectHowToUse::selectedInstallation() {
+    // Main has decided Next; the screen shows the choice.
     const std::string& howToUse = m_main.howToUse();
-    const bool ceiling = howToUse == "Ceiling";
-    const bool floor = howToUse == "Floor";
-    ceiling ? m_ceiling->showChosen() : m_ceiling->showDimmed();
-    floor ? m_floor->showChosen() : m_floor->showDimmed();
-    if (ceiling || floor) {
-        m_main.showNext();
-        m_main.setNextFlag(true);
-    } else {
-        m_main.hideNext();
-        m_main.setNextFlag(false);
-    }
+    howToUse == installation::Ceiling ? m_ceiling->showChosen() : m_ceiling->showDimmed();
+    howToUse == installation::Floor ? m_floor->showChosen() : m_floor->showDimmed();
 }
 
-void SelectHowToUse::choose(const char* howToUse) {
-    m_main.setHowToUse(howToUse);
-    // A new installation type means another model list, so the earlier model and aspect picks no
-    // longer point at anything meaningful.
-    m_main.setSelectedModelIndex(0);
-    m_main.setSelectedImageAspectIndex(0);
-    m_main.setSelectedScreenAspectIndex(0);
+void SelectHowToUse::choose(std::string_view howToUse) {
+    m_main.chooseInstallation(howToUse);
     selectedInstallation();
 }
 

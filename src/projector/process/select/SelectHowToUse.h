@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 
 namespace projector {
 class Main;
@@ -14,21 +15,21 @@ namespace projector::process {
 
 // "Select How To Use": ceiling or floor installation. The chosen type is shown in its own colours
 // and cannot be pressed again; the other is dimmed and switches the installation. Next is offered
-// once a type has been chosen.
+// once a type has been chosen: Main decides it on entering the screen and on every choice.
 class SelectHowToUse : public QWidget {
     Q_OBJECT
 
   public:
     SelectHowToUse(Main& main, QWidget* parent);
 
-    // Brings both buttons, Next and NextFlag into line with Main's howToUse.
+    // Shows Main's howToUse on both buttons (Main decides Next and NextFlag).
     void selectedInstallation();
 
     ui::InstallationButton* ceilingInstallation() const { return m_ceiling; }
     ui::InstallationButton* floorInstallation() const { return m_floor; }
 
   private:
-    void choose(const char* howToUse);
+    void choose(std::string_view howToUse);
 
     Main& m_main;
     ui::InstallationButton* m_ceiling = nullptr;

@@ -58,7 +58,7 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
     this->button(QStringLiteral("ZRN-40 Series"))->useOffLook();
     this->button(QStringLiteral("ZRN-50 Series"))->useOffLook();
     ui::SeriesButton* floorOnly = this->button(QString::fromUtf8(floorOnlySeries));
-    if (m_main.howToUse() == "Ceiling") {
+    if (m_main.isCeiling()) {
         floorOnly->useSecondLook();
     } else {
         floorOnly->useFirstLook();
@@ -78,7 +78,7 @@ void SelectProjectorSeries::choose(ui::SeriesButton* button) {
     const std::string series = button->series().toStdString();
     // The installation may have changed since the screen was drawn; the press decides by the state
     // at this moment.
-    if (series == floorOnlySeries && m_main.howToUse() == "Ceiling") {
+    if (series == floorOnlySeries && m_main.isCeiling()) {
         return;
     }
     m_main.setSelectedModelSeries(series);

@@ -1,8 +1,11 @@
 #include "projector/process/shift/ChooseVertical.h"
 
+#include "Navigation.h"
+
 namespace projector::ui {
 
 ChooseVertical::ChooseVertical(Main& main, QWidget* parent)
-    : FixedChoiceButton(main, "Fixed Vertical", QStringLiteral("chooseVertical"), parent) {}
+    : FixedChoiceButton(main, std::string(processName::FixedVertical), QStringLiteral("chooseVertical"),
+                        parent) {}
 
 }  // namespace projector::ui

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "Main.h"
+#include "Navigation.h"
+#include "projector/sim/VariantCode.h"
 #include "projector/ui/InstallDrawing.h"
 #include "projector/ui/Theme.h"
 
@@ -12,11 +14,11 @@ FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, c
                                      QWidget* parent)
     : PaintedButton(parent), m_main(main), m_direction(direction) {
     setObjectName(name);
-    setAccessibleName(direction == "Fixed Vertical" ? QStringLiteral("Fixed vertical position")
-                                                    : QStringLiteral("Fixed horizontal position"));
-    const bool floor = main.howToUse() != "Ceiling";
+    setAccessibleName(direction == processName::FixedVertical ? QStringLiteral("Fixed vertical position")
+                                                              : QStringLiteral("Fixed horizontal position"));
+    const bool floor = !main.isCeiling();
     m_look = QString::fromLatin1(floor ? "floor" : "ceiling");
-    if (main.spiderFlag() == "1") {
+    if (sim::variant::hasLensOffsetFromEdge(main.spiderFlag())) {
         m_look += QStringLiteral("-1");
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -36,7 +38,7 @@ void FixedChoiceButton::setSelected(bool selected) {
 }
 
 void FixedChoiceButton::paintArtwork(QPainter& p) {
-    const bool vertical = m_direction == "Fixed Vertical";
+    const bool vertical = m_direction == processName::FixedVertical;
     const bool floor = m_look.startsWith(QLatin1String("floor"));
     const bool fromCentre = m_look.endsWith(QLatin1String("-1"));
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
