@@ -39,9 +39,22 @@ std::string unitTextOf(const std::string& code) {
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (const std::string text = unitTextOf(v); !text.empty()) {
-        _unitString = text;
+    if (std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = std::move(text);
     }
+}
+
+std::string Main::unitTextOf(const std::string& code) {
+    if (code == "I") {
+        return " inch";
+    }
+    if (code == "M") {
+        return " m";
+    }
+    if (code == "F") {
+        return " feet";
+    }
+    return {};
 }
 
 void Main::setFixedDirection(const std::string& v) {

@@ -13,6 +13,7 @@
 
 #include "Main.h"
 #include "Navigation.h"
+#include "projector/plan/PlanActions.h"
 #include "projector/shell/AboutView.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
@@ -94,6 +95,8 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     installAccessibility();
     m_focusRing = new FocusRing(this);
     qApp->installEventFilter(this);
+
+    m_planActions = new plan::PlanActions(m_main, *this);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -231,7 +234,8 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
         for (QObject* child : children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget != nullptr && widget != old && widget != view && widget != m_title &&
-                widget != m_next && widget != m_back && widget != m_focusRing && !widget->isWindow()) {
+                widget != m_next && widget != m_back && widget != m_focusRing && !widget->isWindow() &&
+                !widget->property(shellPartProperty).toBool()) {
                 widget->hide();
                 overlays.append(widget);
             }
@@ -265,6 +269,9 @@ void MainWindow::updateControls() {
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));
+    if (m_planActions != nullptr) {
+        m_planActions->viewChanged(m_viewName);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

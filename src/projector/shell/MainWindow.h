@@ -9,7 +9,10 @@ class QLabel;
 
 namespace projector {
 class Main;
+namespace plan {
+class PlanActions;
 }
+}  // namespace projector
 
 namespace projector::ui {
 
@@ -41,6 +44,12 @@ class MainWindow : public QWidget {
     static bool carriesNext(const std::string& process);
     static bool carriesBack(const std::string& process);
 
+    // The plan actions in the title band: save, open, export, print and copy.
+    plan::PlanActions* planActions() const { return m_planActions; }
+    // Parts of the window that stay when the view changes carry this property (true); everything
+    // else a screen put on the window goes with it.
+    static constexpr const char* shellPartProperty = "shellPart";
+
   signals:
     // Cancel on the agreement view; the application ends right after.
     void cancelled();
@@ -68,6 +77,7 @@ class MainWindow : public QWidget {
     QLabel* m_title = nullptr;
     ActionButton* m_next = nullptr;
     ActionButton* m_back = nullptr;
+    plan::PlanActions* m_planActions = nullptr;
     FocusRing* m_focusRing = nullptr;
     // A screen opened by the keyboard gives its first part the focus; one opened by the pointer not.
     bool m_keyboardLast = false;
