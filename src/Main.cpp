@@ -30,13 +30,22 @@ void Main::setScreenAspect(const std::string& v) {
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (const std::string text = unitTextOf(v); !text.empty()) {
-        _unitString = text;
+    if (std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = std::move(text);
     }
 }
 
 std::string Main::unitTextOf(const std::string& code) {
-    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
+    if (code == "I") {
+        return " inch";
+    }
+    if (code == "M") {
+        return " m";
+    }
+    if (code == "F") {
+        return " feet";
+    }
+    return {};
 }
 
 void Main::setFixedDirection(const std::string& v) {
