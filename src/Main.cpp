@@ -27,15 +27,6 @@ void Main::setScreenAspect(const std::string& v) {
     _selectedType = _screenAspect == _imageAspect ? "1" : "2";
 }
 
-namespace {
-
-// The text of a unit code, with its leading blank; empty for a code that names no unit.
-std::string unitTextOf(const std::string& code) {
-    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
-}
-
-}  // namespace
-
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
