@@ -60,8 +60,9 @@ ui::ActionButton* stripButton(const QString& name, const QString& text, QWidget*
     b->setObjectName(name);
     const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
-    // Tab walks the screen and Next and Back; the strip answers its shortcuts instead.
-    b->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the strip after the screen, Back and Next (the window orders it so), and a click
+    // leaves no focus ring behind, as with every other button.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -140,6 +141,10 @@ bool PlanActions::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QList<QWidget*> PlanActions::tabParts() const {
+    return {m_open, m_save, m_export, m_print, m_copy};
 }
 
 void PlanActions::viewChanged(const QString& viewName) {

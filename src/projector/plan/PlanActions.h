@@ -58,6 +58,8 @@ class PlanActions : public QObject {
     // True while an opened plan is still being replayed.
     bool isBusy() const;
     QLabel* notice() const { return m_notice; }
+    // The strip's buttons in the order Tab takes them, shown or not.
+    QList<QWidget*> tabParts() const;
 
     // The text the view shown copies (empty where it copies nothing).
     QString copyText() const;

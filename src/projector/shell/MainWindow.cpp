@@ -188,6 +188,21 @@ void MainWindow::showProcess(const QString& process) {
     }
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && isAncestorOf(focused)) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    for (qsizetype n = 0; n < m_tabParts.size(); ++n) {
+        QWidget* w = m_tabParts.at(next ? n : m_tabParts.size() - 1 - n);
+        if (w != nullptr && w->isVisible() && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
     // Tab goes through the parts in reading order: by lines from the top, left to right on a line.
     QList<QWidget*> parts;
@@ -211,8 +226,16 @@ void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
         const int lb = pb.y() / readingLinePx;
         return la != lb ? la < lb : pa.x() < pb.x();
     });
+    // The title band's plan actions come last, after Next, so Tab still starts on the screen.
+    if (m_planActions != nullptr) {
+        parts.append(m_planActions->tabParts());
+    }
     for (qsizetype i = 1; i < parts.size(); ++i) {
         setTabOrder(parts[i - 1], parts[i]);
+    }
+    m_tabParts.clear();
+    for (QWidget* w : parts) {
+        m_tabParts.append(w);
     }
     if (focus == nullptr && focusFirst) {
         for (QWidget* w : parts) {

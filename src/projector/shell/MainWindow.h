@@ -58,6 +58,9 @@ class MainWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     // Notes whether the person last used the keyboard or the pointer in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab with nothing focused starts on the screen's first part (Shift+Tab on the last), whatever
+    // order the window's parts were made in.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void showAgreement();
@@ -79,6 +82,8 @@ class MainWindow : public QWidget {
     ActionButton* m_back = nullptr;
     plan::PlanActions* m_planActions = nullptr;
     FocusRing* m_focusRing = nullptr;
+    // The parts Tab visits, in the order arrangeFocus set.
+    QList<QPointer<QWidget>> m_tabParts;
     // A screen opened by the keyboard gives its first part the focus; one opened by the pointer not.
     bool m_keyboardLast = false;
 };
