@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "DrawingLoader.h"
@@ -148,7 +149,18 @@ void Main::goToInputBasicData() {
 void Main::completeCatalogueRead() {
     --m_pendingLoads;
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
-    auto result = catalogue::Document::load(QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    // Only a regular file is opened: a named pipe or a device in the catalogue's place would hold
+    // the window on its read for good.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(file, statusError);
+    catalogue::LoadResult result;
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        result.message = "is not a regular file";
+    } else {
+        result = catalogue::Document::load(file);
+    }
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
         // pressing series buttons that seem to do nothing.
