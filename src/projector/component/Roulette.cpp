@@ -298,13 +298,22 @@ void Roulette::select(int index) {
 }
 
 void Roulette::paintEvent(QPaintEvent*) {
-    // Drawn afresh each time: the panel is mostly solid fill, which is cheaper to paint than to copy.
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.setBrush(theme::panel);
-    p.drawRoundedRect(back, 6, 6);
+    const auto panel = [&back](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(theme::panelEdge, 1));
+        q.setBrush(theme::panel);
+        q.drawRoundedRect(back, 6, 6);
+    };
+    // The panel lies on the pixel grid when its size is whole pixels; only then is its inside whole
+    // pixels of the fill.
+    const QRectF outer = back.adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (outer.toRect() == outer) {
+        m_panel.paint(p, *this, outer.toRect(), QString(), panel);
+    } else {
+        panel(p);
+    }
 }
 
 }  // namespace projector::component

@@ -8,25 +8,28 @@ namespace projector::ui {
 
 namespace {
 
-double advance(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
-
-// The largest type that fits `room`, and the width of the text in it.
+// The largest type that fits `room`, and whether the text fits in it.
 struct Fit {
     QFont font;
-    double advance;
+    bool fits;
 };
 
 Fit fitText(QFont f, const QString& text, double room) {
     int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
     f.setPixelSize(px);
-    double width = advance(f, text);
+    // A text that would fit even if every character were the widest of the type needs no measuring:
+    // most cells hold a short figure in a wide column, and a table rewritten on every key repaints
+    // them all. The character to spare covers any kerning.
+    const QFontMetricsF metrics(f);
+    if ((text.size() + 1) * metrics.maxWidth() <= room) {
+        return {f, true};
+    }
+    double width = metrics.horizontalAdvance(text);
     while (px > TableCell::minimumPixelSize && width > room) {
         f.setPixelSize(--px);
-        width = advance(f, text);
+        width = QFontMetricsF(f).horizontalAdvance(text);
     }
-    return {f, width};
+    return {f, width <= room};
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ QFont TableCell::fittedFont() const {
 }
 
 bool TableCell::isElided() const {
-    return fitText(font(), text(), width() - 2 * padding).advance > width() - 2 * padding;
+    return !fitText(font(), text(), width() - 2 * padding).fits;
 }
 
 void TableCell::paintEvent(QPaintEvent*) {
@@ -48,9 +51,8 @@ void TableCell::paintEvent(QPaintEvent*) {
     p.setFont(fit.font);
     p.setPen(palette().color(QPalette::WindowText));
     // A text that fits is drawn as it is; measuring it once is enough to know.
-    const QString shown = fit.advance <= box.width()
-                              ? text()
-                              : QFontMetrics(fit.font).elidedText(text(), Qt::ElideRight, box.width());
+    const QString shown =
+        fit.fits ? text() : QFontMetrics(fit.font).elidedText(text(), Qt::ElideRight, box.width());
     p.drawText(box, static_cast<int>(alignment()), shown);
 }
 

@@ -1,5 +1,6 @@
 #include "projector/ui/TableLook.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -91,12 +92,27 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TableFrame::paintEvent(QPaintEvent*) {
+void TableFrame::paintEvent(QPaintEvent* event) {
+    // Away from the outline and its rounded corners the panel is whole pixels of its fill, so a
+    // repaint there (a cell whose text changed) is a fill; only what reaches the outline draws it.
+    constexpr int radius = 3;
+    constexpr int clear = radius + 2;
+    QRegion solid(rect().adjusted(2, clear, -2, -clear));
+    solid += rect().adjusted(clear, 2, -clear, -2);
+    const QRegion filled = event->region() & solid;
+    const QRegion outline = event->region() - solid;
     QPainter p(this);
+    for (const QRect& r : filled) {
+        p.fillRect(r, theme::panel);
+    }
+    if (outline.isEmpty()) {
+        return;
+    }
+    p.setClipRegion(outline);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme::panelEdge, 1));
     p.setBrush(theme::panel);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 }  // namespace projector::ui

@@ -207,17 +207,24 @@ void InputBasicData1::setScreenSizeText() {
 }
 
 void InputBasicData1::paintEvent(QPaintEvent*) {
+    // The captions never change, and a held slider repaints the screen on every frame: they are
+    // kept as pictures on the window's ground.
     QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(theme::inkSoft);
-    p.setFont(theme::font(theme::smallSize, true));
-    p.drawText(QRectF(modelPickerAt.x(), 64, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("MODEL"));
-    p.drawText(QRectF(aspectPickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("SCREEN ASPECT"));
-    p.drawText(QRectF(496, 64, 300, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SCREEN SIZE"));
-    p.drawText(QRectF(300, 352, 470, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("SCREEN DIAGONAL (INCH)"));
+    const auto captions = [](QPainter& q) {
+        q.setRenderHint(QPainter::TextAntialiasing);
+        q.setPen(theme::inkSoft);
+        q.setFont(theme::font(theme::smallSize, true));
+        q.drawText(QRectF(modelPickerAt.x(), 64, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("MODEL"));
+        q.drawText(QRectF(aspectPickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SCREEN ASPECT"));
+        q.drawText(QRectF(496, 64, 300, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SCREEN SIZE"));
+        q.drawText(QRectF(300, 352, 470, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SCREEN DIAGONAL (INCH)"));
+    };
+    m_topCaptions.paint(p, *this, QRect(modelPickerAt.x(), 64, 496 + 300 - modelPickerAt.x(), 18), QString(),
+                        captions);
+    m_sliderCaption.paint(p, *this, QRect(300, 352, 470, 18), QString(), captions);
 }
 
 }  // namespace projector::process

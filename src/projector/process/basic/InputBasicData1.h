@@ -6,6 +6,8 @@
 
 #include "projector/component/Slider.h"
 #include "projector/component/event/RouletteEvent.h"
+#include "projector/ui/PaintCache.h"
+#include "projector/ui/Theme.h"
 
 namespace projector {
 class Main;
@@ -61,6 +63,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     double m_screenSize;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
+    ui::PaintCache m_topCaptions{ui::theme::ground};
+    ui::PaintCache m_sliderCaption{ui::theme::ground};
     component::Slider* m_slider;
     ui::ScreenSizeSet* m_screenSizeSet;
     ui::ScreenSizeUnit* m_screenSizeUnit;
