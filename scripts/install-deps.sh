@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-urw-base35 fontconfig
+  poppler-utils
   xvfb xauth
   python3
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info groff-base

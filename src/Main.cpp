@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "DrawingLoader.h"
@@ -27,21 +28,25 @@ void Main::setScreenAspect(const std::string& v) {
     _selectedType = _screenAspect == _imageAspect ? "1" : "2";
 }
 
-namespace {
-
-// The text of a unit code, with its leading blank; empty for a code that names no unit.
-std::string unitTextOf(const std::string& code) {
-    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
-}
-
-}  // namespace
-
 void Main::setSelectedUnit(const std::string& v) {
     _selectedUnit = v;
     _fixedUnit = v;
-    if (const std::string text = unitTextOf(v); !text.empty()) {
-        _unitString = text;
+    if (std::string text = unitTextOf(v); !text.empty()) {
+        _unitString = std::move(text);
     }
+}
+
+std::string Main::unitTextOf(const std::string& code) {
+    if (code == "I") {
+        return " inch";
+    }
+    if (code == "M") {
+        return " m";
+    }
+    if (code == "F") {
+        return " feet";
+    }
+    return {};
 }
 
 void Main::setFixedDirection(const std::string& v) {
@@ -144,7 +149,18 @@ void Main::goToInputBasicData() {
 void Main::completeCatalogueRead() {
     --m_pendingLoads;
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
-    auto result = catalogue::Document::load(QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    // Only a regular file is opened: a named pipe or a device in the catalogue's place would hold
+    // the window on its read for good.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(file, statusError);
+    catalogue::LoadResult result;
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        result.message = "is not a regular file";
+    } else {
+        result = catalogue::Document::load(file);
+    }
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
         // pressing series buttons that seem to do nothing.

@@ -98,6 +98,8 @@ class Main : public QObject {
     const std::string& selectedUnit() const { return _selectedUnit; }
     // Also sets fixedUnit to the same code and unitString by the code (" inch", " m", " feet").
     void setSelectedUnit(const std::string& v);
+    // The unit text of a unit code: " inch", " m" or " feet"; empty for any other code.
+    static std::string unitTextOf(const std::string& code);
     const std::string& unitString() const { return _unitString; }
     void setUnitString(const std::string& v) { _unitString = v; }
     const std::string& fixedDirection() const { return _fixedDirection; }
@@ -113,6 +115,11 @@ class Main : public QObject {
     void setSelectedLensIndex(int v) { _selectedLensIndex = v; }
     const std::string& selectedLensName() const { return _selectedLensName; }
     void setSelectedLensName(const std::string& v) { _selectedLensName = v; }
+    // The name and notes a person gives a plan when saving or exporting it; kept for this run only.
+    const std::string& planName() const { return m_planName; }
+    void setPlanName(const std::string& v) { m_planName = v; }
+    const std::string& planNotes() const { return m_planNotes; }
+    void setPlanNotes(const std::string& v) { m_planNotes = v; }
 
     // --- catalogue data and flags of the chosen model ---
     const std::shared_ptr<const catalogue::Document>& projectorXML() const { return _projectorXML; }
@@ -293,6 +300,8 @@ class Main : public QObject {
     int _selectedLensID = 0;
     int _selectedLensIndex = 0;
     std::string _selectedLensName;
+    std::string m_planName;
+    std::string m_planNotes;
 
     std::shared_ptr<const catalogue::Document> _projectorXML;
     catalogue::EntryList _floorProjectorXML;

@@ -41,7 +41,12 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
         QStringLiteral("Reads the catalogue, drawings and texts only from <folder> instead of %1.")
             .arg(QDir::toNativeSeparators(foundDataFolder)),
         QStringLiteral("folder"));
-    parser.addOptions({help, version, data});
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Writes the report of the plan <plan> to the file named after it (a PDF, or - for "
+                       "the result list as text on standard output) without a window, and exits."),
+        QStringLiteral("plan"));
+    parser.addOptions({help, version, data, report});
     parser.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("A plan file (.plan.json) to open."),
                                  QStringLiteral("[plan]"));
 
@@ -67,10 +72,16 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
+    if (parser.isSet(report)) {
+        if (positional.size() != 1) {
+            return failure(QStringLiteral("--report needs the plan and one output (a .pdf file, or -)"));
+        }
+        result.action = CommandLine::Action::Report;
+        result.planFile = parser.value(report);
+        result.reportOutput = positional.first();
+    } else if (positional.size() > 1) {
         return failure(QStringLiteral("more than one plan file given"));
-    }
-    if (!positional.isEmpty()) {
+    } else if (!positional.isEmpty()) {
         result.planFile = QFileInfo(positional.first()).absoluteFilePath();
     }
 

@@ -13,6 +13,7 @@ struct CommandLine {
         ShowHelp,     // print `output` on standard output, exit 0
         ShowVersion,  // the same for the version line
         Fail,         // print `output` (one line) on standard error, exit 2
+        Report,       // write the report of `planFile` to `reportOutput` without a window
     };
 
     Action action = Action::Run;
@@ -21,7 +22,9 @@ struct CommandLine {
     QString dataFolder;
     // A plan file handed over by the desktop or the person; empty when none.
     QString planFile;
-    // The text to print for every action but Run.
+    // Where --report writes: a PDF file, or "-" for the result list as text on standard output.
+    QString reportOutput;
+    // The text to print for every action but Run and Report.
     QString output;
 
     int exitCode() const;

@@ -8,6 +8,8 @@
 #include "DataFolder.h"
 #include "Main.h"
 #include "ProductInfo.h"
+#include "ReportCommand.h"
+#include "projector/plan/PlanActions.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
@@ -27,15 +29,15 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
-    if (commandLine.action != CommandLine::Action::Run) {
+    const bool report = commandLine.action == CommandLine::Action::Report;
+    if (commandLine.action != CommandLine::Action::Run && !report) {
         std::FILE* stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
         std::fputs(commandLine.output.toLocal8Bit().constData(), stream);
         return commandLine.exitCode();
     }
-    if (!commandLine.planFile.isEmpty()) {
-        std::fprintf(stderr, "%s: %s: plan files cannot be opened by this version\n",
-                     projector::product::programName, commandLine.planFile.toLocal8Bit().constData());
-        return 1;
+    // A report is made without a window.
+    if (report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
     QApplication app(argc, argv);
@@ -46,8 +48,16 @@ int main(int argc, char* argv[]) {
 
     projector::ui::theme::useProductType();
 
+    if (report) {
+        return runReportCommand(commandLine.dataFolder, commandLine.planFile, commandLine.reportOutput);
+    }
+
     projector::Main main(commandLine.dataFolder);
     projector::ui::MainWindow window(main);
+    // A plan named on the command line opens once the agreement has been accepted.
+    if (!commandLine.planFile.isEmpty()) {
+        window.planActions()->openAfterAgreement(commandLine.planFile);
+    }
     window.show();
     return QApplication::exec();
 }

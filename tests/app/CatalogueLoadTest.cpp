@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "AppTestSupport.h"
 #include "Main.h"
@@ -117,9 +121,17 @@ TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {
         QString root;
         const char* says;  // what the message gives beyond the file: the reader's words and line
     };
+    // A named pipe in the catalogue's place, which nothing ever writes to: reading it would wait
+    // for good with the window frozen.
+    const QTemporaryDir pipeRoot;
+    ASSERT_TRUE(pipeRoot.isValid() && QDir(pipeRoot.path()).mkpath(QStringLiteral("xml")));
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(pipeRoot.filePath(QStringLiteral("xml/projector.xml"))).constData(), 0600),
+        0);
     const Case cases[] = {
         {"missing-file", test::fixtureRoot("no-such-folder"), "No such file or directory"},
         {"not-well-formed", test::fixtureRoot("malformed"), "(line "},
+        {"named-pipe", pipeRoot.path(), "is not a regular file"},
     };
     for (const auto& c : cases) {
         Main main(c.root);

@@ -90,6 +90,13 @@ TEST(CommandLine, WrongArgumentsFailWithOneLine) {
         {"two-plan-files",
          {QStringLiteral("a.plan.json"), QStringLiteral("b.plan.json")},
          QStringLiteral("more than one plan file given")},
+        {"report-without-output",
+         {QStringLiteral("--report"), QStringLiteral("a.plan.json")},
+         QStringLiteral("--report needs the plan and one output (a .pdf file, or -)")},
+        {"report-with-two-outputs",
+         {QStringLiteral("--report"), QStringLiteral("a.plan.json"), QStringLiteral("a.pdf"),
+          QStringLiteral("-")},
+         QStringLiteral("--report needs the plan and one output (a .pdf file, or -)")},
     };
     for (const Case& c : cases) {
         const CommandLine result = parse(folders, c.arguments);
@@ -109,6 +116,15 @@ TEST(CommandLine, APlanFileIsTakenAsAnAbsolutePath) {
     const CommandLine dashed = parse(folders, {QStringLiteral("--"), QStringLiteral("-odd.plan.json")});
     EXPECT_EQ(dashed.action, Action::Run);
     EXPECT_EQ(dashed.planFile, QDir::current().absoluteFilePath(QStringLiteral("-odd.plan.json")));
+}
+
+TEST(CommandLine, AReportNamesItsPlanAndItsOutput) {
+    const Folders folders;
+    const CommandLine result =
+        parse(folders, {QStringLiteral("--report"), QStringLiteral("room.plan.json"), QStringLiteral("-")});
+    EXPECT_EQ(result.action, Action::Report);
+    EXPECT_EQ(result.planFile, QStringLiteral("room.plan.json"));
+    EXPECT_EQ(result.reportOutput, QStringLiteral("-"));
 }
 
 // An installed tree: <prefix>/bin beside <prefix>/share/projector-planner.

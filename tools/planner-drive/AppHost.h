@@ -25,6 +25,7 @@ class AppHost : public DriveHost {
     bool isBusy() const override;
     JsonValue state() const override;
     bool hasEnded() const override { return m_ended; }
+    std::optional<QString> appCommand(const QString& verb, const QString& argument) override;
 
   private:
     Main& m_main;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "JsonValue.h"
 
@@ -29,6 +30,13 @@ class DriveHost {
     virtual bool isBusy() const = 0;
     // The application state as one JSON object, field by field.
     virtual JsonValue state() const = 0;
+    // A command of the application beyond its widgets (saving and opening plans, writing reports):
+    // nothing when the host does not know the verb, else the empty text on success or what failed.
+    virtual std::optional<QString> appCommand(const QString& verb, const QString& argument) {
+        (void)verb;
+        (void)argument;
+        return std::nullopt;
+    }
     // True once the application has ended (Cancel on the agreement); the script stops there.
     virtual bool hasEnded() const { return false; }
 };

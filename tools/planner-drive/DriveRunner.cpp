@@ -3,6 +3,7 @@
 #include "AccessibleTree.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QPixmap>
@@ -489,6 +490,26 @@ bool DriveRunner::execute(const DriveCommand& c) {
         }
         return fail(QStringLiteral("no element reads %1; the tree:\n%2")
                         .arg(jsonString(c.text), lines.join(QLatin1Char('\n'))));
+    }
+    if (verb == QLatin1String("copy")) {
+        // Ctrl+C as a person presses it: to the part holding the focus, shortcuts first.
+        return pressKey(QStringLiteral("Ctrl+C"));
+    }
+    if (verb == QLatin1String("expect-clipboard")) {
+        QString expected = c.text;
+        expected.replace(QLatin1String("\\t"), QLatin1String("\t"))
+            .replace(QLatin1String("\\n"), QLatin1String("\n"));
+        const QString held = QGuiApplication::clipboard()->text();
+        // The text must stand in the clipboard as whole lines.
+        const QString lines = QLatin1Char('\n') + held + QLatin1Char('\n');
+        if (!lines.contains(QLatin1Char('\n') + expected + QLatin1Char('\n'))) {
+            return fail(QStringLiteral("the clipboard holds %1, not the lines %2")
+                            .arg(jsonString(held), jsonString(expected)));
+        }
+        return true;
+    }
+    if (const std::optional<QString> outcome = m_host.appCommand(verb, c.name.isEmpty() ? c.text : c.name)) {
+        return outcome->isEmpty() || fail(*outcome);
     }
     return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
 }

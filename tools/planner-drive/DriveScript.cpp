@@ -53,6 +53,15 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("expect-out-of-view"), {Shape::Rest}},
         {QStringLiteral("accessible"), {Shape::None}},
         {QStringLiteral("expect-accessible"), {Shape::RestText}},
+        // Taking the plan out of the planner and back.
+        {QStringLiteral("save-plan"), {Shape::Rest}},
+        {QStringLiteral("open-plan"), {Shape::Rest}},
+        {QStringLiteral("export-pdf"), {Shape::Rest}},
+        {QStringLiteral("print-pdf"), {Shape::Rest}},
+        {QStringLiteral("plan-name"), {Shape::RestText}},
+        {QStringLiteral("plan-notes"), {Shape::RestText}},
+        {QStringLiteral("copy"), {Shape::None}},
+        {QStringLiteral("expect-clipboard"), {Shape::RestText}},
     };
     return table;
 }

@@ -63,6 +63,8 @@ JsonValue mainState(const Main& m) {
         {QStringLiteral("selectedLensID"), number(m.selectedLensID())},
         {QStringLiteral("selectedLensIndex"), number(m.selectedLensIndex())},
         {QStringLiteral("selectedLensName"), text(m.selectedLensName())},
+        {QStringLiteral("planName"), text(m.planName())},
+        {QStringLiteral("planNotes"), text(m.planNotes())},
         {QStringLiteral("projectorXML"), JsonValue::boolean(m.projectorXML() != nullptr)},
         {QStringLiteral("floorProjectorXML"), entries(m.floorProjectorXML())},
         {QStringLiteral("ceilingProjectorXML"), entries(m.ceilingProjectorXML())},

@@ -1,7 +1,5 @@
 #include "CatalogueCheck.h"
 
-#include "CatalogueWalk.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -613,7 +611,7 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
     return Checker(document, catalogueFolder).run();
 }
 
-std::vector<Problem> checkCatalogue(const std::string& path, bool walk) {
+std::vector<Problem> checkCatalogue(const std::string& path, const DocumentCheck& further) {
     const LoadResult loaded = Document::load(path);
     if (!loaded.ok()) {
         // A parse error always has an offset; its line is 0 only for a document converted from
@@ -628,10 +626,10 @@ std::vector<Problem> checkCatalogue(const std::string& path, bool walk) {
         folder = ".";
     }
     std::vector<Problem> problems = checkDocument(*loaded.document, folder);
-    if (!walk) {
+    if (!further) {
         return problems;
     }
-    std::vector<Problem> walked = walkDocument(*loaded.document);
+    std::vector<Problem> walked = further(*loaded.document);
     problems.insert(problems.end(), std::make_move_iterator(walked.begin()),
                     std::make_move_iterator(walked.end()));
     std::stable_sort(problems.begin(), problems.end(),
@@ -639,8 +637,8 @@ std::vector<Problem> checkCatalogue(const std::string& path, bool walk) {
     return problems;
 }
 
-int runCatalogueCheck(const std::string& path, std::ostream& out) {
-    const std::vector<Problem> problems = checkCatalogue(path);
+int runCatalogueCheck(const std::string& path, std::ostream& out, const DocumentCheck& further) {
+    const std::vector<Problem> problems = checkCatalogue(path, further);
     for (const Problem& problem : problems) {
         if (problem.unreadable) {
             out << path << ": " << problem.message << '\n';

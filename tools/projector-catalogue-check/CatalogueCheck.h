@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@ struct Problem {
     bool unreadable = false;  // the file itself could not be read: nothing else was checked
 };
 
+// A further check of a parsed document, run after the checks of its form: the walk of every model
+// through the screens (walkDocument, CatalogueWalk.h), which needs the planner's read-out.
+using DocumentCheck = std::function<std::vector<Problem>(const Document&)>;
+
 // Everything wrong with the catalogue file at path, in line order; empty when it is clean: the file's
-// own faults (checkDocument) and what the walk of every model finds (walkDocument). Drawings are
-// looked up in the images/ folder beside the catalogue's own folder, as the planner does.
-// walk false leaves the walk out and checks the file's own form only.
-std::vector<Problem> checkCatalogue(const std::string& path, bool walk = true);
+// own faults (checkDocument) and what the further check finds. Drawings are looked up in the images/
+// folder beside the catalogue's own folder, as the planner does.
+std::vector<Problem> checkCatalogue(const std::string& path, const DocumentCheck& further = {});
 
 // The faults of a parsed document's own form; catalogueFolder is the folder the catalogue lies in
 // (its xml/).
@@ -29,6 +33,6 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
 
 // Checks path and writes one "FILE:LINE: message" line per problem to out. Returns the exit code of
 // the checker: 0 clean, 1 problems found, 2 the file cannot be read.
-int runCatalogueCheck(const std::string& path, std::ostream& out);
+int runCatalogueCheck(const std::string& path, std::ostream& out, const DocumentCheck& further = {});
 
 }  // namespace projector::catalogue

@@ -6,7 +6,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 
+#include "LensReadout.h"
 #include "projector/catalogue/Conversions.h"
 #include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
@@ -19,10 +21,11 @@ namespace projector::catalogue {
 
 namespace {
 
-// Plausible figures of a room. A throw distance beyond 1 km or an installation dimension beyond
-// 10 m (the height of a large hall) cannot be meant.
+// Plausible figures of a room. A throw distance beyond 1 km cannot be meant, nor an installation
+// figure (a height, an offset) beyond 100 m: the largest screen the catalogue may allow, 2,000
+// inches, is about 50 m across.
 constexpr double kMaxThrowM = 1000;
-constexpr double kMaxInstallationM = 10;
+constexpr double kMaxInstallationM = 100;
 // Metres in one unit of each unit code.
 double metresPer(const std::string& unit) {
     return unit == "I" ? 0.0254 : unit == "F" ? 0.3048 : 1.0;
@@ -43,72 +46,6 @@ struct Figure {
     double high;
     bool range;
 };
-
-// The figures the screens show for one lens, read from the projector. Every screen formats these
-// values; the walk reads the same getters the screens read, in one place, so that it can follow the
-// screens' read-out when they share one.
-std::vector<Figure> lensFigures(const sim::CProjector& p, int id, const std::string& unit, bool shiftShown,
-                                bool ceiling) {
-    std::vector<Figure> figures;
-    if (p.getIsShortFocusFixation(id)) {
-        figures.push_back({"throw distance", Kind::Throw, p.getThrowDistance(id, unit, ""), 0, false});
-    } else {
-        figures.push_back({"throw distance", Kind::Throw, p.getThrowDistance(id, unit, "MIN"),
-                           p.getThrowDistance(id, unit, "MAX"), true});
-    }
-    if (shiftShown) {
-        figures.push_back({"vertical lens shift", Kind::Shift, p.getVerticalLensShift(id, unit, "MIN"),
-                           p.getVerticalLensShift(id, unit, "MAX"), true});
-        figures.push_back({"horizontal lens shift", Kind::Shift, p.getHorizontalLensShift(id, unit, "MIN"),
-                           p.getHorizontalLensShift(id, unit, "MAX"), true});
-    }
-    figures.push_back({"screen to mount holes", Kind::Throw,
-                       p.getDistanceFromScreenTcMountHoles(id, unit, "MIN"),
-                       p.getDistanceFromScreenTcMountHoles(id, unit, "MAX"), true});
-    figures.push_back(
-        {ceiling ? "image centre from the ceiling" : "image centre from the floor", Kind::Installation,
-         ceiling ? p.getCeilingCenterOfScreen(unit) : p.getFloorCenterOfScreen(unit), 0, false});
-    figures.push_back({"image centre to lens centre", Kind::Installation,
-                       p.getCenterOfTheScreenCenterOfTheLens(unit), 0, false});
-    return figures;
-}
-
-// The texts the result screen and the result list show for the model as a whole: the distance from
-// the ceiling (floor) to the image's edge, and under the variants that give one, from the image's
-// edge to the lens centre.
-std::vector<std::pair<std::string, std::string>> modelTexts(const sim::CProjector& p, const std::string& unit,
-                                                            bool ceiling, const std::string& variant) {
-    std::vector<std::pair<std::string, std::string>> texts;
-    texts.emplace_back(ceiling ? "ceiling to the image's top edge" : "floor to the image's bottom edge",
-                       ceiling ? p.getCeilingTopOfTheScreen(unit) : p.getFloorBottomOfTheScreen(unit));
-    if (sim::variant::hasLensCentreToEdgeFigure(variant)) {
-        texts.emplace_back("image edge to lens centre", p.getCenterOfLensFromEdgeOfScreen(unit));
-    }
-    return texts;
-}
-
-// What is wrong with a text a screen shows, empty when nothing is.
-std::string faultOfText(const std::string& text) {
-    if (text.empty()) {
-        return "is empty";
-    }
-    for (const char* word : {"NaN", "Infinity", "inf", "nan"}) {
-        if (text.find(word) != std::string::npos) {
-            return "reads \"" + text + "\"";
-        }
-    }
-    return {};
-}
-
-// The figures a fixed-position screen shows for one lens: the shift range left on the other axis.
-Figure availableFigure(const sim::CProjector& p, int id, const std::string& unit, bool vertical) {
-    if (vertical) {
-        return {"available horizontal shift", Kind::Shift, p.getAvailableHorizontalLensShift(id, unit, "MIN"),
-                p.getAvailableHorizontalLensShift(id, unit, "MAX"), true};
-    }
-    return {"available vertical shift", Kind::Shift, p.getAvailableVerticalLensShift(id, unit, "MIN"),
-            p.getAvailableVerticalLensShift(id, unit, "MAX"), true};
-}
 
 // What is wrong with a figure, empty when nothing is.
 std::string faultOf(const Figure& f, const std::string& unit) {
@@ -131,6 +68,55 @@ std::string faultOf(const Figure& f, const std::string& unit) {
                " m";
     }
     return {};
+}
+
+// What is wrong with a text a screen shows, empty when nothing is: a number that is none.
+std::string faultOfText(const std::string& text) {
+    for (const char* word : {"NaN", "Infinity", "inf", "nan"}) {
+        if (text.find(word) != std::string::npos) {
+            return "reads \"" + text + "\"";
+        }
+    }
+    return {};
+}
+
+const char* unitTextOf(const std::string& unit) {
+    return unit == "I" ? " inch" : unit == "F" ? " feet" : " m";
+}
+
+// The texts of the result list's rows, with their captions.
+std::vector<std::pair<std::string, std::string>> listTexts(const LensReadout& r, int id) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& rows : {r.projectorDimensionRows(id), r.lensRows(id), r.calculationRows(id)}) {
+        for (const ResultListRecord& row : rows) {
+            if (const auto* text = std::get_if<std::string>(&row.data)) {
+                texts.emplace_back("result list \"" + row.label + "\"", *text);
+            } else {
+                const auto& sizes = std::get<ResultListSizes>(row.data);
+                for (const std::string* t : {&sizes.diagonal, &sizes.width, &sizes.height}) {
+                    texts.emplace_back("result list \"" + row.label + "\"", *t);
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+// The texts of the result screen, with their captions.
+std::vector<std::pair<std::string, std::string>> resultScreenTexts(const LensReadout& r, int id) {
+    const ResultTexts t = r.resultTexts(id);
+    std::vector<std::pair<std::string, std::string>> texts = {
+        {"result screen ceiling (floor) to image edge", t.ceilingToTopText},
+        {"result screen ceiling (floor) to image centre", t.ceilingToCenterOfImageText},
+        {"result screen lens centre height", t.ceilingToCenterOfLensText},
+        {"result screen projection distance", t.projectionDistanceText},
+        {"result screen lens centre offset", t.CenterToCenterText},
+        {"result screen extra distance", t.centerDistanceText},
+    };
+    for (std::size_t i = 0; i < t.pi.size(); ++i) {
+        texts.emplace_back("result screen dimension " + std::to_string(i + 1), t.pi[i]);
+    }
+    return texts;
 }
 
 class Walk {
@@ -177,9 +163,13 @@ class Walk {
         }
         sim::CProjector projector;
         setUpProjector(projector, model, model.id());
-        const bool modelShift = flagAnyCase(model.attribute("enable_lens_shift"));
-        const bool shiftSim = flagAnyCase(model.attribute("enable_shift_range_sim"));
-        const std::string variant = model.attribute("valiation_flag");
+        ReadoutChoices choices;
+        choices.variant = model.attribute("valiation_flag");
+        choices.modelShift = flagAnyCase(model.attribute("enable_lens_shift"));
+        choices.shiftSimulation = flagAnyCase(model.attribute("enable_shift_range_sim"));
+        // The last lens entry decides the cabinet size, as in the planner.
+        choices.whd = lenses.back().text("projector_information/whd");
+        const std::string& variant = choices.variant;
         const bool aspectRange = sim::variant::isShortThrow(variant);
         for (const bool ceiling : installations) {
             for (const Entry& screenEntry : screens) {
@@ -209,7 +199,7 @@ class Walk {
                             for (const char* unit : kUnits) {
                                 const Stop stop{ceiling, screenAspect, imageEntry.text("aspect"),
                                                 fit,     size,         unit};
-                                walkStop(model, lenses, projector, stop, modelShift, shiftSim);
+                                walkStop(model, lenses, projector, screen, stop, choices);
                             }
                         }
                     }
@@ -218,42 +208,49 @@ class Walk {
         }
     }
 
-    void walkStop(const Entry& model, const EntryList& lenses, sim::CProjector& p, const Stop& stop,
-                  bool modelShift, bool shiftSim) {
+    void walkStop(const Entry& model, const EntryList& lenses, sim::CProjector& p, const sim::CScreen& screen,
+                  const Stop& stop, ReadoutChoices choices) {
         const bool ceiling = stop.ceiling;
+        choices.ceiling = ceiling;
+        choices.unit = stop.unit;
+        choices.unitText = unitTextOf(stop.unit);
         // The projection distance screen starts from a distance of 1 m between the ceiling (floor) and
         // the image.
-        if (ceiling) {
-            p.SetCellingCenterOfScreen(1, "M");
-        } else {
-            p.SetFloorBottomOfScreen(1, "M");
-        }
-        p.Build();
-        for (const auto& [name, text] :
-             modelTexts(p, stop.unit, ceiling, model.attribute("valiation_flag"))) {
-            const std::string fault = faultOfText(text);
-            if (!fault.empty() && m_seen.insert(std::to_string(model.line()) + "/" + name).second) {
-                report(model, "model " + quoted(model.text("model")) + ": " + name + " " + fault + " (" +
-                                  stop.where() + ")");
+        const auto startDistance = [&] {
+            if (ceiling) {
+                p.SetCellingCenterOfScreen(1, "M");
+            } else {
+                p.SetFloorBottomOfScreen(1, "M");
             }
-        }
+            p.Build();
+        };
+        startDistance();
         for (const Entry& lens : lenses) {
             const int id = lens.id();
-            if (!p.checkEnableScreen(id, stop.size)) {
-                continue;  // the screens show "NA" for this lens at this size
+            const LensReadout r(p, screen, choices);
+            const DistanceRowTexts row = r.distanceRow(id);
+            if (row.distance == LensReadout::notApplicable) {
+                continue;  // the lens cannot serve this screen: every screen shows "NA" for it
             }
-            const bool shiftShown = modelShift || lens.attribute("enable_lens_shift") == "true";
-            for (const Figure& f : lensFigures(p, id, stop.unit, shiftShown, ceiling)) {
-                check(model, lens, f, stop);
+            const DistanceFigure distance = r.projectionDistance(id);
+            check(model, lens, {"throw distance", Kind::Throw, distance.min, distance.max, true}, stop);
+            checkTexts(model, lens, stop, {},
+                       {{"projection distance screen distance", row.distance},
+                        {"projection distance screen vertical shift", row.verticalShift},
+                        {"projection distance screen horizontal shift", row.horizontalShift}});
+            if (!choices.shiftSimulation) {
+                checkResult(model, lens, stop, r, {});
             }
         }
-        if (!shiftSim) {
+        if (!choices.shiftSimulation) {
             return;
         }
-        // Both fixed-position screens, at the ends and the middle of each lens's own shift range, as
-        // the panels show it: the range of the fixed axis, and the range left on the other axis
-        // wherever the position lies within it.
-        for (const bool vertical : {true, false}) {
+        // Both fixed-position screens, at the ends and the middle of each lens's own range, as the
+        // panels show it, and the result screen and list that follow them.
+        for (const FixedAxis axis : {FixedAxis::Vertical, FixedAxis::Horizontal}) {
+            const bool vertical = axis == FixedAxis::Vertical;
+            ReadoutChoices fixedChoices = choices;
+            fixedChoices.fixedVertical = vertical;
             const auto place = [&](double position) {
                 if (vertical) {
                     p.SetDistanceFromCeiling(position, stop.unit);
@@ -262,33 +259,77 @@ class Walk {
                 }
                 p.Build();
             };
-            const auto fixed = [&](int id) {
-                const char* name = vertical ? "fixed vertical range" : "fixed horizontal range";
-                return vertical ? Figure{name, Kind::Shift, p.getVerticalLensShift(id, stop.unit, "MIN"),
-                                         p.getVerticalLensShift(id, stop.unit, "MAX"), true}
-                                : Figure{name, Kind::Shift, p.getHorizontalLensShift(id, stop.unit, "MIN"),
-                                         p.getHorizontalLensShift(id, stop.unit, "MAX"), true};
-            };
             for (const Entry& lens : lenses) {
                 const int id = lens.id();
-                if (!p.checkEnableScreen(id, stop.size) || !p.getEnableLensShift(id)) {
+                const LensReadout r(p, screen, fixedChoices);
+                if (r.distanceRow(id).distance == LensReadout::notApplicable) {
                     continue;
                 }
                 place(vertical ? p.getInitialVerticalPosition(id, stop.unit)
                                : p.getInitialHorizontalPosition(id, stop.unit));
-                const Figure range = fixed(id);
-                check(model, lens, range, stop);
-                if (!std::isfinite(range.low) || !std::isfinite(range.high)) {
+                const PositionReach first = r.reach(id, axis, 0);
+                const char* fixedName = vertical ? "fixed vertical range" : "fixed horizontal range";
+                check(model, lens, {fixedName, Kind::Shift, first.low, first.high, true}, stop);
+                if (!std::isfinite(first.low) || !std::isfinite(first.high)) {
                     continue;
                 }
-                for (const double position : {range.low, (range.low + range.high) / 2, range.high}) {
+                const std::array<double, 3> positions = {first.low, (first.low + first.high) / 2, first.high};
+                for (std::size_t k = 0; k < positions.size(); ++k) {
+                    const double position = positions[k];
                     place(position);
-                    const Figure now = fixed(id);
-                    if (now.low <= position && position <= now.high) {
-                        check(model, lens, availableFigure(p, id, stop.unit, vertical), stop,
-                              " at the position " + sim::numberText(position));
+                    const std::string at = " at the position " + sim::numberText(position);
+                    const PositionReach now = r.reach(id, axis, position);
+                    if (now.available) {
+                        check(model, lens,
+                              {vertical ? "available horizontal shift" : "available vertical shift",
+                               Kind::Shift, now.otherLow, now.otherHigh, true},
+                              stop, at);
+                    }
+                    const PositionRowTexts row = r.positionRow(id, axis, position);
+                    checkTexts(model, lens, stop, at,
+                               {{"fixed-position panel distance", row.distance},
+                                {"fixed-position panel range", row.fixedValue},
+                                {"fixed-position panel available range", row.availableValue}});
+                    // The result screen and list, from the middle of the range (their texts are the same
+                    // at every position; a figure that breaks at an end shows on the panel already).
+                    if (now.available && k == 1) {
+                        checkResult(model, lens, stop, r, at);
                     }
                 }
+            }
+            startDistance();
+        }
+    }
+
+    // The result screen and the result list of a lens, as they would be opened now.
+    // Read in metres only: the unit changes how a figure is rounded, not whether it is a number, and
+    // the projection distance screen and the panels are read in every unit.
+    void checkResult(const Entry& model, const Entry& lens, const Stop& stop, const LensReadout& r,
+                     const std::string& at) {
+        if (stop.unit != "M") {
+            return;
+        }
+        const int id = lens.id();
+        const ResultPositions positions = r.resultPositions(id);
+        for (const auto& [name, position] :
+             {std::pair{"result screen lens centre height", positions.vertical},
+              std::pair{"result screen lens centre offset", positions.horizontal}}) {
+            if (position) {
+                check(model, lens, {name, Kind::Installation, position->lo, position->hi, position->range},
+                      stop, at);
+            }
+        }
+        checkTexts(model, lens, stop, at, resultScreenTexts(r, id));
+        checkTexts(model, lens, stop, at, listTexts(r, id));
+    }
+
+    void checkTexts(const Entry& model, const Entry& lens, const Stop& stop, const std::string& at,
+                    const std::vector<std::pair<std::string, std::string>>& texts) {
+        for (const auto& [name, text] : texts) {
+            const std::string fault = faultOfText(text);
+            if (!fault.empty() && m_seen.insert(std::to_string(lens.line()) + "/" + name).second) {
+                report(lens, "model " + quoted(model.text("model")) + ", lens " + quoted(lens.text("model")) +
+                                 ": " + name + " " + fault + at + " (" + stop.where() + ")");
             }
         }
     }

@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "CatalogueCheck.h"
+#include "CatalogueWalk.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: projector-catalogue-check FILE\n";
         return 2;
     }
-    return projector::catalogue::runCatalogueCheck(argv[1], std::cout);
+    return projector::catalogue::runCatalogueCheck(argv[1], std::cout, projector::catalogue::walkDocument);
 }

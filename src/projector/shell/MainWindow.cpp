@@ -13,6 +13,7 @@
 
 #include "Main.h"
 #include "Navigation.h"
+#include "projector/plan/PlanActions.h"
 #include "projector/shell/AboutView.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
@@ -94,6 +95,8 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     installAccessibility();
     m_focusRing = new FocusRing(this);
     qApp->installEventFilter(this);
+
+    m_planActions = new plan::PlanActions(m_main, *this);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -185,6 +188,21 @@ void MainWindow::showProcess(const QString& process) {
     }
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && isAncestorOf(focused)) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    for (qsizetype n = 0; n < m_tabParts.size(); ++n) {
+        QWidget* w = m_tabParts.at(next ? n : m_tabParts.size() - 1 - n);
+        if (w != nullptr && w->isVisible() && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
     // Tab goes through the parts in reading order: by lines from the top, left to right on a line.
     QList<QWidget*> parts;
@@ -208,8 +226,16 @@ void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
         const int lb = pb.y() / readingLinePx;
         return la != lb ? la < lb : pa.x() < pb.x();
     });
+    // The title band's plan actions come last, after Next, so Tab still starts on the screen.
+    if (m_planActions != nullptr) {
+        parts.append(m_planActions->tabParts());
+    }
     for (qsizetype i = 1; i < parts.size(); ++i) {
         setTabOrder(parts[i - 1], parts[i]);
+    }
+    m_tabParts.clear();
+    for (QWidget* w : parts) {
+        m_tabParts.append(w);
     }
     if (focus == nullptr && focusFirst) {
         for (QWidget* w : parts) {
@@ -231,7 +257,8 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
         for (QObject* child : children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget != nullptr && widget != old && widget != view && widget != m_title &&
-                widget != m_next && widget != m_back && widget != m_focusRing && !widget->isWindow()) {
+                widget != m_next && widget != m_back && widget != m_focusRing && !widget->isWindow() &&
+                !widget->property(shellPartProperty).toBool()) {
                 widget->hide();
                 overlays.append(widget);
             }
@@ -265,6 +292,9 @@ void MainWindow::updateControls() {
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));
+    if (m_planActions != nullptr) {
+        m_planActions->viewChanged(m_viewName);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,10 @@ class QLabel;
 
 namespace projector {
 class Main;
+namespace plan {
+class PlanActions;
 }
+}  // namespace projector
 
 namespace projector::ui {
 
@@ -41,6 +44,12 @@ class MainWindow : public QWidget {
     static bool carriesNext(const std::string& process);
     static bool carriesBack(const std::string& process);
 
+    // The plan actions in the title band: save, open, export, print and copy.
+    plan::PlanActions* planActions() const { return m_planActions; }
+    // Parts of the window that stay when the view changes carry this property (true); everything
+    // else a screen put on the window goes with it.
+    static constexpr const char* shellPartProperty = "shellPart";
+
   signals:
     // Cancel on the agreement view; the application ends right after.
     void cancelled();
@@ -49,6 +58,9 @@ class MainWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     // Notes whether the person last used the keyboard or the pointer in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab with nothing focused starts on the screen's first part (Shift+Tab on the last), whatever
+    // order the window's parts were made in.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void showAgreement();
@@ -68,7 +80,10 @@ class MainWindow : public QWidget {
     QLabel* m_title = nullptr;
     ActionButton* m_next = nullptr;
     ActionButton* m_back = nullptr;
+    plan::PlanActions* m_planActions = nullptr;
     FocusRing* m_focusRing = nullptr;
+    // The parts Tab visits, in the order arrangeFocus set.
+    QList<QPointer<QWidget>> m_tabParts;
     // A screen opened by the keyboard gives its first part the focus; one opened by the pointer not.
     bool m_keyboardLast = false;
 };

@@ -65,11 +65,24 @@ void TypeButton::paintArtwork(QPainter& p) {
     p.drawText(QRectF(r.left(), r.bottom() - 40, r.width(), 32), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+QString TypeSelect::fitName(const std::string& code) {
+    if (code == "1") {
+        return QStringLiteral("Fill the screen");
+    }
+    if (code == "2") {
+        return QStringLiteral("Fit to screen width");
+    }
+    if (code == "3") {
+        return QStringLiteral("Fit to screen height");
+    }
+    return {};
+}
+
 TypeSelect::TypeSelect(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setObjectName(QStringLiteral("typeSelect"));
-    m_type1 = new TypeButton(QStringLiteral("type1"), QStringLiteral("Fill the screen"), this);
-    m_type2 = new TypeButton(QStringLiteral("type2"), QStringLiteral("Fit to screen width"), this);
-    m_type3 = new TypeButton(QStringLiteral("type3"), QStringLiteral("Fit to screen height"), this);
+    m_type1 = new TypeButton(QStringLiteral("type1"), fitName("1"), this);
+    m_type2 = new TypeButton(QStringLiteral("type2"), fitName("2"), this);
+    m_type3 = new TypeButton(QStringLiteral("type3"), fitName("3"), this);
     int x = 0;
     for (TypeButton* b : {m_type1, m_type2, m_type3}) {
         b->move(x, 0);

@@ -34,6 +34,9 @@ class TypeSelect : public QWidget {
     // Starts from Main's fit code and the relation of its screen and image aspects.
     TypeSelect(Main& main, QWidget* parent);
 
+    // The caption of a fit code's button ("Fill the screen", ...); empty for any other code.
+    static QString fitName(const std::string& code);
+
     const std::string& selectedType() const { return m_selectedType; }
     // Stores the code and writes Main's fit code; "2" and "3" also mark the fit.
     void setSelectedType(const std::string& code);

@@ -174,12 +174,20 @@ void ProjectionDistance::buildCaptions() {
                                           headingHeight);
 }
 
+QStringList ProjectionDistance::columnTitles() const {
+    // The shift caption's second line says what the range is measured from.
+    return {m_lensHeading->text(), m_txtDistance->text(),
+            m_verticalShiftRangeText->text().replace(QLatin1Char('\n'), QLatin1String(", ")),
+            m_horizontalHeading->text()};
+}
+
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
                           QRect(tableX, headingY, columns.lensX, headingHeight), this);
-    ui::makeColumnHeading(QStringLiteral("Lens"),
-                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
+    m_lensHeading = ui::makeColumnHeading(
+        QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
+        this);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
@@ -190,7 +198,7 @@ void ProjectionDistance::buildHeadings() {
     if (rearSurface) {
         m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
     }
-    ui::makeColumnHeading(
+    m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 

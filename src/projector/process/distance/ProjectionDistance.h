@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     std::vector<ui::ProjectionDistanceTable::Refresh> getDataVector() const;
 
     ui::ProjectionDistanceTable* table() const { return m_table; }
+    // The titles above the lens, distance and two shift columns, as the screen shows them.
+    QStringList columnTitles() const;
 
   private:
     void createProjectionDistanceTable();
@@ -65,7 +68,9 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
 
     ui::NumericInput* m_input = nullptr;
     ui::Unit* m_unit = nullptr;
+    QLabel* m_lensHeading = nullptr;
     QLabel* m_txtDistance = nullptr;
+    QLabel* m_horizontalHeading = nullptr;
     ui::StateCaption* m_ceilingToTopText = nullptr;
     ui::StateCaption* m_verticalShiftRangeText = nullptr;
     QLabel* m_forSpyderText = nullptr;

@@ -1,9 +1,9 @@
 #include "projector/process/result/ResultView.h"
 
-#include <utility>
-
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/ui/Theme.h"
@@ -162,6 +162,14 @@ void ResultView::setView(const QString& name) {
 }
 
 void ResultView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // A report renders the view onto a PDF or a printer: painted there directly, so it stays vector
+    // artwork at any zoom. The screen shows a cached picture.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.fillRect(rect(), theme::panel);
+        paintContent(painter);
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     const QString key = QStringLiteral("%1|%2").arg(m_view).arg(dpr);
     if (key != m_cacheKey) {
@@ -169,18 +177,21 @@ void ResultView::paintEvent(QPaintEvent*) {
         m_cache.setDevicePixelRatio(dpr);
         m_cache.fill(theme::panel);
         QPainter p(&m_cache);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_view == optionView) {
-            paintOption(p);
-        } else {
-            ResultDrawing::paint(p, m_view, m_figures);
-        }
+        paintContent(p);
         m_cacheKey = key;
     }
-    QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
+}
+
+void ResultView::paintContent(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_view == optionView) {
+        paintOption(p);
+    } else {
+        ResultDrawing::paint(p, m_view, m_figures);
+    }
 }
 
 std::optional<QPointF> ResultView::featurePoint(std::size_t label) const {

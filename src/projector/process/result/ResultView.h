@@ -96,6 +96,7 @@ class ResultView : public QWidget {
   private:
     QLabel* field(const char* name);
     void showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align);
+    void paintContent(QPainter& p);
     void paintOption(QPainter& p);
 
     ResultTexts m_texts;

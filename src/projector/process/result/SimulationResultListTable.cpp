@@ -17,6 +17,12 @@ namespace {
 constexpr double wheelNotchPx = 30;  // one wheel notch or arrow key: about one row
 }  // namespace
 
+const std::array<QString, 3>& SimulationResultListTable::sectionTitles() {
+    static const std::array<QString, 3> titles{QStringLiteral("Projector Dimensions"), QStringLiteral("Lens"),
+                                               QStringLiteral("Calculation Results")};
+    return titles;
+}
+
 SimulationResultListTable::SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
                                                      const std::vector<ResultListRecord>& lensRows,
                                                      const std::vector<ResultListRecord>& calculationRows,
@@ -35,11 +41,11 @@ SimulationResultListTable::SimulationResultListTable(const std::vector<ResultLis
     m_window->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    addTitle(QStringLiteral("Projector Dimensions"));
+    addTitle(sectionTitles()[0]);
     addRecords(projectorRows);
-    addTitle(QStringLiteral("Lens"));
+    addTitle(sectionTitles()[1]);
     addRecords(lensRows);
-    addTitle(QStringLiteral("Calculation Results"));
+    addTitle(sectionTitles()[2]);
     addRecords(calculationRows);
     m_content->setGeometry(0, 0, windowWidth, m_bottom);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +31,8 @@ class SimulationResultListTable : public QWidget {
     static constexpr int windowHeight = 345;
     static constexpr int trackGap = 3;
     static constexpr int trackWidth = 12;
+    // The titles of the three sections, in their order.
+    static const std::array<QString, 3>& sectionTitles();
 
     SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
                               const std::vector<ResultListRecord>& lensRows,

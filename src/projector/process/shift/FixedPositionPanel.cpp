@@ -208,15 +208,19 @@ void FixedPositionPanel::buildCaption() {
     m_caption->setGeometry(16, 58, 340, 58);
 }
 
-void FixedPositionPanel::buildHeadings() {
-    using Item = ui::AvailableShiftRangeTabelItem;
+QStringList FixedPositionPanel::columnTitles() const {
     const bool vertical = m_axis == Axis::Vertical;
-    const QString titles[4] = {
+    return {
         QStringLiteral("Lens"),
         QStringLiteral("Projection distance"),
         vertical ? QStringLiteral("Vertical position range") : QStringLiteral("Horizontal position range"),
         vertical ? QStringLiteral("Available horizontal shift") : QStringLiteral("Available vertical shift"),
     };
+}
+
+void FixedPositionPanel::buildHeadings() {
+    using Item = ui::AvailableShiftRangeTabelItem;
+    const QStringList titles = columnTitles();
     for (int i = 0; i < Item::cellCount; ++i) {
         ui::makeColumnHeading(
             titles[i], QRect(tableX + Item::cellX[i], headingY, Item::cellWidth[i], headingHeight), this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     std::vector<std::string> getAvailableData() const;
 
     ui::AvailableShiftRangeTabel* table() const { return m_table; }
+    // The titles above the table's four columns.
+    QStringList columnTitles() const;
     ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
     // The row the envelope shows: the one pointed at, else the one picked, else the first available
     // lens, else the first lens (-1 without lenses).

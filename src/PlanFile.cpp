@@ -1,0 +1,241 @@
+#include "PlanFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Main.h"
+
+namespace projector {
+
+namespace {
+
+QString qs(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// One field of the plan: its key, how it is written and how it is read back. A reader returns the
+// empty text when the value is acceptable, else what it should have been.
+struct Field {
+    const char* key;
+    std::function<QJsonValue(const Plan&)> write;
+    std::function<QString(const QJsonValue&, Plan&)> read;
+    bool required = true;
+};
+
+QJsonValue textValue(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Not-a-number (a distance that was never a number) is written as null.
+QJsonValue numberValue(double v) {
+    return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+}
+
+auto anyText(std::string Plan::*member) {
+    return [member](const QJsonValue& v, Plan& plan) -> QString {
+        if (!v.isString()) {
+            return QStringLiteral("a text");
+        }
+        plan.*member = v.toString().toStdString();
+        return {};
+    };
+}
+
+auto oneOf(std::string Plan::*member, QStringList allowed) {
+    return [member, allowed](const QJsonValue& v, Plan& plan) -> QString {
+        if (!v.isString() || !allowed.contains(v.toString())) {
+            return QStringLiteral("one of \"%1\"").arg(allowed.join(QStringLiteral("\", \"")));
+        }
+        plan.*member = v.toString().toStdString();
+        return {};
+    };
+}
+
+auto wholeNumber(int Plan::*member) {
+    return [member](const QJsonValue& v, Plan& plan) -> QString {
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 2147483647.0) {
+            return QStringLiteral("a whole number");
+        }
+        plan.*member = static_cast<int>(d);
+        return {};
+    };
+}
+
+auto number(double Plan::*member, bool nullable) {
+    return [member, nullable](const QJsonValue& v, Plan& plan) -> QString {
+        if (nullable && v.isNull()) {
+            plan.*member = std::numeric_limits<double>::quiet_NaN();
+            return {};
+        }
+        if (!v.isDouble()) {
+            return nullable ? QStringLiteral("a number or null") : QStringLiteral("a number");
+        }
+        plan.*member = v.toDouble();
+        return {};
+    };
+}
+
+const QStringList units{qs("I"), qs("M"), qs("F")};
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> table = {
+        {"installation", [](const Plan& p) { return textValue(p.installation); },
+         oneOf(&Plan::installation, {qs("Ceiling"), qs("Floor")})},
+        {"series", [](const Plan& p) { return textValue(p.series); }, anyText(&Plan::series)},
+        {"modelId", [](const Plan& p) { return QJsonValue(p.modelId); }, wholeNumber(&Plan::modelId)},
+        {"modelName", [](const Plan& p) { return textValue(p.modelName); }, anyText(&Plan::modelName)},
+        {"screenAspect", [](const Plan& p) { return textValue(p.screenAspect); },
+         anyText(&Plan::screenAspect)},
+        {"screenSize", [](const Plan& p) { return numberValue(p.screenSize); },
+         number(&Plan::screenSize, false)},
+        {"screenSizeUnit", [](const Plan& p) { return textValue(p.screenSizeUnit); },
+         oneOf(&Plan::screenSizeUnit, units)},
+        {"screenSizeDirection", [](const Plan& p) { return textValue(p.screenSizeDirection); },
+         oneOf(&Plan::screenSizeDirection, {qs("D"), qs("W"), qs("H")})},
+        {"imageAspect", [](const Plan& p) { return textValue(p.imageAspect); }, anyText(&Plan::imageAspect)},
+        {"fit", [](const Plan& p) { return textValue(p.fit); },
+         oneOf(&Plan::fit, {qs("1"), qs("2"), qs("3")})},
+        {"distance", [](const Plan& p) { return numberValue(p.distance); }, number(&Plan::distance, true)},
+        {"unit", [](const Plan& p) { return textValue(p.unit); }, oneOf(&Plan::unit, units)},
+        {"fixedDirection", [](const Plan& p) { return textValue(p.fixedDirection); },
+         oneOf(&Plan::fixedDirection, {qs("Fixed Vertical"), qs("Fixed Horizontal")})},
+        {"fixedPosition", [](const Plan& p) { return numberValue(p.fixedPosition); },
+         number(&Plan::fixedPosition, true)},
+        {"fixedUnit", [](const Plan& p) { return textValue(p.fixedUnit); }, oneOf(&Plan::fixedUnit, units)},
+        {"lensId", [](const Plan& p) { return QJsonValue(p.lensId); }, wholeNumber(&Plan::lensId)},
+        {"lensName", [](const Plan& p) { return textValue(p.lensName); }, anyText(&Plan::lensName)},
+        {"planName", [](const Plan& p) { return textValue(p.planName); }, anyText(&Plan::planName), false},
+        {"notes", [](const Plan& p) { return textValue(p.notes); }, anyText(&Plan::notes), false},
+    };
+    return table;
+}
+
+}  // namespace
+
+Plan planOf(const Main& main) {
+    Plan p;
+    p.installation = main.howToUse();
+    p.series = main.selectedModelSeries();
+    p.modelId = main.projectorID();
+    p.modelName = main.selectedModelXML().text("model");
+    p.screenAspect = main.screenAspect();
+    p.screenSize = main.screenSize();
+    p.screenSizeUnit = main.selectedScreenSizeUnit();
+    p.screenSizeDirection = main.selectedDirection();
+    p.imageAspect = main.imageAspect();
+    p.fit = main.selectedType();
+    p.distance = main.distance();
+    p.unit = main.selectedUnit();
+    p.fixedDirection = main.fixedDirection();
+    // The position the panel worked with, which is the typed one once the person has typed.
+    p.fixedPosition = main.fixedPosition();
+    p.fixedUnit = main.fixedUnit();
+    p.lensId = main.selectedLensID();
+    p.lensName = main.selectedLensName();
+    p.planName = main.planName();
+    p.notes = main.planNotes();
+    return p;
+}
+
+QByteArray planToJson(const Plan& plan) {
+    // A JSON object keeps its keys sorted; the header is written as an object of its own ahead of
+    // the choices so a reader sees at once what the file is.
+    QJsonObject header;
+    header.insert(QStringLiteral("format"), QString::fromLatin1(planFile::format));
+    header.insert(QStringLiteral("version"), planFile::version);
+    QJsonObject body;
+    for (const Field& f : fields()) {
+        body.insert(QString::fromLatin1(f.key), f.write(plan));
+    }
+    QByteArray head = QJsonDocument(header).toJson(QJsonDocument::Indented);
+    const QByteArray rest = QJsonDocument(body).toJson(QJsonDocument::Indented);
+    head.chop(head.size() - head.lastIndexOf('}'));  // "{ ...header...\n"
+    while (head.endsWith('\n')) {
+        head.chop(1);
+    }
+    return head + ",\n" + rest.mid(rest.indexOf('{') + 2);
+}
+
+PlanRead planFromJson(const QByteArray& bytes) {
+    if (bytes.size() > planFile::maxBytes) {
+        return {std::nullopt, QStringLiteral("is too large to be a plan (%1 bytes)").arg(bytes.size())};
+    }
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        return {std::nullopt,
+                QStringLiteral("is damaged: %1 at byte %2").arg(parse.errorString()).arg(parse.offset)};
+    }
+    if (!doc.isObject()) {
+        return {std::nullopt, QStringLiteral("is not a plan")};
+    }
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("format")).toString() != QLatin1String(planFile::format)) {
+        return {std::nullopt, QStringLiteral("is not a plan of this planner")};
+    }
+    const QJsonValue version = o.value(QStringLiteral("version"));
+    const double v = version.toDouble(std::nan(""));
+    if (!version.isDouble() || v != std::trunc(v) || v < 1) {
+        return {std::nullopt, QStringLiteral("is damaged: \"version\" must be a whole number from 1")};
+    }
+    if (v > planFile::version) {
+        return {std::nullopt,
+                QStringLiteral("was written by a newer planner (plan version %1; this one reads "
+                               "version %2)")
+                    .arg(v)
+                    .arg(planFile::version)};
+    }
+    Plan plan;
+    for (const Field& f : fields()) {
+        const QString key = QString::fromLatin1(f.key);
+        if (!o.contains(key)) {
+            if (f.required) {
+                return {std::nullopt, QStringLiteral("is damaged: \"%1\" is missing").arg(key)};
+            }
+            continue;
+        }
+        const QString wanted = f.read(o.value(key), plan);
+        if (!wanted.isEmpty()) {
+            return {std::nullopt, QStringLiteral("is damaged: \"%1\" must be %2").arg(key, wanted)};
+        }
+    }
+    return {plan, {}};
+}
+
+PlanRead readPlanFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+    }
+    // Read one byte more than a plan may hold, so a larger file is told apart without reading it all.
+    return planFromJson(file.read(planFile::maxBytes + 1));
+}
+
+QString withPlanEnding(const QString& path) {
+    const QString ending = QString::fromLatin1(planFile::ending);
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
+bool writePlanFile(const QString& path, const Plan& plan, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
+        return false;
+    }
+    file.write(planToJson(plan));
+    if (!file.commit()) {
+        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace projector

@@ -1,0 +1,391 @@
+#include "projector/plan/PlanActions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+
+#include "Main.h"
+#include "Navigation.h"
+#include "projector/plan/PlanReplay.h"
+#include "projector/plan/PlanReport.h"
+#include "projector/plan/PlanText.h"
+#include "projector/plan/ReportFigures.h"
+#include "projector/process/distance/ProjectionDistance.h"
+#include "projector/process/shift/FixedPositionPanel.h"
+#include "projector/shell/ActionButton.h"
+#include "projector/shell/MainWindow.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::plan {
+
+namespace theme = ui::theme;
+
+namespace {
+
+constexpr int stripRight = 16;
+constexpr int stripHeight = 32;
+constexpr int buttonGap = 8;
+// The notice sits in the footer between Back and Next, clear of every screen's own parts.
+constexpr int noticeLeft = 148;
+constexpr int noticeWidth = 558;
+constexpr int noticeBottom = 474;
+
+bool isResultView(const QString& view) {
+    return view == QLatin1String(processName::SimulatinoResult.data()) ||
+           view == QLatin1String(processName::SimulatinoResultList.data());
+}
+
+// The lens-table screens, whose table Ctrl+C copies.
+bool isTableView(const QString& view) {
+    return view == QLatin1String(processName::ProjectionDistance.data()) ||
+           isFixedPositionProcess(view.toStdString());
+}
+
+ui::ActionButton* stripButton(const QString& name, const QString& text, QWidget* strip) {
+    auto* b =
+        new ui::ActionButton(text, ui::ActionButton::Kind::Secondary, ui::ActionButton::Arrow::None, strip);
+    b->setObjectName(name);
+    const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
+    b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
+    // Tab reaches the strip after the screen, Back and Next (the window orders it so), and a click
+    // leaves no focus ring behind, as with every other button.
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// The notice under the title band; a click puts it away.
+class Notice : public QLabel {
+  public:
+    explicit Notice(QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("planNotice"));
+        setWordWrap(true);
+        setFont(theme::font(theme::smallSize + 1, true));
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::PointingHandCursor);
+        hide();
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        hide();
+        event->accept();
+    }
+};
+
+// Without a display (the offscreen platform of scripts and tests) nobody can answer a dialog, and a
+// modal one would wait for ever.
+bool canAsk() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+}  // namespace
+
+PlanActions::PlanActions(Main& main, ui::MainWindow& window)
+    : QObject(&window), m_main(main), m_window(window) {
+    m_strip = new QWidget(&window);
+    m_strip->setObjectName(QStringLiteral("planActions"));
+    m_strip->setProperty(ui::MainWindow::shellPartProperty, true);
+    m_open = stripButton(QStringLiteral("openPlan"), QStringLiteral("Open plan\u2026"), m_strip);
+    m_save = stripButton(QStringLiteral("savePlan"), QStringLiteral("Save plan\u2026"), m_strip);
+    m_export = stripButton(QStringLiteral("exportPdf"), QStringLiteral("Export PDF\u2026"), m_strip);
+    m_print = stripButton(QStringLiteral("print"), QStringLiteral("Print\u2026"), m_strip);
+    m_copy = stripButton(QStringLiteral("copy"), QStringLiteral("Copy"), m_strip);
+    m_open->setToolTip(QStringLiteral("Open a saved plan (Ctrl+O)"));
+    m_save->setToolTip(QStringLiteral("Save the choices of this plan (Ctrl+S)"));
+    m_export->setToolTip(QStringLiteral("Write the report as a PDF file (Ctrl+E)"));
+    m_print->setToolTip(QStringLiteral("Print the report (Ctrl+P)"));
+    m_copy->setToolTip(QStringLiteral("Copy the result list as tab-separated text (Ctrl+C)"));
+    connect(m_open, &QAbstractButton::clicked, this, &PlanActions::openInteractive);
+    connect(m_save, &QAbstractButton::clicked, this, &PlanActions::saveInteractive);
+    connect(m_export, &QAbstractButton::clicked, this, &PlanActions::exportInteractive);
+    connect(m_print, &QAbstractButton::clicked, this, &PlanActions::printInteractive);
+    connect(m_copy, &QAbstractButton::clicked, this, &PlanActions::copy);
+
+    m_notice = new Notice(&window);
+    m_notice->setProperty(ui::MainWindow::shellPartProperty, true);
+
+    m_openKey = new QShortcut(QKeySequence::Open, &window, this, &PlanActions::openInteractive);
+    m_saveKey = new QShortcut(QKeySequence::Save, &window, this, &PlanActions::saveInteractive);
+    m_printKey = new QShortcut(QKeySequence::Print, &window, this, &PlanActions::printInteractive);
+    m_exportKey =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window, this, &PlanActions::exportInteractive);
+    m_copyKey = new QShortcut(QKeySequence::Copy, &window, this, &PlanActions::copy);
+    qApp->installEventFilter(this);
+    viewChanged(QStringLiteral("agreement"));
+}
+
+PlanActions::~PlanActions() = default;
+
+bool PlanActions::eventFilter(QObject* watched, QEvent* event) {
+    // A number input takes Ctrl+C for itself, even with nothing selected; then the table is what a
+    // person means to copy, so the input does not get to claim the key.
+    if (event->type() == QEvent::ShortcutOverride && m_copyKey->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* input = qobject_cast<QLineEdit*>(watched);
+        if (key->matches(QKeySequence::Copy) && input != nullptr && !input->hasSelectedText() &&
+            m_window.isAncestorOf(input)) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QList<QWidget*> PlanActions::tabParts() const {
+    return {m_open, m_save, m_export, m_print, m_copy};
+}
+
+void PlanActions::viewChanged(const QString& viewName) {
+    const bool changed = viewName != m_viewName;
+    m_viewName = viewName;
+    const bool start = viewName == QLatin1String("start");
+    const bool result = isResultView(viewName);
+    m_open->setVisible(start);
+    for (ui::ActionButton* b : {m_save, m_export, m_print, m_copy}) {
+        b->setVisible(result);
+    }
+    m_openKey->setEnabled(start);
+    for (QShortcut* key : {m_saveKey, m_exportKey, m_printKey}) {
+        key->setEnabled(result);
+    }
+    m_copyKey->setEnabled(result || isTableView(viewName));
+
+    int x = 0;
+    for (ui::ActionButton* b : {m_open, m_save, m_export, m_print, m_copy}) {
+        if (b->isVisibleTo(m_strip)) {
+            b->move(x, 0);
+            x += b->width() + buttonGap;
+        }
+    }
+    const int width = std::max(0, x - buttonGap);
+    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2,
+                         width, stripHeight);
+    m_strip->setVisible(width > 0);
+    m_strip->raise();
+    if (changed && !isBusy()) {
+        m_notice->hide();
+    }
+    if (start && !m_pendingPlan.isEmpty()) {
+        const QString path = std::exchange(m_pendingPlan, QString());
+        openPlan(path);
+    }
+}
+
+QString PlanActions::fileName(const QString& path) const {
+    return QFileInfo(path).fileName();
+}
+
+void PlanActions::showNotice(const QString& text, bool problem) {
+    m_notice->setText(text);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                           " border-radius: 6px; padding: 6px 12px; }")
+                                .arg((problem ? theme::naViolet : theme::accentSoft).name(),
+                                     theme::ink.name(),
+                                     (problem ? theme::naViolet.darker(130) : theme::accent).name()));
+    m_notice->setFixedWidth(noticeWidth);
+    const int height = std::max(40, m_notice->heightForWidth(noticeWidth));
+    m_notice->setFixedHeight(height);
+    m_notice->move(noticeLeft, noticeBottom - height);
+    m_notice->show();
+    m_notice->raise();
+}
+
+bool PlanActions::canShowDialogs() {
+    if (!canAsk()) {
+        showNotice(QStringLiteral("This action asks in a dialog, which needs a display."), true);
+        return false;
+    }
+    return true;
+}
+
+bool PlanActions::askDetails() {
+    if (!canShowDialogs()) {
+        return false;
+    }
+    QDialog dialog(&m_window);
+    dialog.setWindowTitle(QStringLiteral("Plan details"));
+    auto* form = new QFormLayout(&dialog);
+    auto* name = new QLineEdit(QString::fromStdString(m_main.planName()), &dialog);
+    name->setPlaceholderText(QStringLiteral("Optional, for example the room or the customer"));
+    auto* notes = new QPlainTextEdit(QString::fromStdString(m_main.planNotes()), &dialog);
+    notes->setPlaceholderText(QStringLiteral("Optional notes for the report"));
+    form->addRow(QStringLiteral("Plan name"), name);
+    form->addRow(QStringLiteral("Notes"), notes);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    m_main.setPlanName(name->text().trimmed().toStdString());
+    m_main.setPlanNotes(notes->toPlainText().trimmed().toStdString());
+    return true;
+}
+
+void PlanActions::saveInteractive() {
+    if (!isResultView(m_viewName) || !askDetails()) {
+        return;
+    }
+    const QString suggested = QString::fromStdString(m_main.planName().empty() ? "plan" : m_main.planName());
+    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save plan"),
+                                                      suggested + QString::fromLatin1(planFile::ending),
+                                                      QStringLiteral("Plans (*.plan.json)"));
+    if (!path.isEmpty()) {
+        savePlan(path);
+    }
+}
+
+void PlanActions::openInteractive() {
+    if (m_viewName != QLatin1String("start")) {
+        return;
+    }
+    if (!canShowDialogs()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(&m_window, QStringLiteral("Open plan"), QString(),
+                                                      QStringLiteral("Plans (*.plan.json);;All files (*)"));
+    if (!path.isEmpty()) {
+        openPlan(path);
+    }
+}
+
+void PlanActions::exportInteractive() {
+    if (!isResultView(m_viewName) || !askDetails()) {
+        return;
+    }
+    const QString suggested = QString::fromStdString(m_main.planName().empty() ? "plan" : m_main.planName());
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export PDF"),
+                                     suggested + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty()) {
+        exportPdf(path);
+    }
+}
+
+void PlanActions::printInteractive() {
+    if (!isResultView(m_viewName) || !askDetails()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPages(printer);
+    QPrintDialog dialog(&printer, &m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        printTo(printer);
+    }
+}
+
+bool PlanActions::savePlan(const QString& path) {
+    const QString target = withPlanEnding(path);
+    QString error;
+    if (!writePlanFile(target, planOf(m_main), &error)) {
+        showNotice(QStringLiteral("The plan %1 %2.").arg(fileName(target), error), true);
+        return false;
+    }
+    showNotice(QStringLiteral("Saved the plan as %1.").arg(fileName(target)));
+    return true;
+}
+
+bool PlanActions::openPlan(const QString& path) {
+    if (isBusy()) {
+        return false;
+    }
+    const PlanRead read = readPlanFile(path);
+    if (!read.plan) {
+        showNotice(QStringLiteral("The file %1 %2. Nothing was changed.").arg(fileName(path), read.error),
+                   true);
+        return false;
+    }
+    m_main.setPlanName(read.plan->planName);
+    m_main.setPlanNotes(read.plan->notes);
+    m_openingFile = fileName(path);
+    m_replay = std::make_unique<PlanReplay>(m_main, m_window, *read.plan);
+    connect(m_replay.get(), &PlanReplay::finished, this, &PlanActions::replayFinished);
+    m_replay->start();
+    return true;
+}
+
+void PlanActions::replayFinished() {
+    const QStringList problems = m_replay->problems();
+    if (problems.isEmpty() && m_replay->reachedResult()) {
+        showNotice(QStringLiteral("Opened the plan %1.").arg(m_openingFile));
+    } else {
+        showNotice(QStringLiteral("Opened the plan %1 as far as it goes. %2")
+                       .arg(m_openingFile, problems.join(QLatin1Char(' '))),
+                   true);
+    }
+    // Deleted once the signal that led here has returned.
+    m_replay.release()->deleteLater();
+}
+
+bool PlanActions::onResultView() const {
+    return isResultView(m_viewName);
+}
+
+bool PlanActions::isBusy() const {
+    return m_replay != nullptr && m_replay->isRunning();
+}
+
+bool PlanActions::exportPdf(const QString& path) {
+    if (!isResultView(m_viewName)) {
+        return false;
+    }
+    QString error;
+    if (!writeReportPdf(m_main, path, detailsOf(m_main), &error)) {
+        showNotice(QStringLiteral("The report %1 %2.").arg(fileName(path), error), true);
+        return false;
+    }
+    showNotice(QStringLiteral("Wrote the report %1.").arg(fileName(path)));
+    return true;
+}
+
+bool PlanActions::printTo(QPrinter& printer) {
+    if (!isResultView(m_viewName)) {
+        return false;
+    }
+    if (paintReport(m_main, printer, detailsOf(m_main)) == 0) {
+        showNotice(QStringLiteral("The report could not be printed."), true);
+        return false;
+    }
+    showNotice(QStringLiteral("Sent the report to the printer."));
+    return true;
+}
+
+QString PlanActions::copyText() const {
+    QWidget* view = m_window.currentView();
+    if (isResultView(m_viewName)) {
+        return resultListText(resultListOf(m_main));
+    }
+    if (const auto* distances = qobject_cast<const process::ProjectionDistance*>(view)) {
+        return lensTableText(distanceTableOf(*distances, m_main));
+    }
+    if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
+        return lensTableText(fixedPositionTableOf(*panel, m_main));
+    }
+    return {};
+}
+
+bool PlanActions::copy() {
+    const QString text = copyText();
+    if (text.isEmpty()) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    showNotice(isResultView(m_viewName) ? QStringLiteral("Copied the result list.")
+                                        : QStringLiteral("Copied the lens table."));
+    return true;
+}
+
+}  // namespace projector::plan

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "PlanFile.h"
+
+class QLabel;
+class QPrinter;
+class QShortcut;
+class QWidget;
+
+namespace projector {
+class Main;
+namespace ui {
+class ActionButton;
+class MainWindow;
+}  // namespace ui
+}  // namespace projector
+
+namespace projector::plan {
+
+class PlanReplay;
+
+// What a person can take out of the planner, and bring back: the action strip in the title band
+// ("Open plan…" on the start view; "Save plan…", "Export PDF…", "Print…" and "Copy" on the result
+// screen and the result list), their shortcuts (Ctrl+O, Ctrl+S, Ctrl+E, Ctrl+P, Ctrl+C; Ctrl+C also copies
+// the lens table of the distance and fixed-position screens), the platform's file and print dialogs,
+// and a notice under the band that says what happened. The dialogs only choose; the work is done by
+// the operations below, which the driver calls with a file of its own.
+class PlanActions : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlanActions)
+
+  public:
+    PlanActions(Main& main, ui::MainWindow& window);
+    ~PlanActions() override;
+
+    // The window shows another view (or the same one again): the strip and the shortcuts follow it.
+    void viewChanged(const QString& viewName);
+
+    // Opens this plan once the agreement has been accepted (a plan named on the command line).
+    void openAfterAgreement(const QString& path) { m_pendingPlan = path; }
+
+    // The operations; each shows its outcome in the notice and returns whether it succeeded.
+    bool savePlan(const QString& path);
+    // Starts opening a plan; a file that cannot be read changes nothing. The replay ends later.
+    bool openPlan(const QString& path);
+    bool exportPdf(const QString& path);
+    bool printTo(QPrinter& printer);
+    // Copies what the view shown holds as tab-separated text; false where there is nothing to copy.
+    bool copy();
+
+    // Whether the result screen or the result list is shown, where a plan is saved and reported.
+    bool onResultView() const;
+    // True while an opened plan is still being replayed.
+    bool isBusy() const;
+    QLabel* notice() const { return m_notice; }
+    // The strip's buttons in the order Tab takes them, shown or not.
+    QList<QWidget*> tabParts() const;
+
+    // The text the view shown copies (empty where it copies nothing).
+    QString copyText() const;
+
+  protected:
+    // Lets Ctrl+C in a number input without a selection copy the screen's table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void saveInteractive();
+    void openInteractive();
+    void exportInteractive();
+    void printInteractive();
+    // False, with the notice saying why, where no dialog can be shown (no display).
+    bool canShowDialogs();
+    // Asks for the plan's name and notes; false when the person cancels.
+    bool askDetails();
+    void showNotice(const QString& text, bool problem = false);
+    void replayFinished();
+    QString fileName(const QString& path) const;
+
+    Main& m_main;
+    ui::MainWindow& m_window;
+    QWidget* m_strip = nullptr;
+    ui::ActionButton* m_open = nullptr;
+    ui::ActionButton* m_save = nullptr;
+    ui::ActionButton* m_export = nullptr;
+    ui::ActionButton* m_print = nullptr;
+    ui::ActionButton* m_copy = nullptr;
+    QLabel* m_notice = nullptr;
+    QShortcut* m_openKey = nullptr;
+    QShortcut* m_saveKey = nullptr;
+    QShortcut* m_exportKey = nullptr;
+    QShortcut* m_printKey = nullptr;
+    QShortcut* m_copyKey = nullptr;
+    QString m_viewName;
+    QString m_pendingPlan;
+    QString m_openingFile;
+    std::unique_ptr<PlanReplay> m_replay;
+};
+
+}  // namespace projector::plan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "PlanFile.h"
+
+namespace projector {
+class Main;
+namespace ui {
+class MainWindow;
+}
+}  // namespace projector
+
+namespace projector::plan {
+
+// Opens a plan by walking the wizard as a person would: the installation and series cards are
+// clicked, the pickers start on the plan's model and aspects, the fit and the fixed direction are
+// clicked, the distances are set where the screens read them, and Next leads on. The catalogue is
+// read as a series choice reads it, and each screen is built and sets itself up as on a visit, so
+// the result is the one the person saw. It stops at the furthest screen the plan reaches and says
+// what it did not find.
+class PlanReplay : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlanReplay)
+
+  public:
+    PlanReplay(Main& main, ui::MainWindow& window, Plan plan, QObject* parent = nullptr);
+
+    // Runs the replay; the catalogue read and the drawing loads complete on the event loop, so it
+    // ends later, with finished().
+    void start();
+    bool isRunning() const { return m_running; }
+    // What the plan names that the catalogue does not have (empty when the whole plan was reached).
+    const QStringList& problems() const { return m_problems; }
+    bool reachedResult() const;
+
+  signals:
+    void finished();
+
+  private:
+    using Step = std::function<bool()>;
+    void runNext();
+    void finish();
+    void problem(const QString& text) { m_problems << text; }
+    bool clickPart(const QString& name);
+
+    bool chooseInstallation();
+    bool chooseSeries();
+    bool chooseModel();
+    bool chooseScreenAspect();
+    bool chooseImageAspect();
+    bool chooseFit();
+    bool toDistance();
+    bool toShiftSimulation();
+    bool toFixedPosition();
+    bool toResult();
+
+    Main& m_main;
+    ui::MainWindow& m_window;
+    Plan m_plan;
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    bool m_running = false;
+    QStringList m_problems;
+};
+
+}  // namespace projector::plan

@@ -1,0 +1,317 @@
+// Plans end to end over the shipped catalogue: a saved plan reopens to the same screens, a plan the
+// catalogue no longer matches opens as far as it goes and says what it did not find, the report
+// holds every figure the screens show, and the headless report answers with an exit status.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "PlanFile.h"
+#include "case_names.h"
+#include "plan_fixture.h"
+#include "projector/plan/PlanReplay.h"
+#include "projector/plan/PlanReport.h"
+#include "projector/plan/PlanText.h"
+#include "projector/plan/ReportFigures.h"
+
+namespace projector::testing {
+namespace {
+
+TEST(PlanReopen, EveryShippedModelReopensToTheSameResultScreenAndList) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const PlanModel& m : planModels()) {
+        SCOPED_TRACE(m.id);
+        const QString path = dir.filePath(QStringLiteral("%1.plan.json").arg(m.id));
+        std::map<QString, QString> list;
+        std::map<QString, QString> result;
+        {
+            PlannerRun before;
+            ASSERT_TRUE(before.walk(m.id));
+            ASSERT_EQ(before.main.currentProcess(), "Simulatino Result List");
+            list = before.shown();
+            ASSERT_TRUE(before.actions().savePlan(path));
+            before.main.back();
+            result = before.shown();
+        }
+        PlannerRun after;
+        ASSERT_TRUE(after.play(QStringLiteral("click agreeButton")));
+        ASSERT_TRUE(after.actions().openPlan(path));
+        ASSERT_TRUE(after.waitIdle());
+        EXPECT_EQ(after.actions().notice()->text(),
+                  QStringLiteral("Opened the plan %1.plan.json.").arg(m.id));
+        ASSERT_EQ(after.main.currentProcess(), "Simulatino Result");
+        EXPECT_EQ(after.shown(), result);
+        after.main.next();
+        EXPECT_EQ(after.shown(), list);
+    }
+}
+
+TEST(PlanOpen, ABadFileSaysWhyAndLeavesTheScreenAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlannerRun run;
+    ASSERT_TRUE(run.walk(221));
+    const auto before = run.shown();
+    const QString damaged = dir.filePath(QStringLiteral("damaged.plan.json"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"projector-installation-plan\", \"version\": 7}");
+    }
+    EXPECT_FALSE(run.actions().openPlan(damaged));
+    ASSERT_TRUE(run.waitIdle());
+    EXPECT_EQ(
+        run.actions().notice()->text(),
+        QStringLiteral("The file damaged.plan.json was written by a newer planner (plan version 7; this one "
+                       "reads version 1). Nothing was changed."));
+    EXPECT_EQ(run.main.currentProcess(), "Simulatino Result List");
+    EXPECT_EQ(run.shown(), before);
+}
+
+// A plan of the shipped ceiling model "ZRN-10X", as the planner saves it.
+Plan ceilingPlan() {
+    Plan p;
+    p.installation = "Ceiling";
+    p.series = "ZRN-10 Series";
+    p.modelId = 201;
+    p.modelName = "ZRN-10X";
+    p.screenAspect = "4:3";
+    p.imageAspect = "4:3";
+    p.lensId = 1;
+    p.lensName = "ZRN-10X Zoom Lens";
+    return p;
+}
+
+struct PartialPlan {
+    const char* name;
+    std::function<void(Plan&)> change;
+    const char* reached;  // the screen the plan gets to
+    const char* problem;  // what the planner says it did not find
+};
+
+class PlanOpensAsFarAsItGoes : public ::testing::TestWithParam<PartialPlan> {};
+
+TEST_P(PlanOpensAsFarAsItGoes, AndSaysWhatWasNotFound) {
+    Plan plan = ceilingPlan();
+    GetParam().change(plan);
+    PlannerRun run;
+    ASSERT_TRUE(run.play(QStringLiteral("click agreeButton")));
+    plan::PlanReplay replay(run.main, run.shell, plan);
+    replay.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isRunning() && !run.main.isBusy(); }, 10000));
+    EXPECT_EQ(run.main.currentProcess(), GetParam().reached);
+    EXPECT_EQ(run.shell.currentViewName().toStdString(), GetParam().reached);
+    EXPECT_TRUE(replay.problems().join(QLatin1Char(' ')).contains(QString::fromUtf8(GetParam().problem)))
+        << replay.problems().join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanOpensAsFarAsItGoes,
+    ::testing::Values(
+        PartialPlan{"whole-plan", [](Plan&) {}, "Simulatino Result", ""},
+        PartialPlan{"unknown-series", [](Plan& p) { p.series = "ZRN-11 Series"; }, "Select Projector Series",
+                    "The series \"ZRN-11 Series\" is not in the catalogue."},
+        PartialPlan{"path-in-series", [](Plan& p) { p.series = "../../xml/projector.xml"; },
+                    "Select Projector Series",
+                    "The series \"../../xml/projector.xml\" is not in the catalogue."},
+        PartialPlan{"floor-only-series-on-ceiling", [](Plan& p) { p.series = "ZRN-90 Series"; },
+                    "Select Projector Series", "is not offered for ceiling installation"},
+        PartialPlan{"unknown-model", [](Plan& p) { p.modelId = 999; }, "Input Basic Data 1",
+                    "The model \"ZRN-10X\" (id 999) is not in the catalogue for ceiling installation."},
+        PartialPlan{"floor-model-on-ceiling", [](Plan& p) { p.modelId = 101; }, "Input Basic Data 1",
+                    "(id 101) is not in the catalogue"},
+        PartialPlan{"unknown-screen-aspect", [](Plan& p) { p.screenAspect = "../x:1"; }, "Input Basic Data 1",
+                    "The screen aspect \"../x:1\" is not offered"},
+        PartialPlan{"unknown-image-aspect", [](Plan& p) { p.imageAspect = "7:3"; }, "Input Basic Data 2",
+                    "The image aspect \"7:3\" is not offered"},
+        PartialPlan{
+            "unknown-lens", [](Plan& p) { p.lensId = 77; }, "Simulatino Result",
+            "The lens \"ZRN-10X Zoom Lens\" (id 77) is not available; the first available lens is shown."},
+        PartialPlan{"size-outside-the-model", [](Plan& p) { p.screenSize = 5000; }, "Simulatino Result",
+                    "The screen size 5000 inch is outside what the model takes; 300 inch is used."}),
+    CaseNameOf{});
+
+// Whitespace runs read as one blank: a cell's text may wrap in the PDF.
+QString flat(QString text) {
+    return text.simplified();
+}
+
+QString runTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << tool.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A few shipped models that between them show every kind of report: ceiling and floor, with and
+// without the shift range simulation, and the rear-surface models.
+std::vector<PlanModel> reportModels() {
+    std::vector<PlanModel> chosen;
+    const auto take = [&](auto pick) {
+        for (const PlanModel& m : planModels()) {
+            if (pick(m)) {
+                chosen.push_back(m);
+                return;
+            }
+        }
+    };
+    take([](const PlanModel& m) { return m.ceiling && m.shiftSim && m.variant == "0"; });
+    take([](const PlanModel& m) { return !m.ceiling && m.shiftSim; });
+    take([](const PlanModel& m) { return !m.ceiling && !m.shiftSim; });
+    take([](const PlanModel& m) { return m.ceiling && (m.variant == "5" || m.variant == "6"); });
+    return chosen;
+}
+
+TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableText) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    ASSERT_FALSE(pdftotext.isEmpty())
+        << "pdftotext (poppler-utils) is needed; scripts/install-deps.sh installs it";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto models = reportModels();
+    ASSERT_EQ(models.size(), 4u);
+    for (const PlanModel& m : models) {
+        SCOPED_TRACE(m.id);
+        PlannerRun run;
+        ASSERT_TRUE(run.walk(m.id));
+        run.main.setPlanName("Hall B");
+        run.main.setPlanNotes("Beam at 3.2 m");
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(m.id));
+        QString error;
+        ASSERT_TRUE(plan::writeReportPdf(run.main, path, plan::detailsOf(run.main), &error))
+            << error.toStdString();
+
+        const QString text = flat(runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+        for (const char* fixed :
+             {"Projector Installation Planner", "Hall B", "Beam at 3.2 m", "Catalogue file of"}) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(fixed))) << fixed;
+        }
+        for (const plan::ResultSection& section : plan::resultListOf(run.main)) {
+            EXPECT_TRUE(text.contains(section.title)) << section.title.toStdString();
+            for (const ui::ResultListRecord& row : section.rows) {
+                EXPECT_TRUE(text.contains(flat(QString::fromStdString(row.label)))) << row.label;
+                if (const auto* value = std::get_if<std::string>(&row.data)) {
+                    EXPECT_TRUE(text.contains(flat(QString::fromStdString(*value)))) << *value;
+                } else {
+                    const auto& s = std::get<ui::ResultListSizes>(row.data);
+                    for (const std::string& v : {s.diagonal, s.width, s.height}) {
+                        EXPECT_TRUE(text.contains(flat(QString::fromStdString(v)))) << v;
+                    }
+                }
+            }
+        }
+        const plan::ReportFigures figures = plan::collectFigures(run.main);
+        ASSERT_EQ(figures.distances.rows.size(), run.main.selectedModelLensList().size());
+        for (const QStringList& row : figures.distances.rows) {
+            // A row reads in order: lens, distance, vertical and horizontal shift.
+            EXPECT_TRUE(text.contains(flat(row.join(QLatin1Char(' ')))))
+                << row.join(QLatin1Char('|')).toStdString();
+        }
+
+        const QString info = runTool(pdfinfo, {path});
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        ASSERT_TRUE(pages.hasMatch());
+        const int count = pages.captured(1).toInt();
+        EXPECT_GE(count, 2);
+        for (int page = 1; page <= count; ++page) {
+            EXPECT_TRUE(text.contains(QStringLiteral("page %1 of %2").arg(page).arg(count))) << page;
+        }
+        EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    }
+}
+
+struct Paper {
+    const char* name;
+    QLocale locale;
+    QPageSize::PageSizeId size;
+};
+
+class ReportPaper : public ::testing::TestWithParam<Paper> {};
+
+TEST_P(ReportPaper, FollowsTheLocale) {
+    EXPECT_EQ(plan::pageSizeFor(GetParam().locale), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportPaper,
+    ::testing::Values(
+        Paper{"united-states", QLocale(QLocale::English, QLocale::UnitedStates), QPageSize::Letter},
+        Paper{"canada", QLocale(QLocale::French, QLocale::Canada), QPageSize::Letter},
+        Paper{"germany", QLocale(QLocale::German, QLocale::Germany), QPageSize::A4},
+        Paper{"united-kingdom", QLocale(QLocale::English, QLocale::UnitedKingdom), QPageSize::A4},
+        Paper{"c-locale", QLocale::c(), QPageSize::A4}),
+    CaseNameOf{});
+
+struct Headless {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
+    QProcess p;
+    // Without a runtime folder Qt notes one on standard error, which must hold only the message.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
+    // leaves behind (a fault of the checker, not of the planner). The replay and the report are
+    // leak-checked in this process by the tests above; the child runs without the leak check.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PLANNER_PROGRAM), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString planPath = dir.filePath(QStringLiteral("hall.plan.json"));
+    QString error;
+    ASSERT_TRUE(writePlanFile(planPath, ceilingPlan(), &error));
+
+    const Headless text = runPlanner({QStringLiteral("--report"), planPath, QStringLiteral("-")}, dir.path());
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Section\tItem\tValue\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Calculation Results\tProjection distance\t6 to 7.21 m\n")))
+        << text.out.toStdString();
+
+    const QString pdf = dir.filePath(QStringLiteral("hall.pdf"));
+    const Headless report = runPlanner({QStringLiteral("--report"), planPath, pdf}, dir.path());
+    EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    const QString broken = dir.filePath(QStringLiteral("broken.plan.json"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(planToJson(ceilingPlan()).left(40));
+    }
+    Plan elsewhere = ceilingPlan();
+    elsewhere.modelId = 999;
+    const QString unknown = dir.filePath(QStringLiteral("unknown.plan.json"));
+    ASSERT_TRUE(writePlanFile(unknown, elsewhere, &error));
+    for (const QString& bad : {broken, unknown, dir.filePath(QStringLiteral("absent.plan.json"))}) {
+        const Headless failed =
+            runPlanner({QStringLiteral("--report"), bad, QStringLiteral("-")}, dir.path());
+        EXPECT_EQ(failed.exitCode, 1) << bad.toStdString();
+        EXPECT_TRUE(failed.out.isEmpty());
+        EXPECT_TRUE(failed.err.startsWith(QStringLiteral("projector-planner: ") + bad + QStringLiteral(": ")))
+            << failed.err.toStdString();
+        EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1) << failed.err.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace projector::testing
