@@ -253,6 +253,20 @@ TEST(ResultDrawing, NothingIsHiddenAndTheCabinetHangsFromItsMount) {
                 EXPECT_GT(scene.rod.center().x(), scene.body.left());
                 EXPECT_LT(scene.rod.center().x(), scene.body.right());
             }
+            // A value box or caption covers no other figure's dimension line, nor the cabinet or its
+            // lens.
+            for (const ResultFieldPlace& place : scene.fields) {
+                const QRectF text = place.caption.isEmpty() ? QRectF() : captionRect(place);
+                for (const QRectF& rect : {place.box, text}) {
+                    for (const auto& d : scene.dimensions) {
+                        EXPECT_TRUE(d.field == place.name || !lineRect(d).intersects(rect))
+                            << place.name.toStdString() << " covers " << d.field.toStdString();
+                    }
+                    for (const auto& [name, part] : parts) {
+                        EXPECT_FALSE(part.intersects(rect)) << place.name.toStdString() << " covers " << name;
+                    }
+                }
+            }
             if (!scene.frontInset) {
                 continue;
             }

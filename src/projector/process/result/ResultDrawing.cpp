@@ -187,8 +187,10 @@ std::vector<ResultFieldPlace> placesOf(const Case& c, bool lensFromImageCentre =
             add("ceilingToTopOfImage",
                 surface + QStringLiteral(" \u2013 ") + edge + QStringLiteral(" of image"),
                 m.box(78, 28, 140));
+            // The folded lens's height line runs close by the image centre's line, so that value
+            // stands on the screen's side of its line, clear of both.
             add("ceilingToCenterOfImage", surface + QStringLiteral(" \u2013 centre of image"),
-                m.box(232, 166, 140));
+                c.kind == Kind::Periscope ? m.box(78, 166, 140) : m.box(232, 166, 140));
             add("ceilingToCenterOfLens", lens,
                 c.kind == Kind::Periscope ? m.box(234, 80, 120) : m.box(234, 36, 140));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
