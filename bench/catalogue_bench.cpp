@@ -17,6 +17,7 @@
 
 #include <pugixml.hpp>
 
+#include "BenchMain.h"
 #include "CatalogueSynth.h"
 #include "PairedRuns.h"
 #include "projector/catalogue/Conversions.h"
@@ -182,18 +183,13 @@ void reportScaling(const Files& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // With a filter only the benchmarks it picks run, not the paired figures.
-    bool filtered = false;
-    for (int i = 1; i < argc; ++i) {
-        filtered = filtered || std::string(argv[i]).starts_with("--benchmark_filter");
+    bool paired = true;
+    if (const auto status = bench::runRegisteredBenchmarks(argc, argv, paired)) {
+        return *status;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
+    if (!paired) {
+        return 0;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     const Files files;
     reportScaling(files);
     reportPaired("series pick on the shipped catalogue", PLANNER_SOURCE_DIR "/data/xml/projector.xml", 31,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "PairedRuns.h"
 
 #include "projector/sim/CProjector.h"
@@ -173,18 +174,11 @@ BENCHMARK(BM_RoundUp);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // With a filter only the benchmarks it picks run, not the paired figures.
-    bool filtered = false;
-    for (int i = 1; i < argc; ++i) {
-        filtered = filtered || std::string(argv[i]).starts_with("--benchmark_filter");
+    bool paired = true;
+    if (const auto status = bench::runRegisteredBenchmarks(argc, argv, paired)) {
+        return *status;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (filtered) {
+    if (!paired) {
         return 0;
     }
     reportBuildAndReadOut();

@@ -52,6 +52,14 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$planner" || rc=$?
 test "$rc" -eq 124
 
 echo "== driver walk through the unpacked data"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=cmake/lsan.supp \
-  QT_QPA_PLATFORM=offscreen "$drive" --root "$data" tests/package/installed_walk.drive
+repo=$PWD
+(cd "$tmp" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$repo/cmake/lsan.supp" \
+  QT_QPA_PLATFORM=offscreen "$repo/$drive" --root "$data" "$repo/tests/package/installed_walk.drive")
+
+echo "== the unpacked planner's report of the walk's plan"
+# The planner itself, not the driver, reads the plan and the unpacked catalogue and writes the report.
+QT_QPA_PLATFORM=offscreen "$planner" --report "$tmp/walk.plan.json" "$tmp/walk.pdf"
+report=$(pdftotext "$tmp/walk.pdf" -)
+grep -qF "page 1 of" <<< "$report"
+grep -qF "ZRN-10" <<< "$report"
 echo "package checked: $deb"

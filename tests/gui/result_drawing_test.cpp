@@ -193,7 +193,7 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         // A range is a band between its ends; a sideways range spans the front view's image to scale.
         const ResultScene band = ResultDrawing::scene(name, figures(1.0, 2.0, -1.1, 1.1));
         EXPECT_NEAR(std::abs(band.lensHighY - band.lensLowY), span / 3.5, 0.01);
-        EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, 126.0 / 2, 0.01);
+        EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, band.insetImage.width() / 2, 0.01);
         EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
 
         // A zoom range is a band on the projection distance line, its near end to scale.
@@ -216,6 +216,80 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         const ResultScene schematic =
             ResultDrawing::scene(name, figures(ResultFigures::none, ResultFigures::none));
         EXPECT_FALSE(schematic.toScale);
+    }
+}
+
+TEST(ResultDrawing, NothingIsHiddenAndTheCabinetHangsFromItsMount) {
+    // The lens high by the ceiling (floor), level with the image centre, a band reaching below it,
+    // and below the image: the cabinet moves through the whole height of the drawing.
+    const struct {
+        const char* name;
+        double low, high;
+    } positions[] = {{"high", 0.3, 0.3},
+                     {"level", 2.25, 2.25},
+                     {"band-below-centre", 2.33, 4.59},
+                     {"below-image", 3.6, 3.6}};
+    const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
+    const auto lineRect = [](const projector::ui::ResultDimension& d) {
+        return QRectF(d.from, d.to).normalized().adjusted(-1, -1, 1, 1);
+    };
+    for (const QString& view : ResultDrawing::resultViews()) {
+        for (const auto& at : positions) {
+            SCOPED_TRACE(view.toStdString() + " " + at.name);
+            const ResultScene scene = ResultDrawing::scene(view, figures(at.low, at.high, -1.1, 1.1));
+            std::vector<std::pair<const char*, QRectF>> parts{
+                {"cabinet", scene.body}, {"lens", scene.barrel}, {"rod", scene.rod}, {"plate", scene.plate}};
+            for (const auto& [name, rect] : parts) {
+                EXPECT_TRUE(rect.isEmpty() || area.contains(rect)) << name;
+            }
+            // Hung (or stood) away from the surface, the cabinet is joined to it by the rod.
+            const bool ceiling = scene.surfaceY < scene.body.center().y();
+            const double nearFace = ceiling ? scene.body.top() : scene.body.bottom();
+            if (std::abs(nearFace - scene.surfaceY) > 8) {
+                ASSERT_FALSE(scene.rod.isEmpty());
+                EXPECT_DOUBLE_EQ(ceiling ? scene.rod.bottom() : scene.rod.top(), nearFace);
+                EXPECT_DOUBLE_EQ(ceiling ? scene.rod.top() : scene.rod.bottom(), scene.surfaceY);
+                EXPECT_TRUE(scene.plate.intersects(scene.rod));
+                EXPECT_GT(scene.rod.center().x(), scene.body.left());
+                EXPECT_LT(scene.rod.center().x(), scene.body.right());
+            }
+            // A value box or caption covers no other figure's dimension line, nor the cabinet or its
+            // lens.
+            for (const ResultFieldPlace& place : scene.fields) {
+                const QRectF text = place.caption.isEmpty() ? QRectF() : captionRect(place);
+                for (const QRectF& rect : {place.box, text}) {
+                    for (const auto& d : scene.dimensions) {
+                        EXPECT_TRUE(d.field == place.name || !lineRect(d).intersects(rect))
+                            << place.name.toStdString() << " covers " << d.field.toStdString();
+                    }
+                    for (const auto& [name, part] : parts) {
+                        EXPECT_FALSE(part.intersects(rect)) << place.name.toStdString() << " covers " << name;
+                    }
+                }
+            }
+            if (!scene.frontInset) {
+                continue;
+            }
+            EXPECT_TRUE(area.contains(scene.inset));
+            for (const auto& [name, rect] : parts) {
+                EXPECT_FALSE(rect.intersects(scene.inset)) << name;
+            }
+            for (const auto& d : scene.dimensions) {
+                const bool own = d.field == QStringLiteral("centerOfImageToCenterOfLens");
+                EXPECT_EQ(scene.inset.contains(lineRect(d)), own) << d.field.toStdString();
+                EXPECT_TRUE(own || !lineRect(d).intersects(scene.inset)) << d.field.toStdString();
+            }
+            for (const ResultFieldPlace& place : scene.fields) {
+                const bool own = place.name == QStringLiteral("centerOfImageToCenterOfLens");
+                for (const QRectF& rect : {place.box, captionRect(place)}) {
+                    if (own) {
+                        EXPECT_TRUE(scene.inset.contains(rect)) << place.name.toStdString();
+                    } else {
+                        EXPECT_FALSE(rect.intersects(scene.inset)) << place.name.toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 

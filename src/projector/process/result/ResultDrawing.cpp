@@ -63,10 +63,21 @@ constexpr double screenFaceX = 50;  // the projected image on the screen's face
 constexpr double captionHeight = 14;
 constexpr double valueHeight = 22;
 constexpr double blockHeight = captionHeight + valueHeight;
-// The front view with the sideways offset: a frame of insetHeight, its value block insetBoxTop down.
-constexpr double insetLowTop = 166;
-constexpr double insetHeight = 130;
-constexpr double insetBoxTop = 90;
+constexpr double insetImageLeft = 456;  // the front view's image
+constexpr double insetImageWidth = 128;
+// The front view with the sideways offset, in the right-hand column: a frame of insetHeight whose
+// value block stands insetBoxTop down. It goes low beside the image unless the cabinet hangs there,
+// and always somewhere between insetUpper and insetLower, clear of the cabinet by insetGap.
+constexpr double insetLeft = 446;
+constexpr double insetWidth = 148;
+constexpr double insetLowTop = 170;
+constexpr double insetHeight = 126;
+constexpr double insetBoxTop = 86;
+constexpr double insetBoxX = 450;
+constexpr double insetBoxWidth = 140;
+constexpr double insetUpper = 28;
+constexpr double insetLower = 336;
+constexpr double insetGap = 6;
 
 // The vertical extent of the image and where the lens sits, per case.
 struct Geometry {
@@ -75,7 +86,30 @@ struct Geometry {
     QRectF body;     // the projector's cabinet
     QPointF lens;    // the centre of the lens's exit, facing the screen
     bool dropMount;  // hangs on a rod (else flush to the surface)
+    // Where the rod meets the cabinet and the half width of its plate on the ceiling (floor). The
+    // drawings with a front view hang the cabinet by its front end, so the rod runs left of the
+    // front view's column wherever the cabinet hangs.
+    double mountX = 0;
+    double plateHalfWidth = 22;
 };
+
+// The rod from the ceiling (floor) plate to the cabinet, and the plate itself (ceiling case).
+QRectF rodOf(const Geometry& g) {
+    return {g.mountX - 5, surfaceY, 10, g.body.top() - surfaceY};
+}
+QRectF plateOf(const Geometry& g) {
+    return {g.mountX - g.plateHalfWidth, surfaceY, 2 * g.plateHalfWidth, 4};
+}
+QRectF barrelOf(const Geometry& g) {
+    return {g.lens.x(), g.lens.y() - 12, g.body.left() - g.lens.x(), 24};
+}
+// The front view's frame and its image, for a frame whose top is at `top` (ceiling case).
+QRectF insetFrameOf(double top) {
+    return {insetLeft, top, insetWidth, insetHeight};
+}
+QRectF insetImageOf(double top) {
+    return {insetImageLeft, top + 42, insetImageWidth, 34};
+}
 
 Geometry geometryOf(Kind kind) {
     switch (kind) {
@@ -145,7 +179,7 @@ std::vector<ResultFieldPlace> placesOf(const Case& c, bool lensFromImageCentre =
         out.push_back({QString::fromLatin1(name), caption, box});
     };
     const QRectF distanceBox = m.onLine(152, 278, 150);
-    const QRectF insetBox = m.box(445, insetLowTop + insetBoxTop, 140);
+    const QRectF insetBox = m.box(insetBoxX, insetLowTop + insetBoxTop, insetBoxWidth);
     const QString lens = lensCaption(c, lensFromImageCentre);
     switch (c.kind) {
         case Kind::Shift:
@@ -153,8 +187,10 @@ std::vector<ResultFieldPlace> placesOf(const Case& c, bool lensFromImageCentre =
             add("ceilingToTopOfImage",
                 surface + QStringLiteral(" \u2013 ") + edge + QStringLiteral(" of image"),
                 m.box(78, 28, 140));
+            // The folded lens's height line runs close by the image centre's line, so that value
+            // stands on the screen's side of its line, clear of both.
             add("ceilingToCenterOfImage", surface + QStringLiteral(" \u2013 centre of image"),
-                m.box(232, 166, 150));
+                c.kind == Kind::Periscope ? m.box(78, 166, 140) : m.box(232, 166, 140));
             add("ceilingToCenterOfLens", lens,
                 c.kind == Kind::Periscope ? m.box(234, 80, 120) : m.box(234, 36, 140));
             add("projectionDistance", QStringLiteral("Projection distance"), distanceBox);
@@ -212,17 +248,13 @@ struct Layout {
     double distanceFarX = 0;
     bool inset = false;
     double insetTop = insetLowTop;  // the front view's frame, low beside the image or high by the ceiling
-    double insetCentreX = 515;
-    double insetLowX = 548;
-    double insetHighX = 548;
+    double insetCentreX = insetImageLeft + insetImageWidth / 2;
+    double insetLowX = insetCentreX + 33;
+    double insetHighX = insetCentreX + 33;
 };
 
 constexpr double lowestImageY = 262;
-constexpr double insetHigh = 30;  // the front view's frame tops, by the ceiling or low beside the image  //
-                                  // keeps the image clear of the projection distance line
 constexpr double distanceY = 303;
-constexpr double insetImageLeft = 452;
-constexpr double insetImageWidth = 126;
 constexpr double smallestImagePx = 40;  // below this the image is drawn schematic, not to scale
 
 bool finite(double v) {
@@ -289,7 +321,9 @@ void placeInset(Layout& l, const ResultFigures& f) {
         std::swap(lo, hi);
     }
     const double k = insetImageWidth / w;
-    const auto x = [&](double v) { return std::clamp(l.insetCentreX + v * k, 446.0, 584.0); };
+    const auto x = [&](double v) {
+        return std::clamp(l.insetCentreX + v * k, insetLeft + 6, insetLeft + insetWidth - 6);
+    };
     l.insetLowX = x(lo);
     l.insetHighX = x(hi);
 }
@@ -298,6 +332,9 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
     Layout l;
     l.c = c;
     l.g = geometryOf(c.kind);
+    const bool withFront = c.kind == Kind::Shift || c.kind == Kind::Periscope || c.kind == Kind::Spider;
+    l.g.mountX = withFront ? l.g.body.left() + 7 : l.g.body.center().x();
+    l.g.plateHalfWidth = withFront ? 7 : c.kind == Kind::Ust ? 30 : 22;
     l.lensLow = l.lensHigh = l.g.lens.y();
     const bool shiftLike = c.kind == Kind::Shift || c.kind == Kind::Periscope;
     if (shiftLike) {
@@ -403,15 +440,15 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
         }
     }
     if (l.inset) {
-        // The front view goes where it leaves the cabinet in sight: low, unless the cabinet hangs
-        // down into it and is clearer of the high place.
-        const double lowOverlap = std::max(0.0, g.body.bottom() + 4 - insetLowTop);
-        const double highOverlap = std::max(0.0, insetHigh + insetHeight + 4 - g.body.top());
-        if (lowOverlap > 0 && highOverlap < lowOverlap) {
-            l.insetTop = insetHigh;
+        // The front view leaves the cabinet in sight: low beside the image, or just below a cabinet
+        // that hangs into that place, or above one that hangs too low for that. The column holds
+        // the cabinet and the front view on either side of it wherever the cabinet hangs.
+        const double below = g.body.bottom() + insetGap;
+        if (below > insetLowTop) {
+            l.insetTop = below + insetHeight <= insetLower ? below : insetUpper;
             for (ResultFieldPlace& place : l.fields) {
                 if (place.name == QLatin1String("centerOfImageToCenterOfLens")) {
-                    place.box = Mirror{c.floor}.box(445, insetHigh + insetBoxTop, 140);
+                    place.box = Mirror{c.floor}.box(insetBoxX, l.insetTop + insetBoxTop, insetBoxWidth);
                 }
             }
         }
@@ -421,11 +458,11 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
             const double lensX = (l.insetLowX + l.insetHighX) / 2;
             const bool range = l.insetHighX != l.insetLowX;
             const double t = l.insetTop;
-            const QPointF a(range ? l.insetLowX : l.insetCentreX, t + 88);
-            const QPointF b(range ? l.insetHighX : lensX, t + 88);
+            const QPointF a(range ? l.insetLowX : l.insetCentreX, t + 82);
+            const QPointF b(range ? l.insetHighX : lensX, t + 82);
             if (dim("centerOfImageToCenterOfLens", a, b)) {
-                witness(QPointF(a.x(), range ? t + 32 : t + 62), QPointF(a.x(), t + 92));
-                witness(QPointF(b.x(), t + 32), QPointF(b.x(), t + 92));
+                witness(QPointF(a.x(), range ? t + 30 : t + 59), QPointF(a.x(), t + 85));
+                witness(QPointF(b.x(), t + 30), QPointF(b.x(), t + 85));
             }
         }
     }
@@ -469,12 +506,11 @@ class Sheet {
         m_p.setBrush(Qt::NoBrush);
     }
 
-    // The rod from the surface down (up) to the cabinet's middle, on a plate of twice plateHalfWidth.
-    void mount(const Geometry& g, double plateHalfWidth) {
-        const double cx = g.body.center().x();
+    // The rod from the plate on the surface down (up) to the cabinet.
+    void mount(const Geometry& g) {
         m_p.setBrush(theme::drawingFill);
-        m_p.drawRect(m_m.r(QRectF(cx - 5, surfaceY, 10, g.body.top() - surfaceY)));
-        m_p.drawRect(m_m.r(QRectF(cx - plateHalfWidth, surfaceY, 2 * plateHalfWidth, 4)));
+        m_p.drawRect(m_m.r(rodOf(g)));
+        m_p.drawRect(m_m.r(plateOf(g)));
     }
 
     // The front glass at the end of the lens barrel.
@@ -514,7 +550,7 @@ class Sheet {
     void projector(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
         if (g.dropMount) {
-            mount(g, 22);
+            mount(g);
         }
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
@@ -526,14 +562,14 @@ class Sheet {
         }
         m_p.setPen(QPen(theme::ink, 1.1));
         m_p.setBrush(theme::drawingFill);
-        m_p.drawRect(m_m.r(QRectF(g.lens.x(), g.lens.y() - 12, g.body.left() - g.lens.x(), 24)));
+        m_p.drawRect(m_m.r(barrelOf(g)));
         lensFace(g);
     }
 
     // A folded lens: out of the cabinet, down (up) a vertical tube, then out toward the screen.
     void periscope(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
-        mount(g, 22);
+        mount(g);
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
         const double axis = g.body.center().y();
@@ -555,7 +591,7 @@ class Sheet {
     // An ultra-short-throw cabinet close above (below) the image, its mirror toward the screen.
     void ust(const Geometry& g) {
         m_p.setPen(QPen(theme::ink, 1.1));
-        mount(g, 30);
+        mount(g);
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 6, 6);
         m_p.setBrush(theme::drawingFill);
@@ -569,16 +605,16 @@ class Sheet {
     // figure puts it (a band for a range), and the image centre.
     void frontInset(const Layout& l) {
         const double t = l.insetTop;
-        const QRectF frame = m_m.r(QRectF(440, t, 150, insetHeight));
+        const QRectF frame = m_m.r(insetFrameOf(t));
         m_p.setPen(QPen(theme::panelEdge, 1));
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(frame, 6, 6);
-        note(m_m.r(QRectF(446, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
+        note(m_m.r(QRectF(insetLeft + 6, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
         m_p.setPen(QPen(theme::ink, 1));
         m_p.setBrush(theme::imageFill);
-        m_p.drawRect(m_m.r(QRectF(insetImageLeft, t + 44, insetImageWidth, 36)));
+        m_p.drawRect(m_m.r(insetImageOf(t)));
         const double lensX = (l.insetLowX + l.insetHighX) / 2;
-        const double cabinetX = std::clamp(lensX - 26, 446.0, 530.0);
+        const double cabinetX = std::clamp(lensX - 26, insetLeft + 6, insetLeft + insetWidth - 60);
         m_p.setBrush(theme::drawingFill);
         m_p.drawRoundedRect(m_m.r(QRectF(cabinetX, t + 18, 54, 18)), 3, 3);
         if (l.insetHighX - l.insetLowX >= 1) {
@@ -593,8 +629,8 @@ class Sheet {
         m_p.drawEllipse(m_m.p(lensX, t + 27), 4, 4);
         m_p.setBrush(Qt::NoBrush);
         m_p.setPen(QPen(theme::ink, 1));
-        m_p.drawLine(m_m.p(l.insetCentreX - 4, t + 62), m_m.p(l.insetCentreX + 4, t + 62));
-        m_p.drawLine(m_m.p(l.insetCentreX, t + 58), m_m.p(l.insetCentreX, t + 66));
+        m_p.drawLine(m_m.p(l.insetCentreX - 4, t + 59), m_m.p(l.insetCentreX + 4, t + 59));
+        m_p.drawLine(m_m.p(l.insetCentreX, t + 55), m_m.p(l.insetCentreX, t + 63));
     }
 
     // A thin dashed extension line from a feature out to its dimension line.
@@ -750,6 +786,13 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.surfaceY = m.y(surfaceY);
     out.image = m.r(QRectF(46, l.g.imageTop, 4, l.g.imageBottom - l.g.imageTop));
     out.body = m.r(l.g.body);
+    if (l.c.kind != Kind::Periscope && l.c.kind != Kind::Ust) {
+        out.barrel = m.r(barrelOf(l.g));
+    }
+    if (l.g.dropMount) {
+        out.rod = m.r(rodOf(l.g));
+        out.plate = m.r(plateOf(l.g));
+    }
     out.lens = m.p(l.g.lens);
     out.lensLowY = m.y(l.lensLow);
     out.lensHighY = m.y(l.lensHigh);
@@ -757,6 +800,10 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.distanceNearX = l.distanceNearX;
     out.frontInset = l.inset;
     out.insetImageCentreX = l.insetCentreX;
+    if (l.inset) {
+        out.inset = m.r(insetFrameOf(l.insetTop));
+        out.insetImage = m.r(insetImageOf(l.insetTop));
+    }
     out.insetLensLowX = l.insetLowX;
     out.insetLensHighX = l.insetHighX;
     return out;

@@ -52,12 +52,18 @@ struct ResultScene {
     double surfaceY = 0;  // the ceiling (floor) line
     QRectF image;         // the image on the screen's face
     QRectF body;          // the projector's cabinet
+    QRectF barrel;        // the lens barrel from the cabinet to the lens exit (empty for the folded lens
+                          // and the short-throw mirror)
+    QRectF rod;           // the rod that hangs (holds up) the cabinet, empty when it sits flush
+    QRectF plate;         // the rod's plate on the ceiling (floor)
     QPointF lens;         // the centre of the lens exit (the middle of its range)
     double lensLowY = 0;  // the two ends of the lens centre's range (equal for one position)
     double lensHighY = 0;
     bool toScale = false;      // placed from the figures rather than schematic
     double distanceNearX = 0;  // where the shortest projection distance ends (the lens at the longest)
     bool frontInset = false;   // the front view with the sideways offset
+    QRectF inset;              // its frame
+    QRectF insetImage;         // the image in it
     double insetImageCentreX = 0;
     double insetLensLowX = 0;  // the sideways ends of the lens centre in the front view
     double insetLensHighX = 0;
