@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <mutex>
 #include <optional>
 
 #include "projector/catalogue/Conversions.h"
@@ -55,11 +56,32 @@ QImage readPicture(const QString& dataRoot, DrawingKind kind, const std::string&
     if (!bytes) {
         return {};
     }
+    // The last picture decoded of each kind is kept with the bytes it came from: picking the same
+    // series again reads the same files, and the same bytes decode to the same picture, so only a
+    // file whose bytes differ is decoded afresh.
+    struct Decoded {
+        QByteArray bytes;
+        QImage image;
+    };
+    static std::mutex guard;
+    static Decoded last[2];
+    Decoded& kept = last[kind == DrawingKind::Top ? 0 : 1];
+    {
+        const std::lock_guard lock(guard);
+        if (!kept.image.isNull() && kept.bytes == *bytes) {
+            return kept.image;
+        }
+    }
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(kDrawingAllocationLimitMB);
     QImageReader reader(&buffer);
-    return reader.read();
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        const std::lock_guard lock(guard);
+        kept = {*bytes, image};
+    }
+    return image;
 }
 
 }  // namespace

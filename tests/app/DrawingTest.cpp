@@ -160,6 +160,22 @@ TEST(Drawings, OnlyARegularFileWithinTheSizeLimitIsRead) {
     }
 }
 
+// A picture read again is decoded again only when its bytes changed: a drawing replaced on disk
+// under the same name shows as its new self, however often the old one was read before.
+TEST(Drawings, ADrawingReplacedUnderTheSameNameIsReadAfresh) {
+    const ScratchRoot root;
+    const QString drawing = root.file("images/top/one_top.png");
+    EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, "one_top.png").size(), QSize(4, 4));
+    EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, "one_top.png").size(), QSize(4, 4));
+    ASSERT_TRUE(QFile::remove(drawing));
+    ASSERT_TRUE(QFile::copy(root.file("images/top/available_top.png"), drawing));
+    EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, "one_top.png").size(), kStockTop);
+    // The other kind keeps its own picture.
+    EXPECT_EQ(readDrawing(root.path(), DrawingKind::Front, "one_front.png").size(), QSize(4, 5));
+    ASSERT_TRUE(QFile::remove(drawing));
+    EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, "one_top.png").size(), kStockTop);
+}
+
 TEST(Drawings, APipeInPlaceOfADrawingDoesNotHoldThePlannerUp) {
     const ScratchRoot root;
     ASSERT_TRUE(root.replaceByPipe("images/top/one_top.png"));

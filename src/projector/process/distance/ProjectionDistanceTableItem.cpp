@@ -59,8 +59,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     if (m_shaded) {
         p.fillRect(rect(), naColor);
     }
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.drawLine(0, height() - 1, width(), height() - 1);
+    // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
+    // at any pixel ratio, without the path stroker a drawn line goes through.
+    p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
 }
 
 }  // namespace projector::ui
