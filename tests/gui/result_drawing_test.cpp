@@ -133,6 +133,12 @@ TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
          false},
         {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
          true, true},
+        // The folded lens's figure is the ceiling (floor) to the top (bottom) of the image less the
+        // lens's own fitted lens-to-edge offset: a distance from the ceiling (floor), like the others.
+        {"folded-lens-from-the-ceiling", "result_zrnl7150", false, 0.45, 0.45,
+         "Ceiling \u2013 centre of lens", true, false},
+        {"folded-lens-from-the-floor", "result_zrnl7150_floor", false, 0.45, 0.45,
+         "Floor \u2013 centre of lens", true, false},
         {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
          "Image centre \u2013 lens centre", false, false},
         {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
