@@ -11,14 +11,14 @@ namespace {
 
 using test::digits;
 using test::initLens;
-using test::LensSpec;
-using test::ModelSpec;
+using test::TestLens;
+using test::TestModel;
 
 // The lens of the worked example: image 1.5 m high and 2.6 m wide, screen centre 1.25 m below the
 // ceiling; 60 % up, 20 % down, 25 % either side. Inch and feet inputs are the metre ones scaled.
 struct ShiftCase {
-    LensSpec lensValues;
-    ModelSpec model;
+    TestLens lensValues;
+    TestModel model;
 
     ShiftCase() {
         lensValues.shift = true;

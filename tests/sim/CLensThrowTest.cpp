@@ -12,12 +12,12 @@ namespace {
 
 using test::digits;
 using test::initLens;
-using test::LensSpec;
-using test::ModelSpec;
 using test::screenWithDiagonals;
+using test::TestLens;
+using test::TestModel;
 
-LensSpec linearLens() {
-    LensSpec s;
+TestLens linearLens() {
+    TestLens s;
     s.wideSlope = 0.0301;
     s.wideIntercept = -0.047;
     s.taleSlope = 0.0452;
@@ -29,7 +29,7 @@ LensSpec linearLens() {
     return s;
 }
 
-CLens built(const LensSpec& lensValues, const ModelSpec& model, const CScreen& screen) {
+CLens built(const TestLens& lensValues, const TestModel& model, const CScreen& screen) {
     CLens lens;
     initLens(lens, lensValues, model);
     lens.CalcThrowDistance(screen);
@@ -60,7 +60,7 @@ TEST(CLensThrow, LinearModelNarrowsTheRangeToDisplayPrecision) {
 }
 
 TEST(CLensThrow, VariantOneShowsOneMoreDecimal) {
-    ModelSpec model;
+    TestModel model;
     model.variant = "1";
     const CLens lens = built(linearLens(), model, screenWithDiagonals(120, 0));
     for (const ReadOut& r :
@@ -71,7 +71,7 @@ TEST(CLensThrow, VariantOneShowsOneMoreDecimal) {
 }
 
 TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
-    LensSpec lensValues = linearLens();
+    TestLens lensValues = linearLens();
     lensValues.fixedFocus = true;
     const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 0));
     EXPECT_EQ(digits(lens.a_wide_min * 39.37), "140.35404999999997");
@@ -84,7 +84,7 @@ TEST(CLensThrow, FixedFocusReadsOneDistanceFromMetres) {
 }
 
 TEST(CLensThrow, MinimumRisesOnATrailingDigit) {
-    LensSpec lensValues;
+    TestLens lensValues;
     lensValues.wideSlope = 0.029;
     const CLens lens = built(lensValues, {}, screenWithDiagonals(100, 0));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "2.9000000000000004");
@@ -92,7 +92,7 @@ TEST(CLensThrow, MinimumRisesOnATrailingDigit) {
 }
 
 TEST(CLensThrow, AspectOverridesReplaceOnlyNonEmptyValues) {
-    LensSpec lensValues = linearLens();
+    TestLens lensValues = linearLens();
     lensValues.extension = "16:9_WIDE_SLOPE_M=0.03/16:9_WIDE_INTERCEPT_M=/16:9_TALE_SLOPE_INCH=0";
     const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 0));
     EXPECT_EQ(lens.a_wide_min, 120 * 0.03 + -0.047);
@@ -121,7 +121,7 @@ TEST(CLensThrow, EachAspectOverrideReplacesItsOwnCoefficient) {
         {"16:9_TALE_INTERCEPT_INCH=0", 3.57, 5.38, 141, 213, 11.7, 17.7},   // 213.54 in
     };
     for (const Case& c : cases) {
-        LensSpec lensValues = linearLens();
+        TestLens lensValues = linearLens();
         lensValues.extension = c.extension;
         const CLens lens = built(lensValues, {}, screenWithDiagonals(120, 120));
         EXPECT_EQ(lens.get_thow_distance("M", "MIN"), c.minM) << c.extension;
@@ -134,7 +134,7 @@ TEST(CLensThrow, EachAspectOverrideReplacesItsOwnCoefficient) {
 }
 
 TEST(CLensThrow, MillimetreAndCentimetreLenses) {
-    LensSpec mm;
+    TestLens mm;
     mm.inputUnit = "mm";
     mm.wideSlope = 30;
     mm.wideIntercept = 50;
@@ -146,7 +146,7 @@ TEST(CLensThrow, MillimetreAndCentimetreLenses) {
     mm.extension = "16:9_WIDE_SLOPE_M=0.04";
     EXPECT_EQ(built(mm, {}, screenWithDiagonals(100, 0)).a_wide_min, 100 * 0.04 + 0.05);  // undivided
 
-    LensSpec cm = linearLens();
+    TestLens cm = linearLens();
     cm.inputUnit = "cm";
     const CLens cmLens = built(cm, {}, screenWithDiagonals(120, 0));
     EXPECT_EQ(cmLens.a_wide_min, (120 * 0.0301 + -0.047) / 1000);
@@ -158,9 +158,9 @@ const char* kVariantFive =
     "16:9_MIN_A_M=400/16:9_MIN_B_M=20/16:9_MAX_A_M=350/16:9_MAX_B_M=10/16:9_LIMIT_A_M=300/16:9_LIMIT_B_M=30";
 
 TEST(CLensThrow, VariantFiveTakesTheSmallerTeleCandidate) {
-    LensSpec lensValues;
+    TestLens lensValues;
     lensValues.extension = kVariantFive;
-    ModelSpec model;
+    TestModel model;
     model.variant = "5";
     const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.2");
@@ -178,7 +178,7 @@ TEST(CLensThrow, VariantFiveTakesTheSmallerTeleCandidate) {
 }
 
 TEST(CLensThrow, VariantFiveEdges) {
-    ModelSpec model;
+    TestModel model;
     model.variant = "5";
     struct Case {
         const char* name;
@@ -206,7 +206,7 @@ TEST(CLensThrow, VariantFiveEdges) {
         {"missing-keys-are-nan", "", "NaN", "NaN"},
     };
     for (const auto& c : cases) {
-        LensSpec lensValues;
+        TestLens lensValues;
         lensValues.extension = c.extension;
         const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
         EXPECT_EQ(digits(lens.a_wide_min), c.wide) << c.name;
@@ -215,10 +215,10 @@ TEST(CLensThrow, VariantFiveEdges) {
 }
 
 TEST(CLensThrow, VariantSixGivesOneDistance) {
-    LensSpec lensValues;
+    TestLens lensValues;
     lensValues.extension = "16:9_HW_A=22.14/16:9_HW_B=0/16:9_A_M=0.2/16:9_B_M=5";
     lensValues.inputUnit = "cm";  // never divided under this variant
-    ModelSpec model;
+    TestModel model;
     model.variant = "6";
     const CLens lens = built(lensValues, model, screenWithDiagonals(0, 100));
     EXPECT_EQ(digits(lens.ThrowDistanceMin.M), "0.4928");
@@ -233,7 +233,7 @@ TEST(CLensThrow, VariantSixGivesOneDistance) {
 }
 
 TEST(CLensRecord, DimensionsAndStoredValues) {
-    LensSpec lensValues;
+    TestLens lensValues;
     lensValues.pi01 = 123.5;
     lensValues.pi02 = 80;
     lensValues.pi01Inch = "4.86";

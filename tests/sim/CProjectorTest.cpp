@@ -14,17 +14,17 @@ namespace {
 using test::addLens;
 using test::digits;
 using test::initProjector;
-using test::LensSpec;
 using test::makeScreen;
-using test::ModelSpec;
+using test::TestLens;
+using test::TestModel;
 
 // 200 inch 16:9 screen, image and panel: the panel image is 2.4905270973333997 m high.
 CScreen wideScreen() {
     return makeScreen(200, 16, 9, 16, 9, 16, 9);
 }
 
-LensSpec shiftLens(int id = 1) {
-    LensSpec s;
+TestLens shiftLens(int id = 1) {
+    TestLens s;
     s.id = id;
     s.shift = true;
     s.vMax = 60;
@@ -41,22 +41,22 @@ struct Installed {
     CScreen screen = wideScreen();
     CProjector projector;
 
-    explicit Installed(const ModelSpec& model, const LensSpec& lens = shiftLens()) {
+    explicit Installed(const TestModel& model, const TestLens& lens = shiftLens()) {
         initProjector(projector, model);
         addLens(projector, lens);
         projector.SetScreen(screen);
     }
 };
 
-ModelSpec floorModel(const std::string& variant = "0") {
-    ModelSpec m;
+TestModel floorModel(const std::string& variant = "0") {
+    TestModel m;
     m.type = 1;
     m.variant = variant;
     return m;
 }
 
-ModelSpec ceilingModel(const std::string& variant = "0") {
-    ModelSpec m;
+TestModel ceilingModel(const std::string& variant = "0") {
+    TestModel m;
     m.variant = variant;
     return m;
 }
@@ -177,7 +177,7 @@ TEST(CProjectorBuild, DistancesEnteredInFeetAndInchesReadBackInEveryUnit) {
 TEST(CProjectorBuild, VariantZeroings) {
     struct Case {
         const char* name;
-        ModelSpec model;
+        TestModel model;
         bool referenceZero;
         bool centreZero;
     };
@@ -261,10 +261,10 @@ TEST(CProjectorBuild, FixedPositionsReachEveryLens) {
 TEST(CProjectorLenses, ModelLoadReplacesLenses) {
     CProjector projector;
     initProjector(projector, ceilingModel(), "First");
-    LensSpec first = shiftLens(1);
+    TestLens first = shiftLens(1);
     first.model = "first";
     addLens(projector, first);
-    LensSpec again = shiftLens(1);
+    TestLens again = shiftLens(1);
     again.model = "second";
     again.adaptor = "AD-1";
     addLens(projector, again);
@@ -318,7 +318,7 @@ TEST(CProjectorLenses, UnknownIdAnswersNothingAndCreatesNoLens) {
 TEST(CProjectorLenses, ForwardsTheLensRecord) {
     CProjector projector;
     initProjector(projector, ceilingModel());
-    LensSpec s = shiftLens(4);
+    TestLens s = shiftLens(4);
     s.fixedFocus = true;
     s.pi01 = 123.5;
     s.pi01Inch = "4.86";
@@ -337,7 +337,7 @@ TEST(CProjectorLenses, ForwardsTheLensRecord) {
     EXPECT_EQ(projector.getProjectorInformation06PosY(4), 7);
     EXPECT_EQ(projector.getProjectorInformation05(4), 2);
     // The model's variant and coefficients reach the lens.
-    ModelSpec two = ceilingModel("2");
+    TestModel two = ceilingModel("2");
     two.coefficientA = 0.5;
     two.coefficientB = 0.25;
     initProjector(projector, two);
@@ -348,9 +348,9 @@ TEST(CProjectorLenses, ForwardsTheLensRecord) {
 }
 
 TEST(CProjectorLenses, ShiftAsAPercentOfTheScreenWhenTheModelHasNone) {
-    ModelSpec model = ceilingModel();
+    TestModel model = ceilingModel();
     model.shift = false;
-    LensSpec lens = shiftLens();
+    TestLens lens = shiftLens();
     lens.vMax = 50;
     lens.vMin = -10;
     Installed in(model, lens);
@@ -363,7 +363,7 @@ TEST(CProjectorLenses, ShiftAsAPercentOfTheScreenWhenTheModelHasNone) {
     EXPECT_EQ(in.projector.getHorizontalLensShift(1, "I", "MAX"), 44);  // 174 × 25 %
     EXPECT_EQ(in.projector.getHorizontalLensShift(1, "I", "MIN"), -44);
 
-    LensSpec fixedLens = shiftLens();
+    TestLens fixedLens = shiftLens();
     fixedLens.shift = false;
     Installed without(model, fixedLens);
     without.projector.SetCellingCenterOfScreen(0.5, "M");
@@ -374,9 +374,9 @@ TEST(CProjectorLenses, ShiftAsAPercentOfTheScreenWhenTheModelHasNone) {
 TEST(CProjectorLenses, ShiftOfTheScreenRoundsUpEachDirectionOnItsOwn) {
     // The rounded screen is 98 x 174 in, 2.49 x 4.43 m, 8.2 x 14.5 ft; every percentage differs, and
     // most products lie where rounding up and rounding to nearest part (29.4 gives 30, not 29).
-    ModelSpec model = ceilingModel();
+    TestModel model = ceilingModel();
     model.shift = false;
-    LensSpec lens = shiftLens();
+    TestLens lens = shiftLens();
     lens.vMax = 30;
     lens.vMin = -26;
     lens.hMax = 22;

@@ -12,24 +12,24 @@ namespace {
 
 using test::addLens;
 using test::initProjector;
-using test::LensSpec;
 using test::makeScreen;
-using test::ModelSpec;
+using test::TestLens;
+using test::TestModel;
 
 // A 100 inch 16:9 screen, image and panel, so every diagonal the formulas read is 100.
 struct Model {
     CScreen screen = makeScreen(100, 16, 9, 16, 9, 16, 9);
     CProjector projector;
 
-    explicit Model(const ModelSpec& lensValues, const LensSpec& lens = {}) {
+    explicit Model(const TestModel& lensValues, const TestLens& lens = {}) {
         initProjector(projector, lensValues);
         addLens(projector, lens);
         projector.SetScreen(screen);
     }
 };
 
-ModelSpec model(const std::string& variant, const std::string& extension = "", int type = 2) {
-    ModelSpec m;
+TestModel model(const std::string& variant, const std::string& extension = "", int type = 2) {
+    TestModel m;
     m.variant = variant;
     m.extension = extension;
     m.type = type;
@@ -45,7 +45,7 @@ const std::string kNearAndFar =
 TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
     struct Case {
         const char* name;
-        ModelSpec lensValues;
+        TestModel lensValues;
         const char* metres;
     };
     const std::vector<Case> cases = {
@@ -88,17 +88,17 @@ TEST(Installation, ImageEdgeToProjectorTopUnderVariantsFiveAndSix) {
 TEST(Installation, LensCentreToImageEdge) {
     struct Case {
         const char* name;
-        ModelSpec lensValues;
+        TestModel lensValues;
         const char* m;
         const char* i;
         const char* f;
     };
-    ModelSpec byCoefficients = model("1");
+    TestModel byCoefficients = model("1");
     byCoefficients.coefficientA = 0.01;
     byCoefficients.coefficientB = -0.3;
-    ModelSpec three = model("3");
+    TestModel three = model("3");
     three.coefficientA = 0.004;
-    ModelSpec four = three;
+    TestModel four = three;
     four.variant = "4";
     const std::vector<Case> cases = {
         {"one-near-only", model("1", "HMIN=0.01/DMIN=0.3"), "0.7", "27.6", "2.3"},
@@ -124,7 +124,7 @@ TEST(Installation, LensCentreToImageEdge) {
         EXPECT_EQ(m.projector.getCenterOfLensFromEdgeOfScreen("F"), c.f) << c.name;
     }
     // An unknown unit leaves the metre value unrounded.
-    ModelSpec odd = model("1", "HMIN=0.0123/DMIN=0");
+    TestModel odd = model("1", "HMIN=0.0123/DMIN=0");
     EXPECT_EQ(Model(odd).projector.getCenterOfLensFromEdgeOfScreen("X"), "1.23");
 
     // A panel wider than the image measures along the panel image diagonal.
@@ -138,7 +138,7 @@ TEST(Installation, LensCentreToImageEdge) {
 }
 
 TEST(Installation, LineFitLensCentreHeight) {
-    LensSpec lens;
+    TestLens lens;
     lens.model = "ZRNL-7150";
     lens.extension = "H_M_SLOPE=0.001/H_M_INTERCEPT=0.05/H_I_SLOPE=0.04/H_I_INTERCEPT=2";
     Model ceiling(model("0"), lens);
@@ -154,7 +154,7 @@ TEST(Installation, LineFitLensCentreHeight) {
     floor.projector.SetFloorBottomOfScreen(2, "M");
     EXPECT_EQ(floor.projector.getCeilingBottomCabinet(1, "m"), 1.85);
 
-    LensSpec other;
+    TestLens other;
     Model plain(model("0"), other);
     plain.projector.SetDistanceFromCeiling(1.23456, "M");
     EXPECT_EQ(plain.projector.getCeilingBottomCabinet(1, "M"), 1.23);
@@ -162,10 +162,10 @@ TEST(Installation, LineFitLensCentreHeight) {
 }
 
 TEST(Installation, ScreenSizeLimitsOfModelAndLens) {
-    ModelSpec lensValues = model("5", "16:9_SCREEN_MIN=80/16:9_SCREEN_MAX=/4:3_SCREEN_MIN");
+    TestModel lensValues = model("5", "16:9_SCREEN_MIN=80/16:9_SCREEN_MAX=/4:3_SCREEN_MIN");
     lensValues.fromScreen = 60;
     lensValues.toScreen = 300;
-    LensSpec ranged;
+    TestLens ranged;
     ranged.id = 1;
     ranged.minScreen = "60";
     ranged.maxScreen = "300";
@@ -187,7 +187,7 @@ TEST(Installation, ScreenSizeLimitsOfModelAndLens) {
     for (const Case c : {Case{59, false}, Case{60, true}, Case{300, true}, Case{301, false}}) {
         EXPECT_EQ(p.checkEnableScreen(1, c.size), c.enabled) << c.size;
     }
-    LensSpec modelRange;
+    TestLens modelRange;
     modelRange.id = 2;
     addLens(p, modelRange);
     EXPECT_EQ(p.getProjectorMinScreen(2), 60);

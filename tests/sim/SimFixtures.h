@@ -11,7 +11,7 @@
 namespace projector::sim::test {
 
 // A lens by name instead of by 42 positions; every field starts as a catalogue entry without it would.
-struct LensSpec {
+struct TestLens {
     int id = 1;
     std::string model = "L1";
     double wideSlope = 0, wideIntercept = 0, taleSlope = 0, taleIntercept = 0;
@@ -30,7 +30,7 @@ struct LensSpec {
 };
 
 // The model values a lens receives from its projector.
-struct ModelSpec {
+struct TestModel {
     int type = 2;  // ceiling
     std::string variant = "0";
     double coefficientA = 0, coefficientB = 0;
@@ -40,8 +40,8 @@ struct ModelSpec {
     double fromScreen = 60, toScreen = 300;
 };
 
-// The catalogue record of a lens spec.
-inline LensRecord recordOf(const LensSpec& s) {
+// The catalogue record of a test lens, as the catalogue reader would fill it.
+inline LensRecord recordOf(const TestLens& s) {
     LensRecord r;
     r.lens_id = s.id;
     r.model = s.model;
@@ -87,17 +87,17 @@ inline LensRecord recordOf(const LensSpec& s) {
     return r;
 }
 
-inline void initLens(CLens& lens, const LensSpec& s, const ModelSpec& m = {}) {
+inline void initLens(CLens& lens, const TestLens& s, const TestModel& m = {}) {
     lens.InitLens(recordOf(s), m.variant, m.coefficientA, m.coefficientB);
 }
 
-inline void initProjector(CProjector& p, const ModelSpec& m, const std::string& name = "P1") {
+inline void initProjector(CProjector& p, const TestModel& m, const std::string& name = "P1") {
     p.InitProjector(7, m.type, name, "pic.png", "top.png", "front.png", "cat", "info", m.variant,
                     m.coefficientA, m.coefficientB, m.extension, m.shift, m.shiftRangeSim, m.fromScreen,
                     m.toScreen, "to");
 }
 
-inline void addLens(CProjector& p, const LensSpec& s) {
+inline void addLens(CProjector& p, const TestLens& s) {
     p.AddLens(recordOf(s));
 }
 
