@@ -13,6 +13,7 @@
 #include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/Units.h"
 #include "projector/sim/VariantCode.h"
 
 namespace projector {
@@ -37,16 +38,7 @@ void Main::setSelectedUnit(const std::string& v) {
 }
 
 std::string Main::unitTextOf(const std::string& code) {
-    if (code == "I") {
-        return " inch";
-    }
-    if (code == "M") {
-        return " m";
-    }
-    if (code == "F") {
-        return " feet";
-    }
-    return {};
+    return std::string(sim::unitTextOf(code));
 }
 
 void Main::setFixedDirection(const std::string& v) {

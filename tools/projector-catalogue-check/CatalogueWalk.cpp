@@ -15,6 +15,7 @@
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/Units.h"
 #include "projector/sim/VariantCode.h"
 
 namespace projector::catalogue {
@@ -78,10 +79,6 @@ std::string faultOfText(const std::string& text) {
         }
     }
     return {};
-}
-
-const char* unitTextOf(const std::string& unit) {
-    return unit == "I" ? " inch" : unit == "F" ? " feet" : " m";
 }
 
 // The texts of the result list's rows, with their captions.
@@ -213,7 +210,7 @@ class Walk {
         const bool ceiling = stop.ceiling;
         choices.ceiling = ceiling;
         choices.unit = stop.unit;
-        choices.unitText = unitTextOf(stop.unit);
+        choices.unitText = std::string(sim::unitTextOf(stop.unit));
         // The projection distance screen starts from a distance of 1 m between the ceiling (floor) and
         // the image.
         const auto startDistance = [&] {

@@ -86,4 +86,10 @@ constexpr UnitValue fromMetres(double metres) {
     return {mToInch(metres), metres, mToFeet(metres)};
 }
 
+// The text a length is written with after its number, with its leading blank: " inch", " m" or
+// " feet" for the codes "I", "M" and "F"; empty for any other code.
+constexpr std::string_view unitTextOf(std::string_view code) {
+    return code == "I" ? " inch" : code == "M" ? " m" : code == "F" ? " feet" : "";
+}
+
 }  // namespace projector::sim
