@@ -75,7 +75,7 @@ class ScreenSizeDirection : public QWidget {
 
     QString m_state = QStringLiteral("D");
     // The drawing sits on the window's ground.
-    PaintCache m_picture{theme::ground};
+    PaintCache m_picture{theme::ground, QStringLiteral("ScreenSizeDirection")};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

@@ -3,7 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "projector/process/distance/ProjectionDistanceTableItem.h"
+#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -19,7 +23,11 @@ constexpr int markHalfWidth = 3;
 
 enum class Part { Bar, Range, Projector, Fixed };
 
-// One drawn part of the picture.
+// One drawn part of the picture. A table of lenses shows the same few shapes at the same few sizes
+// on every row and every visit, so the bars and the projector icon are kept as pictures on the
+// colour of their row (see PaintCache). Where an earlier part lies beneath (the range starts on the
+// last column of the bar) the part is painted over it as before. The fixed-focus mark reaches the
+// rule under its row, which is no plain ground, and is always painted.
 class PicturePart : public QWidget {
   public:
     PicturePart(const char* name, Part part, QWidget* parent) : QWidget(parent), m_part(part) {
@@ -30,6 +38,63 @@ class PicturePart : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const std::optional<QColor> ground = m_part == Part::Fixed ? std::nullopt : rowGround();
+        const int covered = ground ? coveredColumns() : width();
+        if (covered > 0) {
+            p.save();
+            p.setClipRect(QRect(0, 0, covered, height()));
+            draw(p);
+            p.restore();
+        }
+        if (covered >= width()) {
+            return;
+        }
+        if (!m_picture || m_picture->first != *ground) {
+            m_picture.emplace(*ground, PaintCache(*ground, QStringLiteral("PicturePart")));
+        }
+        m_picture->second.paint(p, *this, QRect(covered, 0, width() - covered, height()),
+                                QString::number(int(m_part)), [this](QPainter& q) { draw(q); });
+    }
+
+  private:
+    // The opaque colour beneath the part: its row's shade over the table's panel, when the picture
+    // sits in a row of the lens table.
+    std::optional<QColor> rowGround() const {
+        const QWidget* image = parentWidget();
+        const auto* row = image == nullptr
+                              ? nullptr
+                              : qobject_cast<const ProjectionDistanceTableItem*>(image->parentWidget());
+        if (row == nullptr) {
+            return std::nullopt;
+        }
+        return row->isShaded() ? ProjectionDistanceTableItem::naColor : theme::panel;
+    }
+
+    // How many columns at the part's left an earlier part covers, or the whole width when one lies
+    // beneath it anywhere else.
+    int coveredColumns() const {
+        int covered = 0;
+        for (const QObject* sibling : parent()->children()) {
+            if (sibling == this) {
+                break;
+            }
+            const auto* part = qobject_cast<const QWidget*>(sibling);
+            if (part == nullptr || part->isHidden()) {
+                continue;
+            }
+            const QRect overlap = part->geometry() & geometry();
+            if (overlap.isEmpty()) {
+                continue;
+            }
+            if (overlap.left() != x()) {
+                return width();
+            }
+            covered = std::max(covered, overlap.right() - x() + 1);
+        }
+        return covered;
+    }
+
+    void draw(QPainter& p) const {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect());
         switch (m_part) {
@@ -66,8 +131,8 @@ class PicturePart : public QWidget {
         }
     }
 
-  private:
     Part m_part;
+    std::optional<std::pair<QColor, PaintCache>> m_picture;
 };
 
 QRect pixelRect(double x, double y, double w, double h) {
