@@ -67,7 +67,9 @@ const std::vector<PairCase> pairCases = {
      [] { return lookButton(QStringLiteral("inch"), theme::ColorTransform::dim(0.5)); }},
     {"action-kind",
      [] { return actionButton(ActionButton::Kind::Primary, ActionButton::Arrow::Forward, QLatin1Char('N')); },
-     [] { return actionButton(ActionButton::Kind::Secondary, ActionButton::Arrow::Forward, QLatin1Char('N')); }},
+     [] {
+         return actionButton(ActionButton::Kind::Secondary, ActionButton::Arrow::Forward, QLatin1Char('N'));
+     }},
     {"action-arrow",
      [] { return actionButton(ActionButton::Kind::Primary, ActionButton::Arrow::Forward, QLatin1Char('N')); },
      [] { return actionButton(ActionButton::Kind::Primary, ActionButton::Arrow::None, QLatin1Char('N')); }},
@@ -142,16 +144,21 @@ TEST(SharedPictures, TheSecondPartOfAKindCopiesTheFirstOnesPictureAndAPrivateOne
     SharedPictures::clear();
 }
 
-TEST(SharedPictures, StayWithinTheirBudget) {
+TEST(SharedPictures, StayWithinTheirBudgetAndLeaveLargePicturesToTheirParts) {
     SharedPictures::clear();
-    QPixmap large(400, 400);  // 625 KiB at 32 bits a pixel
-    large.fill(Qt::white);
-    for (int i = 0; i < 20; ++i) {
-        SharedPictures::keep(QString::number(i), large);
+    QPixmap small(100, 100);  // 40 KiB at 32 bits a pixel
+    small.fill(Qt::white);
+    for (int i = 0; i < 100; ++i) {
+        SharedPictures::keep(QString::number(i), small);
     }
     EXPECT_LE(SharedPictures::keptKiB(), SharedPictures::budgetKiB);
-    EXPECT_FALSE(SharedPictures::find(QStringLiteral("19")).isNull());
+    EXPECT_FALSE(SharedPictures::find(QStringLiteral("99")).isNull());
     EXPECT_TRUE(SharedPictures::find(QStringLiteral("0")).isNull());
+
+    QPixmap large(200, 200);  // 157 KiB
+    large.fill(Qt::white);
+    SharedPictures::keep(QStringLiteral("large"), large);
+    EXPECT_TRUE(SharedPictures::find(QStringLiteral("large")).isNull());
     SharedPictures::clear();
 }
 

@@ -27,7 +27,10 @@ QPixmap SharedPictures::find(const QString& key) {
 }
 
 void SharedPictures::keep(const QString& key, const QPixmap& picture) {
-    store().insert(key, new QPixmap(picture), costKiB(picture));
+    const int cost = costKiB(picture);
+    if (cost <= largestKiB) {
+        store().insert(key, new QPixmap(picture), cost);
+    }
 }
 
 int SharedPictures::keptKiB() {

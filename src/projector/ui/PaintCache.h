@@ -55,10 +55,12 @@ class PaintCache {
 };
 
 // The pictures kept for the whole program, by their full key, the least recently used dropped
-// first once they pass a few megabytes: enough for the screens a person goes back and forth
-// between, at a pixel ratio of 2.
+// first once they pass 2 MiB: the buttons, panels and captions of the screens a person goes back
+// and forth between. A picture larger than 128 KiB (a whole choice card, or a caption at a pixel
+// ratio of 2) is left to its part alone: a few of them would crowd out every small one.
 namespace SharedPictures {
-inline constexpr int budgetKiB = 3 * 1024;
+inline constexpr int budgetKiB = 2 * 1024;
+inline constexpr int largestKiB = 128;
 
 // The picture kept for `key`, or a null pixmap.
 QPixmap find(const QString& key);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -40,24 +41,18 @@ QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* p
 }
 
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
-    auto* note = new QLabel(text, parent);
+    auto* note = new RoundedLabel(text, theme::accentSoft, theme::ink, 9, QMargins(10, 2, 10, 2), parent);
     note->setObjectName(name);
     note->setFont(theme::font(theme::smallSize));
-    note->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 10px; }")
-            .arg(theme::accentSoft.name(), theme::ink.name()));
     note->setFixedHeight(20);
     return note;
 }
 
 QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent) {
-    auto* notice = new QLabel(text, parent);
+    auto* notice = new RoundedLabel(text, theme::naViolet, theme::ink, 6, QMargins(12, 2, 12, 2), parent);
     notice->setObjectName(name);
     notice->setAlignment(Qt::AlignCenter);
     notice->setFont(theme::font(theme::bodySize, true));
-    notice->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 2px 12px; }")
-            .arg(theme::naViolet.name(), theme::ink.name()));
     return notice;
 }
 

@@ -25,6 +25,11 @@ void RouletteItemBackground::setState(const QString& state) {
 
 void RouletteItemBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const bool chosen = m_state == QLatin1String("2");
+    (chosen ? m_chosen : m_plain).paint(p, *this, rect(), QString(), [this](QPainter& q) { paintRow(q); });
+}
+
+void RouletteItemBackground::paintRow(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
     if (m_state == QLatin1String("2")) {
