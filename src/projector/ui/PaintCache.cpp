@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <bit>
 
 namespace projector::ui {
 
@@ -55,11 +56,11 @@ void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& ar
         if (!m_kind.isEmpty()) {
             const QChar bar = QLatin1Char('|');
             const QChar comma = QLatin1Char(',');
-            shared = m_kind + bar + key + bar + QString::number(area.x()) + comma +
-                     QString::number(area.y()) + comma + QString::number(area.width()) + comma +
-                     QString::number(area.height()) + bar + QString::number(pixels.width()) + comma +
-                     QString::number(pixels.height()) + bar + QString::number(dpr, 'g', 17) + bar +
-                     QString::number(m_ground.rgba(), 16);
+            shared =
+                m_kind + bar + key + bar + QString::number(area.x()) + comma + QString::number(area.y()) +
+                comma + QString::number(area.width()) + comma + QString::number(area.height()) + bar +
+                QString::number(pixels.width()) + comma + QString::number(pixels.height()) + bar +
+                QString::number(std::bit_cast<quint64>(dpr), 16) + bar + QString::number(m_ground.rgba(), 16);
             m_picture = SharedPictures::find(shared);
         }
         if (m_picture.isNull() || m_kind.isEmpty()) {

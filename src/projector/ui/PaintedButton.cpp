@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <bit>
 
 namespace projector::ui {
 
@@ -42,10 +43,10 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     const QChar bar = QLatin1Char('|');
     const QString key =
         QLatin1String(metaObject()->className()) + bar + objectName() + bar + text() + bar + font().key() +
-        bar + m_state + bar + QString::number(m_transform.multiplier, 'g', 17) + bar +
-        QString::number(m_transform.offset, 'g', 17) + bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
-        QLatin1Char(feedback && isDown() ? 'd' : '-') + QLatin1Char(isEnabled() ? 'e' : '-') + bar +
-        artworkKey();
+        bar + m_state + bar + QString::number(std::bit_cast<quint64>(m_transform.multiplier), 16) + bar +
+        QString::number(std::bit_cast<quint64>(m_transform.offset), 16) + bar +
+        QLatin1Char(feedback && m_hovered ? 'h' : '-') + QLatin1Char(feedback && isDown() ? 'd' : '-') +
+        QLatin1Char(isEnabled() ? 'e' : '-') + bar + artworkKey();
     m_picture.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
 #include "projector/ui/PaintCache.h"
@@ -25,9 +26,9 @@ enum class Part { Bar, Range, Projector, Fixed };
 
 // One drawn part of the picture. A table of lenses shows the same few shapes at the same few sizes
 // on every row and every visit, so the bars and the projector icon are kept as pictures on the
-// colour of their row (see PaintCache). Where an earlier part lies beneath (the range starts on the
-// last column of the bar) the part is painted over it as before. The fixed-focus mark reaches the
-// rule under its row, which is no plain ground, and is always painted.
+// colour of their row (see PaintCache). An earlier part that lies beneath (the range starts on the
+// last column of the bar) is drawn into the picture first, as it lies on the screen. The
+// fixed-focus mark reaches the rule under its row, which is no plain ground, and is always painted.
 class PicturePart : public QWidget {
   public:
     PicturePart(const char* name, Part part, QWidget* parent) : QWidget(parent), m_part(part) {
@@ -37,23 +38,45 @@ class PicturePart : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
         const std::optional<QColor> ground = m_part == Part::Fixed ? std::nullopt : rowGround();
-        const int covered = ground ? coveredColumns() : width();
-        if (covered > 0) {
-            p.save();
-            p.setClipRect(QRect(0, 0, covered, height()));
+        if (!ground) {
+            QPainter p(this);
             draw(p);
-            p.restore();
-        }
-        if (covered >= width()) {
             return;
         }
         if (!m_picture || m_picture->first != *ground) {
             m_picture.emplace(*ground, PaintCache(*ground, QStringLiteral("PicturePart")));
         }
-        m_picture->second.paint(p, *this, QRect(covered, 0, width() - covered, height()),
-                                QString::number(int(m_part)), [this](QPainter& q) { draw(q); });
+        // The parts beneath, with where they lie, are part of the picture and of its key.
+        std::vector<const PicturePart*> beneath;
+        QString key = QString::number(int(m_part));
+        for (const QObject* sibling : parent()->children()) {
+            if (sibling == this) {
+                break;
+            }
+            const auto* part = dynamic_cast<const PicturePart*>(sibling);
+            if (part == nullptr || part->isHidden() || !part->geometry().intersects(geometry())) {
+                continue;
+            }
+            beneath.push_back(part);
+            const QRect at = part->geometry().translated(-pos());
+            key += QStringLiteral("|%1@%2,%3,%4,%5")
+                       .arg(int(part->m_part))
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height());
+        }
+        m_picture->second.paint(*this, key, [this, &beneath](QPainter& q) {
+            for (const PicturePart* part : beneath) {
+                q.save();
+                q.translate(part->pos() - pos());
+                q.setClipRect(part->rect());
+                part->draw(q);
+                q.restore();
+            }
+            draw(q);
+        });
     }
 
   private:
@@ -68,30 +91,6 @@ class PicturePart : public QWidget {
             return std::nullopt;
         }
         return row->isShaded() ? ProjectionDistanceTableItem::naColor : theme::panel;
-    }
-
-    // How many columns at the part's left an earlier part covers, or the whole width when one lies
-    // beneath it anywhere else.
-    int coveredColumns() const {
-        int covered = 0;
-        for (const QObject* sibling : parent()->children()) {
-            if (sibling == this) {
-                break;
-            }
-            const auto* part = qobject_cast<const QWidget*>(sibling);
-            if (part == nullptr || part->isHidden()) {
-                continue;
-            }
-            const QRect overlap = part->geometry() & geometry();
-            if (overlap.isEmpty()) {
-                continue;
-            }
-            if (overlap.left() != x()) {
-                return width();
-            }
-            covered = std::max(covered, overlap.right() - x() + 1);
-        }
-        return covered;
     }
 
     void draw(QPainter& p) const {
