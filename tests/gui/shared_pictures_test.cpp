@@ -31,6 +31,25 @@ std::unique_ptr<QWidget> lookButton(const QString& caption, theme::ColorTransfor
     return b;
 }
 
+// A look button of its own drawing that, like the unit buttons, declares no meta-object of its own.
+class SquareLookButton : public LookButton {
+  public:
+    using LookButton::LookButton;
+
+  protected:
+    void paintArtwork(QPainter& p) override {
+        p.fillRect(rect().adjusted(4, 4, -4, -4), tint(theme::accent));
+    }
+};
+
+std::unique_ptr<QWidget> squareLookButton() {
+    auto b =
+        std::make_unique<SquareLookButton>(QStringLiteral("unitChoice"), QStringLiteral("inch"), nullptr);
+    b->resize(64, 32);
+    b->applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.7), true);
+    return b;
+}
+
 std::unique_ptr<QWidget> actionButton(ActionButton::Kind kind, ActionButton::Arrow arrow, QChar mnemonic) {
     auto b = std::make_unique<ActionButton>(QStringLiteral("Next"), kind, arrow);
     if (!mnemonic.isNull()) {
@@ -65,6 +84,8 @@ const std::vector<PairCase> pairCases = {
      [] { return lookButton(QStringLiteral("feet"), theme::ColorTransform::dim(0.7)); }},
     {"button-transform", [] { return lookButton(QStringLiteral("inch"), theme::ColorTransform::dim(0.7)); },
      [] { return lookButton(QStringLiteral("inch"), theme::ColorTransform::dim(0.5)); }},
+    {"button-class", [] { return lookButton(QStringLiteral("inch"), theme::ColorTransform::dim(0.7)); },
+     squareLookButton},
     {"action-kind",
      [] { return actionButton(ActionButton::Kind::Primary, ActionButton::Arrow::Forward, QLatin1Char('N')); },
      [] {

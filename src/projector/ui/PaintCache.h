@@ -31,7 +31,8 @@ class PaintCache {
   public:
     // A picture kept by this part alone; the key need only name what changes within the part.
     explicit PaintCache(QColor ground) : m_ground(ground) {}
-    // A picture shared by every part of the same kind.
+    // A picture shared by every part of the same kind. A part that has always been drawn through a
+    // picture on transparency (a button, a caption) passes Qt::transparent and is blended as before.
     PaintCache(QColor ground, QString kind) : m_ground(ground), m_kind(std::move(kind)) {}
 
     // Paints `widget`'s picture for `key`, drawing it with `draw` first when the kept one is for

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <bit>
+#include <typeinfo>
 
 namespace projector::ui {
 
@@ -39,11 +40,12 @@ void PaintedButton::updateCursor() {
 
 void PaintedButton::paintEvent(QPaintEvent*) {
     const bool feedback = showsPointerFeedback() && isEnabled();
-    // Joined rather than formatted: a caption may hold a per cent sign.
+    // The class by its type, which a subclass without a meta-object of its own has too. Joined
+    // rather than formatted: a caption may hold a per cent sign.
     const QChar bar = QLatin1Char('|');
     const QString key =
-        QLatin1String(metaObject()->className()) + bar + objectName() + bar + text() + bar + font().key() +
-        bar + m_state + bar + QString::number(std::bit_cast<quint64>(m_transform.multiplier), 16) + bar +
+        QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar + font().key() + bar +
+        m_state + bar + QString::number(std::bit_cast<quint64>(m_transform.multiplier), 16) + bar +
         QString::number(std::bit_cast<quint64>(m_transform.offset), 16) + bar +
         QLatin1Char(feedback && m_hovered ? 'h' : '-') + QLatin1Char(feedback && isDown() ? 'd' : '-') +
         QLatin1Char(isEnabled() ? 'e' : '-') + bar + artworkKey();
