@@ -56,12 +56,13 @@ class PaintCache {
 };
 
 // The pictures kept for the whole program, by their full key, the least recently used dropped
-// first once they pass 2 MiB: the buttons, panels and captions of the screens a person goes back
-// and forth between. A picture larger than 128 KiB (a whole choice card, or a caption at a pixel
-// ratio of 2) is left to its part alone: a few of them would crowd out every small one.
+// first once they pass 1 MiB: the buttons, panels and captions of the screens a person goes back
+// and forth between. A picture larger than 64 KiB (a choice card, or most parts at a pixel ratio of
+// 2) is left to its part alone: a few of them would crowd out every small one, and the memory a
+// walk through the screens takes would grow by all of them.
 namespace SharedPictures {
-inline constexpr int budgetKiB = 2 * 1024;
-inline constexpr int largestKiB = 128;
+inline constexpr int budgetKiB = 1024;
+inline constexpr int largestKiB = 64;
 
 // The picture kept for `key`, or a null pixmap.
 QPixmap find(const QString& key);
