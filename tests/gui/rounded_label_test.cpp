@@ -31,10 +31,10 @@ struct LabelCase {
 const LabelCase labelCases[] = {
     {"note-at-its-own-size", QStringLiteral("This model has keystone correction."), 9, QMargins(10, 2, 10, 2),
      Qt::AlignLeft | Qt::AlignVCenter, QSize()},
-    {"text-to-the-right", QStringLiteral("1.5 m"), 9, QMargins(10, 2, 10, 2), Qt::AlignRight | Qt::AlignVCenter,
-     QSize(120, 20)},
-    {"centred-notice", QStringLiteral("The catalogue cannot be read"), 6, QMargins(12, 2, 12, 2), Qt::AlignCenter,
-     QSize(400, 30)},
+    {"text-to-the-right", QStringLiteral("1.5 m"), 9, QMargins(10, 2, 10, 2),
+     Qt::AlignRight | Qt::AlignVCenter, QSize(120, 20)},
+    {"centred-notice", QStringLiteral("The catalogue cannot be read"), 6, QMargins(12, 2, 12, 2),
+     Qt::AlignCenter, QSize(400, 30)},
     {"corners-too-large-for-the-field", QStringLiteral("Short"), 9, QMargins(10, 2, 10, 2),
      Qt::AlignLeft | Qt::AlignVCenter, QSize(60, 17)},
 };

@@ -71,6 +71,8 @@ class ScreenSizeDirection : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The screen the drawing shows, in the widget's coordinates.
+    QRectF screenRect() const;
     void paintDrawing(QPainter& p);
 
     QString m_state = QStringLiteral("D");
