@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace projector::ui {
@@ -28,7 +29,7 @@ void PaintedButton::setClickable(bool clickable) {
 }
 
 void PaintedButton::invalidate() {
-    m_cacheKey.clear();
+    m_cacheValid = false;
     update();
 }
 
@@ -37,17 +38,14 @@ void PaintedButton::updateCursor() {
 }
 
 void PaintedButton::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
+    QPainter painter(this);
+    // The picture is drawn at the ratio of what is painted on, which is the widget's own on the
+    // screen but may be another when the widget is rendered into a picture.
+    const qreal dpr =
+        painter.isActive() ? painter.paintEngine()->paintDevice()->devicePixelRatioF() : devicePixelRatioF();
     const bool feedback = showsPointerFeedback() && isEnabled();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                            .arg(m_state)
-                            .arg(width())
-                            .arg(height())
-                            .arg(dpr)
-                            .arg(feedback && m_hovered)
-                            .arg(feedback && isDown())
-                            .arg(isEnabled());
-    if (key != m_cacheKey) {
+    const CacheKey key{size(), dpr, feedback && m_hovered, feedback && isDown(), isEnabled()};
+    if (!m_cacheValid || key != m_cacheKey) {
         m_cache = QPixmap((QSizeF(size()) * dpr).toSize());
         m_cache.setDevicePixelRatio(dpr);
         m_cache.fill(Qt::transparent);
@@ -56,8 +54,8 @@ void PaintedButton::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
         m_cacheKey = key;
+        m_cacheValid = true;
     }
-    QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
 }
 
@@ -108,7 +106,7 @@ void PaintedButton::changeEvent(QEvent* event) {
 }
 
 void PaintedButton::resizeEvent(QResizeEvent* event) {
-    m_cacheKey.clear();
+    m_cacheValid = false;
     QAbstractButton::resizeEvent(event);
 }
 

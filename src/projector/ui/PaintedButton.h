@@ -66,8 +66,18 @@ class PaintedButton : public QAbstractButton {
     theme::ColorTransform m_transform;
     bool m_hovered = false;
 
+    // What the kept picture was drawn for beyond the look, which clears it when it changes.
+    struct CacheKey {
+        QSize size;
+        qreal dpr = 0;
+        bool hovered = false;
+        bool down = false;
+        bool enabled = false;
+        bool operator==(const CacheKey&) const = default;
+    };
     QPixmap m_cache;
-    QString m_cacheKey;
+    CacheKey m_cacheKey;
+    bool m_cacheValid = false;
 };
 
 }  // namespace projector::ui

@@ -11,7 +11,13 @@ namespace projector::component {
 
 namespace theme = ui::theme;
 
-RouletteItemBackground::RouletteItemBackground(QWidget* parent) : QWidget(parent) {
+namespace {
+// The selected row's edge band: its outline and the accent bar at its left.
+constexpr int selectedBand = 5;
+}  // namespace
+
+RouletteItemBackground::RouletteItemBackground(QWidget* parent)
+    : QWidget(parent), m_selected(theme::panel, theme::accentSoft, selectedBand) {
     setObjectName(QStringLiteral("bg"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -29,14 +35,18 @@ void RouletteItemBackground::paintEvent(QPaintEvent*) {
     const QRectF r(rect());
     if (m_state == QLatin1String("2")) {
         // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
-        // accent that high would shout louder than anything else on the screen.
-        p.fillRect(r, theme::accentSoft);
-        p.setPen(QPen(theme::accent, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), theme::accent);
+        // accent that high would shout louder than anything else on the screen. The row lies on the
+        // picker's panel, so its edges are kept as pictures on that fill.
+        m_selected.paint(p, *this, rect(), QString(), [&r](QPainter& q) {
+            q.setRenderHint(QPainter::Antialiasing);
+            q.fillRect(r, theme::accentSoft);
+            q.setPen(QPen(theme::accent, 1));
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+            q.fillRect(QRectF(r.left(), r.top(), 4, r.height()), theme::accent);
+        });
     } else {
-        p.fillRect(r, theme::panel);
+        // The row lies inside the picker's panel, which is of this fill already.
         p.setPen(QPen(theme::panelEdge, 1));
         p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
     }

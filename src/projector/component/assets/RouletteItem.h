@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::ui {
 class TableCell;
 }
@@ -28,6 +30,7 @@ class RouletteItemBackground : public QWidget {
 
   private:
     QString m_state = QStringLiteral("1");
+    ui::PanelPicture m_selected;
 };
 
 // One row of a picker: the label of a catalogue entry over its background. The row takes the
