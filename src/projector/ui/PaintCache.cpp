@@ -1,6 +1,7 @@
 #include "projector/ui/PaintCache.h"
 
 #include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -49,7 +50,10 @@ void PaintCache::paint(QWidget& widget, const QString& key, const std::function<
 
 void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& area, const QString& key,
                        const std::function<void(QPainter&)>& draw) {
-    const qreal dpr = widget.devicePixelRatioF();
+    // The picture is drawn at the ratio of what is painted on: the widget's own on the screen, but
+    // another when the widget is rendered into a picture of its own ratio.
+    const qreal dpr = painter.isActive() ? painter.paintEngine()->paintDevice()->devicePixelRatioF()
+                                         : widget.devicePixelRatioF();
     const QSize pixels = (QSizeF(area.size()) * dpr).toSize();
     if (key != m_key || area != m_area || m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
         QString shared;

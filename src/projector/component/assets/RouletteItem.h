@@ -30,12 +30,10 @@ class RouletteItemBackground : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintRow(QPainter& p) const;
+    void paintChosenRow(QPainter& p) const;
 
     QString m_state = QStringLiteral("1");
-    // The row's edges, kept as pictures for every row of the same size: the plain look's rule, the
-    // chosen look's outline and bar.
-    ui::PanelPicture m_plain{ui::theme::panel, ui::theme::panel, 5, QStringLiteral("RouletteItem.plain")};
+    // The chosen row's edges, its outline and bar, kept as pictures for every row of the same size.
     ui::PanelPicture m_chosen{ui::theme::accentSoft, ui::theme::accentSoft, 5,
                               QStringLiteral("RouletteItem.chosen")};
 };
