@@ -34,8 +34,13 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kDrawingFileLimitBytes) {
         QFile file;
         if (file.open(fd, QIODevice::ReadOnly)) {
-            // One byte more than the limit shows a file that grew since it was looked at.
-            QByteArray read = file.read(kDrawingFileLimitBytes + 1);
+            // The buffer is sized by the file, not by the limit: one byte more than the file shows
+            // that it grew since it was looked at, and only then is the rest read, up to one byte
+            // more than the limit.
+            QByteArray read = file.read(info.st_size + 1);
+            if (read.size() > info.st_size) {
+                read += file.read(kDrawingFileLimitBytes + 1 - read.size());
+            }
             if (read.size() <= kDrawingFileLimitBytes) {
                 bytes = std::move(read);
             }

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "Main.h"
+#include "MemoryUse.h"
 #include "ProductInfo.h"
 #include "ReportCommand.h"
 #include "projector/plan/PlanActions.h"
@@ -27,6 +28,7 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
     const bool report = commandLine.action == CommandLine::Action::Report;

@@ -17,6 +17,7 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Main.h"
+#include "MemoryUse.h"
 #include "Soak.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
@@ -53,6 +54,7 @@ int playSoak(const QString& root, const projector::drive::SoakOptions& options) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    projector::keepLargeBlocksApart();
     QString root;
     QString scriptPath;
     QByteArray scale;
