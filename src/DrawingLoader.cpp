@@ -80,8 +80,20 @@ QImage readPicture(const QString& dataRoot, DrawingKind kind, const std::string&
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(kDrawingAllocationLimitMB);
-    QImageReader reader(&buffer);
-    QImage image = reader.read();
+    // The drawings are PNG files and are read as such first, which spares loading every picture
+    // format the system has to ask each about the bytes; a file of another kind is then recognised
+    // by its content as before.
+    QImage image;
+    {
+        QImageReader png(&buffer, "png");
+        png.setAutoDetectImageFormat(false);
+        image = png.read();
+    }
+    if (image.isNull()) {
+        buffer.seek(0);
+        QImageReader reader(&buffer);
+        image = reader.read();
+    }
     if (!image.isNull()) {
         const std::lock_guard lock(guard);
         kept = {*bytes, image};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSize>
 #include <QTemporaryDir>
 #include <vector>
@@ -145,6 +146,10 @@ TEST(Drawings, OnlyARegularFileWithinTheSizeLimitIsRead) {
     QFile big(root.file("images/top/big.png"));
     ASSERT_TRUE(QFile::copy(root.file("images/top/one_top.png"), big.fileName()));
     ASSERT_TRUE(big.resize(kDrawingFileLimitBytes + 1));  // a real picture, followed by padding
+    // A picture of another format under a drawing's name is still read by its content.
+    QImage other(3, 5, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    ASSERT_TRUE(other.save(root.file("images/top/other.png"), "BMP"));
 
     struct Case {
         const char* file;
@@ -152,8 +157,8 @@ TEST(Drawings, OnlyARegularFileWithinTheSizeLimitIsRead) {
     };
     const Case cases[] = {
         {"one_top.png", QSize(4, 4)}, {"linked.png", QSize(4, 4)},  // a link to a regular file is that file
-        {"pipe.png", kStockTop},      {"folder.png", kStockTop},
-        {"device.png", kStockTop},    {"big.png", kStockTop},
+        {"pipe.png", kStockTop},      {"folder.png", kStockTop},   {"device.png", kStockTop},
+        {"big.png", kStockTop},       {"other.png", QSize(3, 5)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readDrawing(root.path(), DrawingKind::Top, c.file).size(), c.expected) << c.file;

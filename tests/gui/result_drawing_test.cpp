@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -356,6 +357,47 @@ TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     EXPECT_EQ(view.state(), u"elsewhere"_s);
     for (const QLabel* label : view.findChildren<QLabel*>()) {
         EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
+    }
+}
+
+// The cabinet's size text is read by hand; it must take exactly the texts, and give exactly the
+// figures, that the pattern it stands for does.
+TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {
+    const QRegularExpression pattern(
+        u"^\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*(mm)?\\s*$"_s);
+    const QString texts[] = {
+        u"500 x 200 x 400"_s,
+        u"500x200x400mm"_s,
+        u" 12.5 X 3 x .7 mm \n"_s,
+        u"\t1x2x3\r\n"_s,
+        u"1.2.3 x 4 x 5"_s,
+        u"..x.x."_s,
+        u"1 x 2 x 3 m"_s,
+        u"1 x 2 x 3 mmm"_s,
+        u"1 x 2"_s,
+        u"1 x 2 x"_s,
+        u"x 1 x 2 x 3"_s,
+        u"1 x 2 x 3 x 4"_s,
+        u"1 * 2 * 3"_s,
+        u"1 x -2 x 3"_s,
+        u"1\u00a0x 2 x 3"_s,
+        u"\u0661 x 2 x 3"_s,
+        u"1 x 2 x 3 MM"_s,
+        u""_s,
+        u"  "_s,
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QRegularExpressionMatch match = pattern.match(text);
+        projector::ui::CabinetFigures read{-1, -1, -1};
+        ASSERT_EQ(projector::ui::readCabinetSize(text, read), match.hasMatch());
+        if (match.hasMatch()) {
+            EXPECT_EQ(read.width, match.captured(1).toDouble());
+            EXPECT_EQ(read.height, match.captured(2).toDouble());
+            EXPECT_EQ(read.depth, match.captured(3).toDouble());
+        } else {
+            EXPECT_EQ(read.width, -1);
+        }
     }
 }
 

@@ -161,6 +161,51 @@ void ResultView::setView(const QString& name) {
     update();
 }
 
+bool readCabinetSize(QStringView text, CabinetFigures& figures) {
+    const qsizetype end = text.size();
+    qsizetype at = 0;
+    const auto skipSpace = [&] {
+        while (at < end && (text[at] == u' ' || (text[at] >= u'\t' && text[at] <= u'\r'))) {
+            ++at;
+        }
+    };
+    // A run of digits and points, or an empty view when there is none.
+    const auto number = [&] {
+        const qsizetype from = at;
+        while (at < end && ((text[at] >= u'0' && text[at] <= u'9') || text[at] == u'.')) {
+            ++at;
+        }
+        return text.sliced(from, at - from);
+    };
+    QStringView parts[3];
+    for (int n = 0; n < 3; ++n) {
+        skipSpace();
+        if (n > 0) {
+            if (at == end || (text[at] != u'x' && text[at] != u'X')) {
+                return false;
+            }
+            ++at;
+            skipSpace();
+        }
+        parts[n] = number();
+        if (parts[n].isEmpty()) {
+            return false;
+        }
+    }
+    skipSpace();
+    if (text.sliced(at).startsWith(u"mm")) {
+        at += 2;
+        skipSpace();
+    }
+    if (at != end) {
+        return false;
+    }
+    figures.width = parts[0].toDouble();
+    figures.height = parts[1].toDouble();
+    figures.depth = parts[2].toDouble();
+    return true;
+}
+
 void ResultView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // A report renders the view onto a PDF or a printer: painted there directly, so it stays vector

@@ -34,6 +34,11 @@ struct CabinetFigures {
     double lensCentreFromSide = 0;  // 06
 };
 
+// Reads the cabinet's "W x H x D" text (an "mm" after it allowed, white space around every part)
+// into `figures`' width, height and depth; a number that is no number reads as 0. False, and
+// `figures` untouched, for any other text.
+bool readCabinetSize(QStringView text, CabinetFigures& figures);
+
 // The result area of the result screen (600 x 340): one named view at a time, either an annotated
 // installation drawing with its dimension texts, or the option view with the model's top and front
 // drawings and its dimension labels. The screen stores the texts of a lens, then picks the view;

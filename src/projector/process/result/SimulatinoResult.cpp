@@ -1,7 +1,5 @@
 #include "projector/process/result/SimulatinoResult.h"
 
-#include <QRegularExpression>
-
 #include "Main.h"
 #include "Navigation.h"
 #include "projector/catalogue/Conversions.h"
@@ -218,14 +216,7 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& v
 ui::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
     // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
     ui::CabinetFigures c;
-    static const QRegularExpression whd(
-        QStringLiteral("^\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*[xX]\\s*([0-9.]+)\\s*(mm)?\\s*$"));
-    const auto match = whd.match(QString::fromStdString(m_main.whd()));
-    if (match.hasMatch()) {
-        c.width = match.captured(1).toDouble();
-        c.height = match.captured(2).toDouble();
-        c.depth = match.captured(3).toDouble();
-    }
+    ui::readCabinetSize(QString::fromStdString(m_main.whd()), c);
     const sim::CProjector& p = m_main.projector();
     c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
     c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
