@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest/QTest>
 #include <cmath>
 
@@ -174,6 +176,83 @@ TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText)
     EXPECT_EQ(cell.fittedFont().pixelSize(), ui::TableCell::minimumPixelSize);
     EXPECT_TRUE(cell.isElided());
     EXPECT_EQ(cell.text(), tooLong);
+}
+
+// Draws a cell's text the plain way: its fitted type, elided if even that is too wide, with
+// QPainter::drawText in the padded box.
+class DrawnTextCell : public QWidget {
+  public:
+    DrawnTextCell(const ui::TableCell& cell, QWidget* parent) : QWidget(parent), m_cell(cell) {
+        resize(cell.size());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect box = rect().adjusted(ui::TableCell::padding, 0, -ui::TableCell::padding, 0);
+        const QFont font = m_cell.fittedFont();
+        p.setFont(font);
+        p.setPen(m_cell.palette().color(QPalette::WindowText));
+        const QString shown = m_cell.isElided()
+                                  ? QFontMetrics(font).elidedText(m_cell.text(), Qt::ElideRight, box.width())
+                                  : m_cell.text();
+        p.drawText(box, static_cast<int>(m_cell.alignment()), shown);
+    }
+
+  private:
+    const ui::TableCell& m_cell;
+};
+
+QImage rendered(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ui::theme::panel);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The cell keeps its shaped line between paints: whatever it was last given (text, type, width,
+// alignment), it must draw exactly the pixels of drawing the text afresh.
+TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
+    struct Case {
+        const char* text;
+        int width;
+        int pixelSize;
+        Qt::Alignment alignment;
+    };
+    const Case cases[] = {
+        {"3.45", 124, 16, Qt::AlignCenter},
+        {"-15.45 to 21.48", 123, 16, Qt::AlignCenter},
+        {"ZRNL-6010 Standard Zoom Lens", 236, 16, Qt::AlignCenter},
+        {"ZRNL-6010 Standard Zoom Lens", 180, 16, Qt::AlignCenter},                   // stepped down
+        {"ZRNL-6010 Standard Zoom Lens with its adapter", 120, 16, Qt::AlignCenter},  // elided
+        {"NA ", 113, 15, Qt::AlignCenter},
+        {"12.3", 90, 15, Qt::AlignLeft | Qt::AlignVCenter},
+        {"12.3 m", 91, 17, Qt::AlignRight | Qt::AlignBottom},
+        {"", 100, 16, Qt::AlignCenter},
+    };
+    QWidget row;
+    ui::TableCell cell(&row);
+    QPalette ink = cell.palette();
+    ink.setColor(QPalette::WindowText, ui::theme::ink);
+    cell.setPalette(ink);
+    DrawnTextCell plain(cell, &row);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + " at " +
+                         std::to_string(ratio));
+            cell.setText(QString::fromUtf8(c.text));
+            cell.setFont(ui::theme::font(c.pixelSize, c.pixelSize == 16));
+            cell.setAlignment(c.alignment);
+            cell.resize(c.width, 30);
+            plain.resize(cell.size());
+            const QImage drawn = rendered(cell, ratio);
+            EXPECT_TRUE(drawn == rendered(plain, ratio));
+            QImage blank(drawn.size(), drawn.format());
+            blank.fill(ui::theme::panel);
+            EXPECT_EQ(drawn == blank, *c.text == 0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, LensTableDragTest, ::testing::Bool(),

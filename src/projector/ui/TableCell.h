@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <QTextLayout>
 
 namespace projector::ui {
 
@@ -8,6 +11,11 @@ namespace projector::ui {
 // model, so the cell sets its text in the largest type, from its own font down to minimumPixelSize,
 // that fits its width; only a text too long even for that is elided. The `text` property always
 // holds the whole text, whatever is drawn.
+//
+// The fitted type and the shaped line are kept until the text, the font or the width changes: a
+// table rewritten on every key repaints cells whose text stayed, and shaping is most of what a cell
+// costs. The line is laid out and placed exactly as QPainter::drawText places one line of text in a
+// box with the cell's alignment, so the pixels are those of drawing the text there directly.
 class TableCell : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TableCell)
@@ -25,6 +33,24 @@ class TableCell : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Fits and shapes the text again when what it was done for has changed.
+    void shape() const;
+
+    // What the kept line was made for.
+    mutable QString m_shapedText;
+    mutable QFont m_shapedFont;
+    mutable int m_shapedRoom = -1;
+    mutable Qt::LayoutDirection m_shapedDirection = Qt::LeftToRight;
+    // The result: the fitted type, whether the text fits in it, and the line drawn (the text or its
+    // elided form) with its size.
+    mutable QFont m_fitted;
+    mutable bool m_fits = true;
+    mutable QTextLayout m_line;
+    mutable qreal m_lineAdvance = 0;
+    mutable qreal m_lineWidth = 0;
+    mutable qreal m_lineHeight = 0;
 };
 
 }  // namespace projector::ui
