@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtTest/QTest>
 #include <cmath>
+#include <vector>
 
 #include "case_names.h"
 #include "distance_fixture.h"
@@ -178,24 +179,30 @@ TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText)
     EXPECT_EQ(cell.text(), tooLong);
 }
 
-// Draws a cell's text the plain way: its fitted type, elided if even that is too wide, with
-// QPainter::drawText in the padded box.
+// Draws a cell's text the plain way: measured in the cell's type, stepped down a pixel at a time
+// until it fits, elided if even the smallest type is too wide, with QPainter::drawText in the
+// padded box.
 class DrawnTextCell : public QWidget {
   public:
-    DrawnTextCell(const ui::TableCell& cell, QWidget* parent) : QWidget(parent), m_cell(cell) {
-        resize(cell.size());
-    }
+    DrawnTextCell(const ui::TableCell& cell, QWidget* parent) : QWidget(parent), m_cell(cell) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect box = rect().adjusted(ui::TableCell::padding, 0, -ui::TableCell::padding, 0);
-        const QFont font = m_cell.fittedFont();
+        QFont font = m_cell.font();
+        double width = QFontMetricsF(font).horizontalAdvance(m_cell.text());
+        while (font.pixelSize() > ui::TableCell::minimumPixelSize && width > box.width()) {
+            font.setPixelSize(font.pixelSize() - 1);
+            width = QFontMetricsF(font).horizontalAdvance(m_cell.text());
+        }
+        EXPECT_EQ(m_cell.fittedFont().pixelSize(), font.pixelSize());
         p.setFont(font);
         p.setPen(m_cell.palette().color(QPalette::WindowText));
-        const QString shown = m_cell.isElided()
+        const QString shown = width > box.width()
                                   ? QFontMetrics(font).elidedText(m_cell.text(), Qt::ElideRight, box.width())
                                   : m_cell.text();
+        EXPECT_EQ(m_cell.isElided(), shown != m_cell.text());
         p.drawText(box, static_cast<int>(m_cell.alignment()), shown);
     }
 
@@ -211,8 +218,9 @@ QImage rendered(QWidget& widget, qreal ratio) {
     return image;
 }
 
-// The cell keeps its shaped line between paints: whatever it was last given (text, type, width,
-// alignment), it must draw exactly the pixels of drawing the text afresh.
+// The cell keeps its fitted type and shaped line between paints: whatever it was last given (text,
+// type, width, alignment), it must step down, elide and draw exactly as measuring and drawing the
+// text afresh does.
 TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     struct Case {
         const char* text;
@@ -220,7 +228,7 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
         int pixelSize;
         Qt::Alignment alignment;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"3.45", 124, 16, Qt::AlignCenter},
         {"-15.45 to 21.48", 123, 16, Qt::AlignCenter},
         {"ZRNL-6010 Standard Zoom Lens", 236, 16, Qt::AlignCenter},
@@ -231,6 +239,10 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
         {"12.3 m", 91, 17, Qt::AlignRight | Qt::AlignBottom},
         {"", 100, 16, Qt::AlignCenter},
     };
+    // A kerned text in every width from roomy to elided: the fit must fall where measuring falls.
+    for (int width = 40; width <= 110; ++width) {
+        cases.push_back({"AVAWATo Ty.", width, 16, Qt::AlignCenter});
+    }
     QWidget row;
     ui::TableCell cell(&row);
     QPalette ink = cell.palette();

@@ -11,22 +11,15 @@ namespace projector::ui {
 
 namespace {
 
-// The largest type that fits `room`, and whether the text fits in it.
+// The largest type, below `f`'s, in which `text` fits `room`, and whether it fits even in the smallest.
 struct Fit {
     QFont font;
     bool fits;
 };
 
-Fit fitText(QFont f, const QString& text, double room) {
-    int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-    f.setPixelSize(px);
-    // A text that would fit even if every character were the widest of the type needs no measuring:
-    // most cells hold a short figure in a wide column. The character to spare covers any kerning.
-    const QFontMetricsF metrics(f);
-    if ((text.size() + 1) * metrics.maxWidth() <= room) {
-        return {f, true};
-    }
-    double width = metrics.horizontalAdvance(text);
+Fit stepDown(QFont f, const QString& text, double room) {
+    int px = f.pixelSize();
+    double width = QFontMetricsF(f).horizontalAdvance(text);
     while (px > TableCell::minimumPixelSize && width > room) {
         f.setPixelSize(--px);
         width = QFontMetricsF(f).horizontalAdvance(text);
@@ -64,21 +57,40 @@ void TableCell::shape() const {
     m_shapedRoom = room;
     m_shapedDirection = layoutDirection();
     m_shapedText = full;
-    m_shapedFont = own;
+    if (own != m_shapedFont || logicalDpiY() != m_shapedDpi) {
+        m_shapedFont = own;
+        m_shapedDpi = logicalDpiY();
+        m_ownSize = own;
+        m_ownSize.setPixelSize(own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize());
+        m_ownSizeMaxWidth = QFontMetricsF(m_ownSize).maxWidth();
+        // The same font object from text to text keeps the font engine it found the first time.
+        m_ownSizeForDevice = QFont(m_ownSize, this);
+    }
 
-    const Fit fit = fitText(own, full, room);
-    m_fitted = fit.font;
-    m_fits = fit.fits;
-    // A text that fits is drawn as it is; measuring it once is enough to know.
-    const QString shown = fit.fits ? full : QFontMetrics(fit.font).elidedText(full, Qt::ElideRight, room);
+    m_fitted = m_ownSize;
+    m_fits = true;
+    // Most cells hold a short figure in a wide column: a text that would fit even if every
+    // character were the widest of the type needs no measuring (the character to spare covers any
+    // kerning). Otherwise the line laid out in the cell's own type measures it, so that a text that
+    // fits, as nearly all do, is shaped once.
+    layOut(full, m_ownSizeForDevice);
+    if ((full.size() + 1) * m_ownSizeMaxWidth > room && m_lineAdvance > room) {
+        const Fit fit = stepDown(m_ownSize, full, room);
+        m_fitted = fit.font;
+        m_fits = fit.fits;
+        layOut(fit.fits ? full : QFontMetrics(fit.font).elidedText(full, Qt::ElideRight, room),
+               QFont(fit.font, this));
+    }
+}
 
+void TableCell::layOut(const QString& shown, const QFont& font) const {
     QTextOption option;
     option.setTextDirection(m_shapedDirection);
     option.setAlignment(Qt::AlignLeft);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_line.clearLayout();
     m_line.setText(shown);
-    m_line.setFont(QFont(fit.font, this));
+    m_line.setFont(font);
     m_line.setTextOption(option);
     m_line.beginLayout();
     QTextLine line = m_line.createLine();
@@ -88,6 +100,8 @@ void TableCell::shape() const {
         m_lineAdvance = line.horizontalAdvance();
         m_lineWidth = line.naturalTextWidth();
         m_lineHeight = line.ascent() + line.descent();
+    } else {
+        m_lineAdvance = m_lineWidth = m_lineHeight = 0;
     }
     m_line.endLayout();
 }
@@ -98,7 +112,6 @@ void TableCell::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter p(this);
-    p.setFont(m_fitted);
     p.setPen(palette().color(QPalette::WindowText));
     const QRectF box = rect().adjusted(padding, 0, -padding, 0);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());

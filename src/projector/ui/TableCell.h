@@ -37,12 +37,19 @@ class TableCell : public QLabel {
   private:
     // Fits and shapes the text again when what it was done for has changed.
     void shape() const;
+    // Lays `shown` out as the kept line in `font`, the fitted type made for this cell's device.
+    void layOut(const QString& shown, const QFont& font) const;
 
     // What the kept line was made for.
     mutable QString m_shapedText;
     mutable QFont m_shapedFont;
     mutable int m_shapedRoom = -1;
+    mutable int m_shapedDpi = 0;
     mutable Qt::LayoutDirection m_shapedDirection = Qt::LeftToRight;
+    // The cell's own type at its pixel size: as it is, its widest character, and made for the device.
+    mutable QFont m_ownSize;
+    mutable qreal m_ownSizeMaxWidth = 0;
+    mutable QFont m_ownSizeForDevice;
     // The result: the fitted type, whether the text fits in it, and the line drawn (the text or its
     // elided form) with its size.
     mutable QFont m_fitted;

@@ -1,9 +1,11 @@
 #include "projector/ui/TableLook.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "projector/ui/PaintCache.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -92,27 +94,54 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TableFrame::paintEvent(QPaintEvent* event) {
-    // Away from the outline and its rounded corners the panel is whole pixels of its fill, so a
-    // repaint there (a cell whose text changed) is a fill; only what reaches the outline draws it.
-    constexpr int radius = 3;
-    constexpr int clear = radius + 2;
-    QRegion solid(rect().adjusted(2, clear, -2, -clear));
-    solid += rect().adjusted(clear, 2, -clear, -2);
-    const QRegion filled = event->region() & solid;
-    const QRegion outline = event->region() - solid;
+namespace {
+
+// The band along the outline that the pictures hold: the corners' radius and their antialiased
+// pixels.
+constexpr int frameRadius = 3;
+constexpr int frameBand = frameRadius + 2;
+
+// The outline bands of the last two frame sizes, shared by every frame: each screen builds a new
+// frame of the size it had last time, and its first paint is then a copy too. The distance screen
+// and the result list are the two that come and go.
+PanelPicture* framePictures = nullptr;
+int nextFramePicture = 0;
+QSize framePictureSizes[2];
+
+void dropFramePictures() {
+    delete[] framePictures;
+    framePictures = nullptr;
+}
+
+PanelPicture& framePicture(QSize size) {
+    if (framePictures == nullptr) {
+        framePictures = new PanelPicture[2]{{theme::ground, theme::panel, frameBand},
+                                            {theme::ground, theme::panel, frameBand}};
+        qAddPostRoutine(dropFramePictures);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (framePictureSizes[i] == size) {
+            return framePictures[i];
+        }
+    }
+    const int i = nextFramePicture;
+    nextFramePicture = 1 - i;
+    framePictureSizes[i] = size;
+    return framePictures[i];
+}
+
+}  // namespace
+
+void TableFrame::paintEvent(QPaintEvent*) {
+    // Inside the band the panel is whole pixels of its fill; the band with the antialiased outline
+    // is copied from its pictures, drawn on the window's ground.
     QPainter p(this);
-    for (const QRect& r : filled) {
-        p.fillRect(r, theme::panel);
-    }
-    if (outline.isEmpty()) {
-        return;
-    }
-    p.setClipRegion(outline);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.setBrush(theme::panel);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    framePicture(size()).paint(p, *this, rect(), QString(), [this](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme::panelEdge, 1));
+        painter.setBrush(theme::panel);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), frameRadius, frameRadius);
+    });
 }
 
 }  // namespace projector::ui
