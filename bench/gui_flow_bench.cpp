@@ -3,19 +3,23 @@
 //   is rebuilt and the table rewritten), up to the repaint, against a key in a plain line edit;
 // - a series pick, from the click through the catalogue read to the painted "Input Basic Data 1",
 //   and Next from "Input Basic Data 2" to the painted "Projection Distance", each against swapping an
-//   empty view into a window of the same size.
+//   empty view into the planner's own window: the window's ground, its title band with a new title,
+//   Next, Back and the plan strip are painted by every screen change, whatever the screen. Beside it
+//   the same figure is told against an empty window of the planner's size that has none of them.
 // Everything runs on Qt's offscreen platform in one window that is shown, so events, updates and
 // the repaint go the way they go for a person.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Main.h"
 #include "PairedRuns.h"
@@ -115,7 +119,40 @@ struct Planner {
     }
 };
 
-// The floor of a screen change: an empty view swapped into a window of the planner's size.
+// The floor of a screen change: a second planner on the series screen, whose view is swapped for an
+// empty one the way the window swaps its screens (the old view hidden and deleted later, the new one
+// shown beneath the band and the controls, the title changed), then painted.
+struct ShellSwaps {
+    Planner planner;
+    QLabel* title = planner.window.findChild<QLabel*>(QStringLiteral("title"));
+    QPointer<QWidget> view;
+    int count = 0;
+
+    ShellSwaps() {
+        if (title == nullptr) {
+            std::fputs("gui_flow_bench: no title in the window\n", stderr);
+            std::exit(1);
+        }
+    }
+
+    double timedSwap() {
+        const auto start = Clock::now();
+        QWidget* old = view ? view.data() : planner.window.currentView();
+        old->hide();
+        old->deleteLater();
+        view = new QWidget(&planner.window);
+        view->setGeometry(planner.window.rect());
+        view->show();
+        view->lower();
+        title->setText(count++ % 2 == 0 ? QStringLiteral("Input Basic Data 1")
+                                        : QStringLiteral("Projection Distance"));
+        settle();
+        paintNow(planner.window);
+        return microsecondsSince(start);
+    }
+};
+
+// An empty view swapped into a bare window of the planner's size, told beside the floor above.
 struct EmptyViews {
     QWidget window;
     QPointer<QWidget> view;
@@ -192,21 +229,32 @@ int main(int argc, char** argv) {
     const bool keysOnly = QCoreApplication::arguments().contains(QStringLiteral("keys"));
 
     Planner planner;
+    ShellSwaps shell;
     EmptyViews empty;
+    // A screen change against both floors, in turn within each round; the summary is the planner's
+    // own window.
+    const auto screenChange = [&](const char* name, const std::function<double()>& step) {
+        std::vector<double> bare;
+        const bench::PairedResult result = bench::pairedSamples([&] { return step(); },
+                                                                [&] {
+                                                                    const double bareUs = empty.timedSwap();
+                                                                    bare.push_back(bareUs);
+                                                                    return shell.timedSwap();
+                                                                },
+                                                                21, 3);
+        std::printf("%s: %.1f us against %.1f us for an empty view in a bare window (ratio %.1f)\n", name,
+                    result.figureUs, bench::median(bare), result.figureUs / bench::median(bare));
+        bench::report(name, result, 5, "swapping in an empty view in the planner's window");
+    };
 
     if (!keysOnly) {
-        bench::report("series pick to painted",
-                      bench::pairedSamples([&] { return planner.seriesPick(); },
-                                           [&] { return empty.timedSwap(); }, 21, 3),
-                      5, "swapping in an empty view");
+        screenChange("series pick to painted", [&] { return planner.seriesPick(); });
     }
 
     planner.toInputBasicData2();
     if (!keysOnly) {
-        bench::report("Next to painted Projection Distance",
-                      bench::pairedSamples([&] { return planner.nextToProjectionDistance(); },
-                                           [&] { return empty.timedSwap(); }, 21, 3),
-                      5, "swapping in an empty view");
+        screenChange("Next to painted Projection Distance",
+                     [&] { return planner.nextToProjectionDistance(); });
     }
 
     planner.main.next();

@@ -25,7 +25,9 @@ int countedLine(const std::string& text, std::size_t offset) {
 TEST(LineIndex, EveryOffsetOfEveryKindOfText) {
     std::mt19937 random(3080);
     std::vector<std::string> texts = {
-        "", "\n", "a\nb", "\n\n\n\n\n\n\n\n\n", "1234567\n89abcdef\n\nx", "a\r\nb\rc\n\rd\r", "\r"};
+        "", "\n", "a\nb", "\n\n\n\n\n\n\n\n\n", "1234567\n89abcdef\n\nx", "a\r\nb\rc\n\rd\r", "\r",
+        // Blocks of nothing but breaks, more of them than are gathered before they are stored.
+        std::string(700, '\n')};
     for (const char* alphabet : {"ab\n", "abcdefghijklmnopqrstuvw\n", "a\n\r"}) {
         std::string text;
         for (int i = 0; i < 300; ++i) {

@@ -24,10 +24,10 @@ LineIndex::LineIndex(std::string_view text) {
         }
         return;
     }
-    // The usual case, and a large catalogue is read on every series pick: sixteen bytes at a time
-    // where the processor compares that many at once, else eight, each line break found as a zero
-    // byte of the word xor "\n\n\n\n\n\n\n\n". The starts are gathered in a small array first, so the
-    // scan itself calls nothing.
+    // The usual case, and a large catalogue is read on every series pick: sixty-four bytes at a time
+    // where the processor compares sixteen at once, else eight, each line break found as a zero byte
+    // of the word xor "\n\n\n\n\n\n\n\n". The starts are gathered in a small array first, so the scan
+    // itself calls nothing.
     std::array<std::ptrdiff_t, 256> pending;
     std::size_t count = 0;
     const auto flush = [&] {
@@ -38,6 +38,24 @@ LineIndex::LineIndex(std::string_view text) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i breaks = _mm_set1_epi8('\n');
+    const auto breaksIn = [&](std::size_t at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + at));
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, breaks))));
+    };
+    // Sixty-four bytes at a time: the four blocks' breaks as one mask, taken lowest first. A line of
+    // the catalogue runs about sixty bytes, so a mask holds one or two.
+    for (; i + 64 <= size; i += 64) {
+        std::uint64_t found =
+            breaksIn(i) | breaksIn(i + 16) << 16 | breaksIn(i + 32) << 32 | breaksIn(i + 48) << 48;
+        for (; found != 0; found &= found - 1) {
+            pending[count++] =
+                static_cast<std::ptrdiff_t>(i + static_cast<std::size_t>(std::countr_zero(found)) + 1);
+        }
+        if (count > pending.size() - 64) {
+            flush();
+        }
+    }
     for (; i + 16 <= size; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
         unsigned int found = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, breaks)));
