@@ -16,6 +16,7 @@
 #include "projector/process/shift/EnterDistanceFromCeiling.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
+#include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -263,6 +264,34 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
             QImage blank(drawn.size(), drawn.format());
             blank.fill(ui::theme::panel);
             EXPECT_EQ(drawn == blank, *c.text == 0);
+        }
+    }
+}
+
+// The frames share the pictures of their outline band between sizes: a frame of a size seen before,
+// or after two others, must show its own outline, never a picture kept for another size.
+TEST(LensTableLookTest, AFrameShowsItsOwnOutlineWhateverSizesCameBefore) {
+    QWidget screen;
+    ui::TableFrame frame(&screen);
+    {
+        // The pictures are drawn at the screen's own pixel ratio.
+        const qreal ratio = frame.devicePixelRatioF();
+        for (const QSize size : {QSize(822, 242), QSize(822, 32), QSize(822, 242), QSize(400, 92),
+                                 QSize(822, 32), QSize(822, 242)}) {
+            SCOPED_TRACE(std::to_string(size.height()) + " high at " + std::to_string(ratio));
+            frame.resize(size);
+            QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(ui::theme::ground);
+            QImage plain = drawn;
+            frame.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter p(&plain);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(ui::theme::panelEdge, 1));
+            p.setBrush(ui::theme::panel);
+            p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p.end();
+            EXPECT_TRUE(drawn == plain);
         }
     }
 }
