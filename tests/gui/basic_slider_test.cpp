@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 #include "projector/component/Slider.h"
 #include "projector/component/assets/SliderButton.h"
 #include "projector/component/assets/SliderCursol.h"
+#include "projector/ui/Theme.h"
 
 using projector::component::Slider;
 
@@ -197,6 +199,29 @@ TEST_F(SliderFixture, HeldThumbRecomputesFromItsPositionEveryFrame) {
     // Released before another frame: the value still follows the thumb to the end.
     EXPECT_EQ(slider.slideValue(), 600);
     EXPECT_FALSE(cursol->isDragging());
+}
+
+// The groove and its ticks are kept as a picture between frames; the accent fill over it must still
+// follow every value, at both pixel ratios.
+TEST_F(SliderFixture, TheTrackFillFollowsTheValueOverTheKeptGroove) {
+    for (const qreal dpr : {1.0, 2.0}) {
+        const auto filledAt = [&](double value, double share) {
+            slider.init(value);
+            QImage picture(slider.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(dpr);
+            picture.fill(projector::ui::theme::ground);
+            slider.render(&picture);
+            const QPointF at(
+                slider.trackX() + projector::component::SliderCursol::cursolWidth / 2.0 + share * travel(),
+                slider.height() / 2.0);
+            return picture.pixelColor((at * dpr).toPoint()) == projector::ui::theme::accent;
+        };
+        // Three quarters along the track, well clear of the thumb at either end.
+        EXPECT_FALSE(filledAt(40, 0.75)) << dpr;
+        EXPECT_TRUE(filledAt(600, 0.75)) << dpr;
+        EXPECT_FALSE(filledAt(40, 0.75)) << "the fill shrinks back at " << dpr;
+        EXPECT_TRUE(filledAt(600, 0.25)) << dpr;
+    }
 }
 
 }  // namespace

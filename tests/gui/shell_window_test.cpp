@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -25,6 +27,7 @@
 #include "ProductInfo.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
+#include "projector/ui/PaintedButton.h"
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 
@@ -417,6 +420,28 @@ TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
     auto* cancel = f.part(QStringLiteral("cancelButton"));
     EXPECT_TRUE(cancel->hasFocus());
     EXPECT_TRUE(ring->geometry().contains(QRect(cancel->mapTo(&f.window, QPoint(0, 0)), cancel->size())));
+}
+
+// A button's kept picture is drawn at the ratio of what it is painted on: rendered into a picture of
+// twice its pixels, a stroke half a pixel wide fills one column, where a picture drawn at the
+// screen's ratio and stretched would fill two or none.
+TEST(PaintedButtonPicture, IsDrawnAtTheRatioOfWhatItIsPaintedOn) {
+    struct HalfPixelButton : projector::ui::PaintedButton {
+        void paintArtwork(QPainter& p) override { p.fillRect(QRectF(0, 0, 0.5, height()), Qt::black); }
+    };
+    HalfPixelButton button;
+    button.resize(20, 10);
+    for (const qreal dpr : {2.0, 1.0, 2.0}) {
+        QImage picture(button.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::white);
+        button.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (dpr == 2.0) {
+            EXPECT_EQ(picture.pixelColor(0, 5), QColor(Qt::black));
+            EXPECT_EQ(picture.pixelColor(1, 5), QColor(Qt::white));
+        }
+        EXPECT_EQ(picture.pixelColor(4, 5), QColor(Qt::white)) << dpr;
+    }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ class Roulette : public QWidget {
     double m_thumbY = ui::scrollTrackInset;
     double m_backWidth = 0;
     // The panel lies on the window's ground.
-    ui::PanelPicture m_panel{ui::theme::ground, ui::theme::panel, 8};
+    ui::PanelPicture m_panel{ui::theme::ground, ui::theme::panel, 8, QStringLiteral("Roulette.panel")};
 
     // Drag state, from a press to its release.
     bool m_clickEventFlag = true;

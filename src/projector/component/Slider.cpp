@@ -8,6 +8,7 @@
 
 #include "projector/component/assets/SliderButton.h"
 #include "projector/component/assets/SliderCursol.h"
+#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::component {
@@ -24,7 +25,8 @@ constexpr int wheelNotch = 120;  // angle delta of one wheel step
 // The track: a slim groove, filled in accent from its left end up to the thumb.
 class SliderBack : public QWidget {
   public:
-    SliderBack(const Slider& slider, QWidget* parent) : QWidget(parent), m_slider(slider) {
+    SliderBack(const Slider& slider, QWidget* parent)
+        : QWidget(parent), m_slider(slider), m_rule(theme::ground) {
         setObjectName(QStringLiteral("sliderBack"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -32,28 +34,34 @@ class SliderBack : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         const double cy = height() / 2.0;
-        const QRectF groove(1, cy - 3, width() - 2, 6);
-        p.setPen(QPen(theme::panelEdge, 1));
-        p.setBrush(theme::panel);
-        p.drawRoundedRect(groove, 3, 3);
+        // The groove and the ticks stay as they are while the thumb moves: they are kept as a
+        // picture of the band they lie in, and only the accent fill, which lies clear of the
+        // ticks, is drawn on it every frame.
+        const QRect band(0, static_cast<int>(cy) - 4, width(), 20);
+        m_rule.paint(p, *this, band, QString(), [this, cy](QPainter& q) {
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setPen(QPen(theme::panelEdge, 1));
+            q.setBrush(theme::panel);
+            q.drawRoundedRect(QRectF(1, cy - 3, width() - 2, 6), 3, 3);
+            // Ticks at every tenth of the range read like a ruler.
+            const double travel = m_slider.travelLength();
+            for (int i = 0; i <= 10; ++i) {
+                const double x = SliderCursol::cursolWidth / 2.0 + travel * i / 10.0;
+                q.drawLine(QPointF(x, cy + 8), QPointF(x, cy + (i % 5 == 0 ? 14 : 11)));
+            }
+        });
         const double filled =
             m_slider.positionFor(m_slider.slideValue()) - m_slider.trackX() + SliderCursol::cursolWidth / 2.0;
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(theme::accent);
         p.drawRoundedRect(QRectF(1, cy - 3, std::clamp(filled, 0.0, width() - 2.0), 6), 3, 3);
-        // Ticks at every tenth of the range read like a ruler.
-        p.setPen(QPen(theme::panelEdge, 1));
-        const double travel = m_slider.travelLength();
-        for (int i = 0; i <= 10; ++i) {
-            const double x = SliderCursol::cursolWidth / 2.0 + travel * i / 10.0;
-            p.drawLine(QPointF(x, cy + 8), QPointF(x, cy + (i % 5 == 0 ? 14 : 11)));
-        }
     }
 
   private:
     const Slider& m_slider;
+    ui::PaintCache m_rule;
 };
 
 }  // namespace

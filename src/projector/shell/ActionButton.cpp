@@ -76,6 +76,10 @@ void ActionButton::paintArtwork(QPainter& p) {
                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, caption);
 }
 
+QString ActionButton::artworkKey() const {
+    return QStringLiteral("%1,%2,%3").arg(int(m_kind)).arg(int(m_arrow)).arg(m_mnemonicAt);
+}
+
 void ActionButton::setMnemonic(QChar letter) {
     m_mnemonicAt = text().indexOf(letter);
     invalidate();

@@ -22,6 +22,7 @@ class ActionButton : public PaintedButton {
 
   protected:
     void paintArtwork(QPainter& painter) override;
+    QString artworkKey() const override;
 
   private:
     Kind m_kind;

@@ -1,9 +1,47 @@
 #include "projector/ui/PaintCache.h"
 
+#include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <bit>
 
 namespace projector::ui {
+
+namespace {
+
+QCache<QString, QPixmap>& store() {
+    static QCache<QString, QPixmap> pictures(SharedPictures::budgetKiB);
+    return pictures;
+}
+
+int costKiB(const QPixmap& picture) {
+    const qint64 bytes = qint64(picture.width()) * picture.height() * picture.depth() / 8;
+    return static_cast<int>(std::max<qint64>(1, (bytes + 1023) / 1024));
+}
+
+}  // namespace
+
+QPixmap SharedPictures::find(const QString& key) {
+    const QPixmap* kept = store().object(key);
+    return kept == nullptr ? QPixmap() : *kept;
+}
+
+void SharedPictures::keep(const QString& key, const QPixmap& picture) {
+    const int cost = costKiB(picture);
+    if (cost <= largestKiB) {
+        store().insert(key, new QPixmap(picture), cost);
+    }
+}
+
+int SharedPictures::keptKiB() {
+    return static_cast<int>(store().totalCost());
+}
+
+void SharedPictures::clear() {
+    store().clear();
+}
 
 void PaintCache::paint(QWidget& widget, const QString& key, const std::function<void(QPainter&)>& draw) {
     QPainter painter(&widget);
@@ -12,15 +50,35 @@ void PaintCache::paint(QWidget& widget, const QString& key, const std::function<
 
 void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& area, const QString& key,
                        const std::function<void(QPainter&)>& draw) {
-    const qreal dpr = widget.devicePixelRatioF();
+    // The picture is drawn at the ratio of what is painted on: the widget's own on the screen, but
+    // another when the widget is rendered into a picture of its own ratio.
+    const qreal dpr = painter.isActive() ? painter.paintEngine()->paintDevice()->devicePixelRatioF()
+                                         : widget.devicePixelRatioF();
     const QSize pixels = (QSizeF(area.size()) * dpr).toSize();
     if (key != m_key || area != m_area || m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
-        m_picture = QPixmap(pixels);
-        m_picture.setDevicePixelRatio(dpr);
-        m_picture.fill(m_ground);
-        QPainter p(&m_picture);
-        p.translate(-area.topLeft());
-        draw(p);
+        QString shared;
+        if (!m_kind.isEmpty()) {
+            const QChar bar = QLatin1Char('|');
+            const QChar comma = QLatin1Char(',');
+            shared =
+                m_kind + bar + key + bar + QString::number(area.x()) + comma + QString::number(area.y()) +
+                comma + QString::number(area.width()) + comma + QString::number(area.height()) + bar +
+                QString::number(pixels.width()) + comma + QString::number(pixels.height()) + bar +
+                QString::number(std::bit_cast<quint64>(dpr), 16) + bar + QString::number(m_ground.rgba(), 16);
+            m_picture = SharedPictures::find(shared);
+        }
+        if (m_picture.isNull() || m_kind.isEmpty()) {
+            m_picture = QPixmap(pixels);
+            m_picture.setDevicePixelRatio(dpr);
+            m_picture.fill(m_ground);
+            QPainter p(&m_picture);
+            p.translate(-area.topLeft());
+            draw(p);
+            p.end();
+            if (!shared.isEmpty()) {
+                SharedPictures::keep(shared, m_picture);
+            }
+        }
         m_key = key;
         m_area = area;
     }
@@ -39,8 +97,16 @@ void PanelPicture::paint(QPainter& painter, const QWidget& widget, const QRect& 
                              QRect(area.left(), area.bottom() - b + 1, area.width(), b),
                              QRect(area.left(), area.top() + b, b, area.height() - 2 * b),
                              QRect(area.right() - b + 1, area.top() + b, b, area.height() - 2 * b)};
+    // A strip shows part of the whole panel, so the panel's own area is part of its key.
+    if (key != m_key || area != m_area) {
+        m_key = key;
+        m_area = area;
+        const QChar comma = QLatin1Char(',');
+        m_panelKey = key + QLatin1Char('|') + QString::number(area.x()) + comma + QString::number(area.y()) +
+                     comma + QString::number(area.width()) + comma + QString::number(area.height());
+    }
     for (int i = 0; i < 4; ++i) {
-        m_edges[i].paint(painter, widget, strips[i], key, draw);
+        m_edges[i].paint(painter, widget, strips[i], m_panelKey, draw);
     }
 }
 

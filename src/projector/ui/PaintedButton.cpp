@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <bit>
+#include <typeinfo>
 
 namespace projector::ui {
 
@@ -28,7 +30,7 @@ void PaintedButton::setClickable(bool clickable) {
 }
 
 void PaintedButton::invalidate() {
-    m_cacheKey.clear();
+    m_picture.invalidate();
     update();
 }
 
@@ -37,28 +39,21 @@ void PaintedButton::updateCursor() {
 }
 
 void PaintedButton::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
     const bool feedback = showsPointerFeedback() && isEnabled();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                            .arg(m_state)
-                            .arg(width())
-                            .arg(height())
-                            .arg(dpr)
-                            .arg(feedback && m_hovered)
-                            .arg(feedback && isDown())
-                            .arg(isEnabled());
-    if (key != m_cacheKey) {
-        m_cache = QPixmap((QSizeF(size()) * dpr).toSize());
-        m_cache.setDevicePixelRatio(dpr);
-        m_cache.fill(Qt::transparent);
-        QPainter p(&m_cache);
+    // The class by its type, which a subclass without a meta-object of its own has too. Joined
+    // rather than formatted: a caption may hold a per cent sign.
+    const QChar bar = QLatin1Char('|');
+    const QString key =
+        QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar + font().key() + bar +
+        m_state + bar + QString::number(std::bit_cast<quint64>(m_transform.multiplier), 16) + bar +
+        QString::number(std::bit_cast<quint64>(m_transform.offset), 16) + bar +
+        QLatin1Char(feedback && m_hovered ? 'h' : '-') + QLatin1Char(feedback && isDown() ? 'd' : '-') +
+        QLatin1Char(isEnabled() ? 'e' : '-') + bar + artworkKey();
+    m_picture.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
-        m_cacheKey = key;
-    }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_cache);
+    });
 }
 
 bool PaintedButton::isActivationKey(const QKeyEvent& event) {
@@ -108,7 +103,7 @@ void PaintedButton::changeEvent(QEvent* event) {
 }
 
 void PaintedButton::resizeEvent(QResizeEvent* event) {
-    m_cacheKey.clear();
+    m_picture.invalidate();
     QAbstractButton::resizeEvent(event);
 }
 

@@ -96,7 +96,8 @@ double scrollThumbY(double trackY, double trackHeight, double thumbLength, doubl
     return trackY + scrollTrackInset + (travel - thumbLength) * ratio;
 }
 
-ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look), m_groove(theme::panel) {
+ScrollTrack::ScrollTrack(Look look, QWidget* parent)
+    : QWidget(parent), m_look(look), m_groove(theme::panel, QStringLiteral("ScrollTrack.groove")) {
     setObjectName(QStringLiteral("scrollBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

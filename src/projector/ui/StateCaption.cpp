@@ -22,7 +22,6 @@ void StateCaption::setState(const QString& state) {
         return;
     }
     m_state = state;
-    m_cache = QPixmap();
     update();
 }
 
@@ -35,21 +34,19 @@ QString StateCaption::text() const {
                                        : it->second.text + QLatin1Char('\n') + it->second.detail;
 }
 
-void StateCaption::resizeEvent(QResizeEvent*) {
-    m_cache = QPixmap();
-}
-
 void StateCaption::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr) {
-        m_cache = QPixmap(size() * dpr);
-        m_cache.setDevicePixelRatio(dpr);
-        m_cache.fill(Qt::transparent);
-        QPainter cp(&m_cache);
-        paintContent(cp);
+    // The picture depends on the look itself, not on the state's name: a caption whose looks are
+    // added anew (another model) keeps no picture of the last ones.
+    QString key = QString::number(int(m_style));
+    const auto it = m_looks.find(m_state);
+    if (it != m_looks.end()) {
+        const Look& look = it->second;
+        const QChar bar = QLatin1Char('|');
+        key += bar + look.text + bar + look.detail + bar +
+               (look.picture ? QString::number(int(*look.picture)) : QString()) + bar +
+               QLatin1Char(look.floor ? 'f' : 'c');
     }
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
+    m_picture.paint(*this, key, [this](QPainter& p) { paintContent(p); });
 }
 
 void StateCaption::paintContent(QPainter& p) const {

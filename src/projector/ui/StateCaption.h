@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <map>
 #include <optional>
 
 #include "projector/ui/InstallDrawing.h"
+#include "projector/ui/PaintCache.h"
 
 namespace projector::ui {
 
 // A caption with named states: each state is a text, an optional second line, and optionally a small
 // installation pictogram that shows an installer what the figure means. Screens only pick the state;
-// the driver reads `text` and `state`. Painted and cached at the device pixel ratio.
+// the driver reads `text` and `state`. Painted and cached at the device pixel ratio, the picture of
+// a look shared with every caption that shows the same look at the same size.
 class StateCaption : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StateCaption)
@@ -40,7 +41,6 @@ class StateCaption : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void paintContent(QPainter& painter) const;
@@ -48,7 +48,7 @@ class StateCaption : public QWidget {
     Style m_style;
     std::map<QString, Look> m_looks;
     QString m_state;
-    QPixmap m_cache;
+    PaintCache m_picture{Qt::transparent, QStringLiteral("StateCaption")};
 };
 
 }  // namespace projector::ui

@@ -1,11 +1,10 @@
 #include "projector/ui/TableLook.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -49,24 +48,18 @@ QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* p
 }
 
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
-    auto* note = new QLabel(text, parent);
+    auto* note = new RoundedLabel(text, theme::accentSoft, theme::ink, 9, QMargins(10, 2, 10, 2), parent);
     note->setObjectName(name);
     note->setFont(theme::font(theme::smallSize));
-    note->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 10px; }")
-            .arg(theme::accentSoft.name(), theme::ink.name()));
     note->setFixedHeight(20);
     return note;
 }
 
 QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent) {
-    auto* notice = new QLabel(text, parent);
+    auto* notice = new RoundedLabel(text, theme::naViolet, theme::ink, 6, QMargins(12, 2, 12, 2), parent);
     notice->setObjectName(name);
     notice->setAlignment(Qt::AlignCenter);
     notice->setFont(theme::font(theme::bodySize, true));
-    notice->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 2px 12px; }")
-            .arg(theme::naViolet.name(), theme::ink.name()));
     return notice;
 }
 
@@ -101,53 +94,15 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-namespace {
-
-// The band along the outline that the pictures hold: the corners' radius and their antialiased
-// pixels.
-constexpr int frameRadius = 3;
-constexpr int frameBand = frameRadius + 2;
-
-// The outline bands of the last two frame sizes, shared by every frame: each screen builds a new
-// frame of the size it had last time, and its first paint is then a copy too. The distance screen
-// and the result list are the two that come and go.
-PanelPicture* framePictures = nullptr;
-int nextFramePicture = 0;
-QSize framePictureSizes[2];
-
-void dropFramePictures() {
-    delete[] framePictures;
-    framePictures = nullptr;
-}
-
-PanelPicture& framePicture(QSize size) {
-    if (framePictures == nullptr) {
-        framePictures = new PanelPicture[2]{{theme::ground, theme::panel, frameBand},
-                                            {theme::ground, theme::panel, frameBand}};
-        qAddPostRoutine(dropFramePictures);
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (framePictureSizes[i] == size) {
-            return framePictures[i];
-        }
-    }
-    const int i = nextFramePicture;
-    nextFramePicture = 1 - i;
-    framePictureSizes[i] = size;
-    return framePictures[i];
-}
-
-}  // namespace
-
 void TableFrame::paintEvent(QPaintEvent*) {
     // Inside the band the panel is whole pixels of its fill; the band with the antialiased outline
     // is copied from its pictures, drawn on the window's ground.
     QPainter p(this);
-    framePicture(size()).paint(p, *this, rect(), QString(), [this](QPainter& painter) {
+    m_outline.paint(p, *this, rect(), QString(), [this](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(theme::panelEdge, 1));
         painter.setBrush(theme::panel);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), frameRadius, frameRadius);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     });
 }
 

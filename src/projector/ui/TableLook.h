@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+#include "projector/ui/Theme.h"
+
 namespace projector::ui {
 
 class ScrollingRowList;
@@ -45,6 +48,13 @@ class TableFrame : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The band along the outline: the corners' radius and their antialiased pixels.
+    static constexpr int radius = 3;
+    static constexpr int band = radius + 2;
+    // Shared by every frame: each screen builds a new frame, most often of the size it had before.
+    PanelPicture m_outline{theme::ground, theme::panel, band, QStringLiteral("TableFrame")};
 };
 
 }  // namespace projector::ui

@@ -25,21 +25,28 @@ void RouletteItemBackground::setState(const QString& state) {
 
 void RouletteItemBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (m_state == QLatin1String("2")) {
+        m_chosen.paint(p, *this, rect(), QString(), [this](QPainter& q) { paintChosenRow(q); });
+        return;
+    }
+    // The row lies inside the picker's panel, which is of the row's fill already: only its rule is
+    // drawn.
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
-    if (m_state == QLatin1String("2")) {
-        // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
-        // accent that high would shout louder than anything else on the screen.
-        p.fillRect(r, theme::accentSoft);
-        p.setPen(QPen(theme::accent, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), theme::accent);
-    } else {
-        p.fillRect(r, theme::panel);
-        p.setPen(QPen(theme::panelEdge, 1));
-        p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
-    }
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+}
+
+void RouletteItemBackground::paintChosenRow(QPainter& p) const {
+    // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
+    // accent that high would shout louder than anything else on the screen.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(rect());
+    p.fillRect(r, theme::accentSoft);
+    p.setPen(QPen(theme::accent, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.fillRect(QRectF(r.left(), r.top(), 4, r.height()), theme::accent);
 }
 
 RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int index, int width, int height,

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+#include "projector/ui/Theme.h"
+
 namespace projector::ui {
 class TableCell;
 }
@@ -27,7 +30,12 @@ class RouletteItemBackground : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintChosenRow(QPainter& p) const;
+
     QString m_state = QStringLiteral("1");
+    // The chosen row's edges, its outline and bar, kept as pictures for every row of the same size.
+    ui::PanelPicture m_chosen{ui::theme::accentSoft, ui::theme::accentSoft, 5,
+                              QStringLiteral("RouletteItem.chosen")};
 };
 
 // One row of a picker: the label of a catalogue entry over its background. The row takes the

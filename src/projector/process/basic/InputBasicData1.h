@@ -63,8 +63,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     double m_screenSize;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
-    ui::PaintCache m_topCaptions{ui::theme::ground};
-    ui::PaintCache m_sliderCaption{ui::theme::ground};
+    ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
+    ui::PaintCache m_sliderCaption{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
     component::Slider* m_slider;
     ui::ScreenSizeSet* m_screenSizeSet;
     ui::ScreenSizeUnit* m_screenSizeUnit;

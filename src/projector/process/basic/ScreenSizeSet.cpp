@@ -97,16 +97,24 @@ void ScreenSizeDirection::setState(const QString& state) {
     }
 }
 
+QRectF ScreenSizeDirection::screenRect() const {
+    // A 16:9 screen with room for the width line below and the height line to the right.
+    const double w = width() - 30;
+    const double h = w * 9 / 16;
+    return QRectF(6, (height() - h) / 2 - 8, w, h);
+}
+
 void ScreenSizeDirection::paintEvent(QPaintEvent*) {
-    m_picture.paint(*this, m_state, [this](QPainter& p) { paintDrawing(p); });
+    // Only the band the drawing covers (the screen, the lines below and to its right with their
+    // arrowheads and pens) is kept; the rest of the widget shows the ground beneath as it is.
+    const QRect drawn = screenRect().adjusted(-4, -4, 20, 20).toAlignedRect() & rect();
+    QPainter p(this);
+    m_picture.paint(p, *this, drawn, m_state, [this](QPainter& q) { paintDrawing(q); });
 }
 
 void ScreenSizeDirection::paintDrawing(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    // A 16:9 screen with room for the width line below and the height line to the right.
-    const double w = width() - 30;
-    const double h = w * 9 / 16;
-    const QRectF screen(6, (height() - h) / 2 - 8, w, h);
+    const QRectF screen = screenRect();
     p.setPen(QPen(theme::ink, 1.2));
     p.setBrush(theme::drawingFill);
     p.drawRect(screen);

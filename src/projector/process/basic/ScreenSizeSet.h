@@ -71,11 +71,13 @@ class ScreenSizeDirection : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The screen the drawing shows, in the widget's coordinates.
+    QRectF screenRect() const;
     void paintDrawing(QPainter& p);
 
     QString m_state = QStringLiteral("D");
     // The drawing sits on the window's ground.
-    PaintCache m_picture{theme::ground};
+    PaintCache m_picture{theme::ground, QStringLiteral("ScreenSizeDirection")};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

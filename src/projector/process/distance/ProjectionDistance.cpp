@@ -10,6 +10,7 @@
 #include "projector/sim/NumberText.h"
 #include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
+#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -60,13 +61,11 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->showValueText(QString::fromStdString(sim::numberText(main.distance())));
-    m_forSpyderText = new QLabel(this);
+    m_forSpyderText = new ui::RoundedLabel(QString(), theme::accentSoft, theme::ink, 6, QMargins(), this);
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
     m_forSpyderText->setFont(theme::font(theme::inputSize));
-    m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
-                                       .arg(theme::accentSoft.name(), theme::ink.name()));
     m_unit = new ui::Unit(main, *this, this);
     m_unit->move(520, 74);
 

@@ -3,7 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "projector/process/distance/ProjectionDistanceTableItem.h"
+#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -19,7 +24,11 @@ constexpr int markHalfWidth = 3;
 
 enum class Part { Bar, Range, Projector, Fixed };
 
-// One drawn part of the picture.
+// One drawn part of the picture. A table of lenses shows the same few shapes at the same few sizes
+// on every row and every visit, so the bars and the projector icon are kept as pictures on the
+// colour of their row (see PaintCache). An earlier part that lies beneath (the range starts on the
+// last column of the bar) is drawn into the picture first, as it lies on the screen. The
+// fixed-focus mark reaches the rule under its row, which is no plain ground, and is always painted.
 class PicturePart : public QWidget {
   public:
     PicturePart(const char* name, Part part, QWidget* parent) : QWidget(parent), m_part(part) {
@@ -29,7 +38,62 @@ class PicturePart : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
+        const std::optional<QColor> ground = m_part == Part::Fixed ? std::nullopt : rowGround();
+        if (!ground) {
+            QPainter p(this);
+            draw(p);
+            return;
+        }
+        if (!m_picture || m_picture->first != *ground) {
+            m_picture.emplace(*ground, PaintCache(*ground, QStringLiteral("PicturePart")));
+        }
+        // The parts beneath, with where they lie, are part of the picture and of its key.
+        std::vector<const PicturePart*> beneath;
+        QString key = QString::number(int(m_part));
+        for (const QObject* sibling : parent()->children()) {
+            if (sibling == this) {
+                break;
+            }
+            const auto* part = dynamic_cast<const PicturePart*>(sibling);
+            if (part == nullptr || part->isHidden() || !part->geometry().intersects(geometry())) {
+                continue;
+            }
+            beneath.push_back(part);
+            const QRect at = part->geometry().translated(-pos());
+            key += QStringLiteral("|%1@%2,%3,%4,%5")
+                       .arg(int(part->m_part))
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height());
+        }
+        m_picture->second.paint(*this, key, [this, &beneath](QPainter& q) {
+            for (const PicturePart* part : beneath) {
+                q.save();
+                q.translate(part->pos() - pos());
+                q.setClipRect(part->rect());
+                part->draw(q);
+                q.restore();
+            }
+            draw(q);
+        });
+    }
+
+  private:
+    // The opaque colour beneath the part: its row's shade over the table's panel, when the picture
+    // sits in a row of the lens table.
+    std::optional<QColor> rowGround() const {
+        const QWidget* image = parentWidget();
+        const auto* row = image == nullptr
+                              ? nullptr
+                              : qobject_cast<const ProjectionDistanceTableItem*>(image->parentWidget());
+        if (row == nullptr) {
+            return std::nullopt;
+        }
+        return row->isShaded() ? ProjectionDistanceTableItem::naColor : theme::panel;
+    }
+
+    void draw(QPainter& p) const {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect());
         switch (m_part) {
@@ -66,8 +130,8 @@ class PicturePart : public QWidget {
         }
     }
 
-  private:
     Part m_part;
+    std::optional<std::pair<QColor, PaintCache>> m_picture;
 };
 
 QRect pixelRect(double x, double y, double w, double h) {

@@ -173,6 +173,8 @@ void ResultView::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QString key = QStringLiteral("%1|%2").arg(m_view).arg(dpr);
     if (key != m_cacheKey) {
+        // The old picture goes before the new one is made, so the two are never held at once.
+        m_cache = QPixmap();
         m_cache = QPixmap((QSizeF(size()) * dpr).toSize());
         m_cache.setDevicePixelRatio(dpr);
         m_cache.fill(theme::panel);

@@ -35,6 +35,9 @@ class FixedChoiceButton : public PaintedButton {
     // direction: "Fixed Vertical" or "Fixed Horizontal".
     FixedChoiceButton(Main& main, const std::string& direction, const QString& name, QWidget* parent);
     void paintArtwork(QPainter& painter) override;
+    QString artworkKey() const override {
+        return QString::fromStdString(m_direction) + QLatin1Char(',') + m_look;
+    }
 
   private:
     Main& m_main;
