@@ -211,17 +211,18 @@ class DrawnTextCell : public QWidget {
     const ui::TableCell& m_cell;
 };
 
-QImage rendered(QWidget& widget, qreal ratio) {
+QImage rendered(QWidget& widget, qreal ratio, const QColor& ground = ui::theme::panel) {
     QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(ui::theme::panel);
+    image.fill(ground);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
 // The cell keeps its fitted type and shaped line between paints: whatever it was last given (text,
 // type, width, alignment), it must step down, elide and draw exactly as measuring and drawing the
-// text afresh does.
+// text afresh does. The same holds when the cell is told the colour beneath it and copies its text
+// from a kept picture on that colour, as a picker's rows do, whatever colour came before.
 TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     struct Case {
         const char* text;
@@ -250,20 +251,31 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     ink.setColor(QPalette::WindowText, ui::theme::ink);
     cell.setPalette(ink);
     DrawnTextCell plain(cell, &row);
+    // The colour beneath and the ink, each pair after one that differs in only one of them.
+    const std::pair<QColor, QColor> looks[] = {{QColor(), ui::theme::ink},
+                                               {ui::theme::panel, ui::theme::ink},
+                                               {ui::theme::panel, ui::theme::accent},
+                                               {ui::theme::accentSoft, ui::theme::accent}};
     for (const qreal ratio : {1.0, 2.0}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + " at " +
-                         std::to_string(ratio));
-            cell.setText(QString::fromUtf8(c.text));
-            cell.setFont(ui::theme::font(c.pixelSize, c.pixelSize == 16));
-            cell.setAlignment(c.alignment);
-            cell.resize(c.width, 30);
-            plain.resize(cell.size());
-            const QImage drawn = rendered(cell, ratio);
-            EXPECT_TRUE(drawn == rendered(plain, ratio));
-            QImage blank(drawn.size(), drawn.format());
-            blank.fill(ui::theme::panel);
-            EXPECT_EQ(drawn == blank, *c.text == 0);
+        for (const auto& [ground, inkColour] : looks) {
+            cell.setGround(ground, QMargins(1, 1, 1, 1));
+            ink.setColor(QPalette::WindowText, inkColour);
+            cell.setPalette(ink);
+            const QColor beneath = ground.isValid() ? ground : ui::theme::panel;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + " at " +
+                             std::to_string(ratio) + " on " + beneath.name().toStdString());
+                cell.setText(QString::fromUtf8(c.text));
+                cell.setFont(ui::theme::font(c.pixelSize, c.pixelSize == 16));
+                cell.setAlignment(c.alignment);
+                cell.resize(c.width, 30);
+                plain.resize(cell.size());
+                const QImage drawn = rendered(cell, ratio, beneath);
+                EXPECT_TRUE(drawn == rendered(plain, ratio, beneath));
+                QImage blank(drawn.size(), drawn.format());
+                blank.fill(beneath);
+                EXPECT_EQ(drawn == blank, *c.text == 0);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTextLine>
 #include <QTextOption>
+#include <bit>
 
 namespace projector::ui {
 
@@ -131,10 +132,42 @@ void TableCell::paintEvent(QPaintEvent*) {
         boundsX += (box.width() - m_lineWidth) / 2;
         x += (box.width() - m_lineAdvance) / 2;
     }
-    if (!box.contains(QRectF(boundsX, y, m_lineWidth, m_lineHeight))) {
+    const bool inBox = box.contains(QRectF(boundsX, y, m_lineWidth, m_lineHeight));
+    if (m_ground.isValid() && inBox) {
+        // Whatever of a glyph reaches past its advance or the line's height, with its antialiased
+        // edge, lies within two pixels of them.
+        constexpr qreal inkMargin = 2;
+        const QRect area = QRectF(x, y, m_lineAdvance, m_lineHeight)
+                               .united(QRectF(boundsX, y, m_lineWidth, m_lineHeight))
+                               .adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin)
+                               .toAlignedRect();
+        if (rect().marginsRemoved(m_groundEdges).contains(area)) {
+            const QColor ink = p.pen().color();
+            const QChar bar = QLatin1Char('|');
+            const QString key = m_line.text() + bar + m_line.font().key() + bar +
+                                QString::number(ink.rgba(), 16) + bar +
+                                QString::number(std::bit_cast<quint64>(x), 16) + bar +
+                                QString::number(std::bit_cast<quint64>(y), 16);
+            m_picture.setGround(m_ground);
+            m_picture.paint(p, *this, area, key, [this, ink, x, y](QPainter& q) {
+                q.setPen(ink);
+                m_line.lineAt(0).draw(&q, QPointF(x, y));
+            });
+            return;
+        }
+    }
+    if (!inBox) {
         p.setClipRect(box, Qt::IntersectClip);
     }
     m_line.lineAt(0).draw(&p, QPointF(x, y));
+}
+
+void TableCell::setGround(const QColor& ground, const QMargins& edges) {
+    if (ground != m_ground || edges != m_groundEdges) {
+        m_ground = ground;
+        m_groundEdges = edges;
+        update();
+    }
 }
 
 }  // namespace projector::ui

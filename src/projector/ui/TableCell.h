@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "projector/ui/PaintCache.h"
+
 namespace projector::ui {
 
 // A one-line text cell of the lens tables. Lens names and range texts vary in length from model to
@@ -30,6 +32,13 @@ class TableCell : public QLabel {
     QFont fittedFont() const;
     // Whether even the smallest type is too wide, so the drawn text is elided.
     bool isElided() const;
+
+    // Tells the cell that its parent paints `ground`, one opaque colour, everywhere in the cell but
+    // the `edges` along its sides. A text that lies clear of the edges is then kept as a picture on
+    // that colour and copied on a repaint, giving the pixels drawing it there would; the picture is
+    // shared by every cell that draws the same text in the same place. An invalid colour draws
+    // directly.
+    void setGround(const QColor& ground, const QMargins& edges);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +67,10 @@ class TableCell : public QLabel {
     mutable qreal m_lineAdvance = 0;
     mutable qreal m_lineWidth = 0;
     mutable qreal m_lineHeight = 0;
+    // The colour beneath the text, where the parent tells one, and the picture kept on it.
+    QColor m_ground;
+    QMargins m_groundEdges;
+    PaintCache m_picture{QColor(), QStringLiteral("TableCell")};
 };
 
 }  // namespace projector::ui
