@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest/QTest>
 #include <cmath>
+#include <vector>
 
 #include "case_names.h"
 #include "distance_fixture.h"
@@ -13,6 +16,7 @@
 #include "projector/process/shift/EnterDistanceFromCeiling.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
+#include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -174,6 +178,134 @@ TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText)
     EXPECT_EQ(cell.fittedFont().pixelSize(), ui::TableCell::minimumPixelSize);
     EXPECT_TRUE(cell.isElided());
     EXPECT_EQ(cell.text(), tooLong);
+}
+
+// Draws a cell's text the plain way: measured in the cell's type, stepped down a pixel at a time
+// until it fits, elided if even the smallest type is too wide, with QPainter::drawText in the
+// padded box.
+class DrawnTextCell : public QWidget {
+  public:
+    DrawnTextCell(const ui::TableCell& cell, QWidget* parent) : QWidget(parent), m_cell(cell) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect box = rect().adjusted(ui::TableCell::padding, 0, -ui::TableCell::padding, 0);
+        QFont font = m_cell.font();
+        double width = QFontMetricsF(font).horizontalAdvance(m_cell.text());
+        while (font.pixelSize() > ui::TableCell::minimumPixelSize && width > box.width()) {
+            font.setPixelSize(font.pixelSize() - 1);
+            width = QFontMetricsF(font).horizontalAdvance(m_cell.text());
+        }
+        EXPECT_EQ(m_cell.fittedFont().pixelSize(), font.pixelSize());
+        p.setFont(font);
+        p.setPen(m_cell.palette().color(QPalette::WindowText));
+        const QString shown = width > box.width()
+                                  ? QFontMetrics(font).elidedText(m_cell.text(), Qt::ElideRight, box.width())
+                                  : m_cell.text();
+        EXPECT_EQ(m_cell.isElided(), shown != m_cell.text());
+        p.drawText(box, static_cast<int>(m_cell.alignment()), shown);
+    }
+
+  private:
+    const ui::TableCell& m_cell;
+};
+
+QImage rendered(QWidget& widget, qreal ratio, const QColor& ground = ui::theme::panel) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The cell keeps its fitted type and shaped line between paints: whatever it was last given (text,
+// type, width, alignment), it must step down, elide and draw exactly as measuring and drawing the
+// text afresh does. The same holds when the cell is told the colour beneath it and copies its text
+// from a kept picture on that colour, as a picker's rows do, whatever colour came before.
+TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
+    struct Case {
+        const char* text;
+        int width;
+        int pixelSize;
+        Qt::Alignment alignment;
+    };
+    std::vector<Case> cases = {
+        {"3.45", 124, 16, Qt::AlignCenter},
+        {"-15.45 to 21.48", 123, 16, Qt::AlignCenter},
+        {"ZRNL-6010 Standard Zoom Lens", 236, 16, Qt::AlignCenter},
+        {"ZRNL-6010 Standard Zoom Lens", 180, 16, Qt::AlignCenter},                   // stepped down
+        {"ZRNL-6010 Standard Zoom Lens with its adapter", 120, 16, Qt::AlignCenter},  // elided
+        {"NA ", 113, 15, Qt::AlignCenter},
+        {"12.3", 90, 15, Qt::AlignLeft | Qt::AlignVCenter},
+        {"12.3 m", 91, 17, Qt::AlignRight | Qt::AlignBottom},
+        {"", 100, 16, Qt::AlignCenter},
+    };
+    // A kerned text in every width from roomy to elided: the fit must fall where measuring falls.
+    for (int width = 40; width <= 110; ++width) {
+        cases.push_back({"AVAWATo Ty.", width, 16, Qt::AlignCenter});
+    }
+    QWidget row;
+    ui::TableCell cell(&row);
+    QPalette ink = cell.palette();
+    ink.setColor(QPalette::WindowText, ui::theme::ink);
+    cell.setPalette(ink);
+    DrawnTextCell plain(cell, &row);
+    // The colour beneath and the ink, each pair after one that differs in only one of them.
+    const std::pair<QColor, QColor> looks[] = {{QColor(), ui::theme::ink},
+                                               {ui::theme::panel, ui::theme::ink},
+                                               {ui::theme::panel, ui::theme::accent},
+                                               {ui::theme::accentSoft, ui::theme::accent}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const auto& [ground, inkColour] : looks) {
+            cell.setGround(ground, QMargins(1, 1, 1, 1));
+            ink.setColor(QPalette::WindowText, inkColour);
+            cell.setPalette(ink);
+            const QColor beneath = ground.isValid() ? ground : ui::theme::panel;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + " at " +
+                             std::to_string(ratio) + " on " + beneath.name().toStdString());
+                cell.setText(QString::fromUtf8(c.text));
+                cell.setFont(ui::theme::font(c.pixelSize, c.pixelSize == 16));
+                cell.setAlignment(c.alignment);
+                cell.resize(c.width, 30);
+                plain.resize(cell.size());
+                const QImage drawn = rendered(cell, ratio, beneath);
+                EXPECT_TRUE(drawn == rendered(plain, ratio, beneath));
+                QImage blank(drawn.size(), drawn.format());
+                blank.fill(beneath);
+                EXPECT_EQ(drawn == blank, *c.text == 0);
+            }
+        }
+    }
+}
+
+// The frames share the pictures of their outline band between sizes: a frame of a size seen before,
+// or after two others, must show its own outline, never a picture kept for another size.
+TEST(LensTableLookTest, AFrameShowsItsOwnOutlineWhateverSizesCameBefore) {
+    QWidget screen;
+    ui::TableFrame frame(&screen);
+    {
+        // The pictures are drawn at the screen's own pixel ratio.
+        const qreal ratio = frame.devicePixelRatioF();
+        for (const QSize size : {QSize(822, 242), QSize(822, 32), QSize(822, 242), QSize(400, 92),
+                                 QSize(822, 32), QSize(822, 242)}) {
+            SCOPED_TRACE(std::to_string(size.height()) + " high at " + std::to_string(ratio));
+            frame.resize(size);
+            QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(ui::theme::ground);
+            QImage plain = drawn;
+            frame.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter p(&plain);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(ui::theme::panelEdge, 1));
+            p.setBrush(ui::theme::panel);
+            p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p.end();
+            EXPECT_TRUE(drawn == plain);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, LensTableDragTest, ::testing::Bool(),

@@ -43,6 +43,13 @@ class PaintCache {
     void paint(QPainter& painter, const QWidget& widget, const QRect& area, const QString& key,
                const std::function<void(QPainter&)>& draw);
     void invalidate() { m_key.clear(); }
+    // The colour beneath the part changed (a row chosen): the next paint draws the picture afresh.
+    void setGround(QColor ground) {
+        if (ground != m_ground) {
+            m_ground = ground;
+            m_key.clear();
+        }
+    }
 
     // The picture last shown, for tests.
     const QPixmap& picture() const { return m_picture; }

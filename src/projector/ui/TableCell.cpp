@@ -3,28 +3,24 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLine>
+#include <QTextOption>
+#include <bit>
 
 namespace projector::ui {
 
 namespace {
 
-// The largest type that fits `room`, and whether the text fits in it.
+// The largest type, below `f`'s, in which `text` fits `room`, and whether it fits even in the smallest.
 struct Fit {
     QFont font;
     bool fits;
 };
 
-Fit fitText(QFont f, const QString& text, double room) {
-    int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-    f.setPixelSize(px);
-    // A text that would fit even if every character were the widest of the type needs no measuring:
-    // most cells hold a short figure in a wide column, and a table rewritten on every key repaints
-    // them all. The character to spare covers any kerning.
-    const QFontMetricsF metrics(f);
-    if ((text.size() + 1) * metrics.maxWidth() <= room) {
-        return {f, true};
-    }
-    double width = metrics.horizontalAdvance(text);
+Fit stepDown(QFont f, const QString& text, double room) {
+    int px = f.pixelSize();
+    double width = QFontMetricsF(f).horizontalAdvance(text);
     while (px > TableCell::minimumPixelSize && width > room) {
         f.setPixelSize(--px);
         width = QFontMetricsF(f).horizontalAdvance(text);
@@ -32,28 +28,146 @@ Fit fitText(QFont f, const QString& text, double room) {
     return {f, width <= room};
 }
 
+// drawText lays a line out unwrapped in an unbounded width, from the left, trailing spaces counted.
+constexpr qreal unboundedWidth = 0x01000000;
+
 }  // namespace
 
-TableCell::TableCell(QWidget* parent) : QLabel(parent) {}
+TableCell::TableCell(QWidget* parent) : QLabel(parent) {
+    m_line.setCacheEnabled(true);
+}
 
 QFont TableCell::fittedFont() const {
-    return fitText(font(), text(), width() - 2 * padding).font;
+    shape();
+    return m_fitted;
 }
 
 bool TableCell::isElided() const {
-    return !fitText(font(), text(), width() - 2 * padding).fits;
+    shape();
+    return !m_fits;
+}
+
+void TableCell::shape() const {
+    const int room = width() - 2 * padding;
+    const QString& full = text();
+    const QFont& own = font();
+    if (room == m_shapedRoom && layoutDirection() == m_shapedDirection && full == m_shapedText &&
+        own == m_shapedFont) {
+        return;
+    }
+    m_shapedRoom = room;
+    m_shapedDirection = layoutDirection();
+    m_shapedText = full;
+    if (own != m_shapedFont || logicalDpiY() != m_shapedDpi) {
+        m_shapedFont = own;
+        m_shapedDpi = logicalDpiY();
+        m_ownSize = own;
+        m_ownSize.setPixelSize(own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize());
+        m_ownSizeMaxWidth = QFontMetricsF(m_ownSize).maxWidth();
+        // The same font object from text to text keeps the font engine it found the first time.
+        m_ownSizeForDevice = QFont(m_ownSize, this);
+    }
+
+    m_fitted = m_ownSize;
+    m_fits = true;
+    // Most cells hold a short figure in a wide column: a text that would fit even if every
+    // character were the widest of the type needs no measuring (the character to spare covers any
+    // kerning). Otherwise the line laid out in the cell's own type measures it, so that a text that
+    // fits, as nearly all do, is shaped once.
+    layOut(full, m_ownSizeForDevice);
+    if ((full.size() + 1) * m_ownSizeMaxWidth > room && m_lineAdvance > room) {
+        const Fit fit = stepDown(m_ownSize, full, room);
+        m_fitted = fit.font;
+        m_fits = fit.fits;
+        layOut(fit.fits ? full : QFontMetrics(fit.font).elidedText(full, Qt::ElideRight, room),
+               QFont(fit.font, this));
+    }
+}
+
+void TableCell::layOut(const QString& shown, const QFont& font) const {
+    QTextOption option;
+    option.setTextDirection(m_shapedDirection);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    m_line.clearLayout();
+    m_line.setText(shown);
+    m_line.setFont(font);
+    m_line.setTextOption(option);
+    m_line.beginLayout();
+    QTextLine line = m_line.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(unboundedWidth);
+        line.setPosition(QPointF(0, 0));
+        m_lineAdvance = line.horizontalAdvance();
+        m_lineWidth = line.naturalTextWidth();
+        m_lineHeight = line.ascent() + line.descent();
+    } else {
+        m_lineAdvance = m_lineWidth = m_lineHeight = 0;
+    }
+    m_line.endLayout();
 }
 
 void TableCell::paintEvent(QPaintEvent*) {
+    shape();
+    if (m_line.text().isEmpty() || m_line.lineCount() == 0) {
+        return;
+    }
     QPainter p(this);
-    const QRect box = rect().adjusted(padding, 0, -padding, 0);
-    const Fit fit = fitText(font(), text(), box.width());
-    p.setFont(fit.font);
     p.setPen(palette().color(QPalette::WindowText));
-    // A text that fits is drawn as it is; measuring it once is enough to know.
-    const QString shown =
-        fit.fits ? text() : QFontMetrics(fit.font).elidedText(text(), Qt::ElideRight, box.width());
-    p.drawText(box, static_cast<int>(alignment()), shown);
+    const QRectF box = rect().adjusted(padding, 0, -padding, 0);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal y = box.y();
+    if (align & Qt::AlignBottom) {
+        y += box.height() - m_lineHeight;
+    } else if (align & Qt::AlignVCenter) {
+        y += (box.height() - m_lineHeight) / 2;
+    }
+    // The text's bounds, by which a text reaching outside the box is clipped to it.
+    qreal boundsX = box.x();
+    qreal x = box.x();
+    if (align & Qt::AlignRight) {
+        boundsX += box.width() - m_lineWidth;
+        x += box.width() - m_lineAdvance;
+    } else if (align & Qt::AlignHCenter) {
+        boundsX += (box.width() - m_lineWidth) / 2;
+        x += (box.width() - m_lineAdvance) / 2;
+    }
+    const bool inBox = box.contains(QRectF(boundsX, y, m_lineWidth, m_lineHeight));
+    if (m_ground.isValid() && inBox) {
+        // Whatever of a glyph reaches past its advance or the line's height, with its antialiased
+        // edge, lies within two pixels of them.
+        constexpr qreal inkMargin = 2;
+        const QRect area = QRectF(x, y, m_lineAdvance, m_lineHeight)
+                               .united(QRectF(boundsX, y, m_lineWidth, m_lineHeight))
+                               .adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin)
+                               .toAlignedRect();
+        if (rect().marginsRemoved(m_groundEdges).contains(area)) {
+            const QColor ink = p.pen().color();
+            const QChar bar = QLatin1Char('|');
+            const QString key = m_line.text() + bar + m_line.font().key() + bar +
+                                QString::number(ink.rgba(), 16) + bar +
+                                QString::number(std::bit_cast<quint64>(x), 16) + bar +
+                                QString::number(std::bit_cast<quint64>(y), 16);
+            m_picture.setGround(m_ground);
+            m_picture.paint(p, *this, area, key, [this, ink, x, y](QPainter& q) {
+                q.setPen(ink);
+                m_line.lineAt(0).draw(&q, QPointF(x, y));
+            });
+            return;
+        }
+    }
+    if (!inBox) {
+        p.setClipRect(box, Qt::IntersectClip);
+    }
+    m_line.lineAt(0).draw(&p, QPointF(x, y));
+}
+
+void TableCell::setGround(const QColor& ground, const QMargins& edges) {
+    if (ground != m_ground || edges != m_groundEdges) {
+        m_ground = ground;
+        m_groundEdges = edges;
+        update();
+    }
 }
 
 }  // namespace projector::ui

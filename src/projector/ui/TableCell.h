@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <QTextLayout>
+
+#include "projector/ui/PaintCache.h"
 
 namespace projector::ui {
 
@@ -8,6 +13,11 @@ namespace projector::ui {
 // model, so the cell sets its text in the largest type, from its own font down to minimumPixelSize,
 // that fits its width; only a text too long even for that is elided. The `text` property always
 // holds the whole text, whatever is drawn.
+//
+// The fitted type and the shaped line are kept until the text, the font or the width changes: a
+// table rewritten on every key repaints cells whose text stayed, and shaping is most of what a cell
+// costs. The line is laid out and placed exactly as QPainter::drawText places one line of text in a
+// box with the cell's alignment, so the pixels are those of drawing the text there directly.
 class TableCell : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TableCell)
@@ -23,8 +33,44 @@ class TableCell : public QLabel {
     // Whether even the smallest type is too wide, so the drawn text is elided.
     bool isElided() const;
 
+    // Tells the cell that its parent paints `ground`, one opaque colour, everywhere in the cell but
+    // the `edges` along its sides. A text that lies clear of the edges is then kept as a picture on
+    // that colour and copied on a repaint, giving the pixels drawing it there would; the picture is
+    // shared by every cell that draws the same text in the same place. An invalid colour draws
+    // directly.
+    void setGround(const QColor& ground, const QMargins& edges);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Fits and shapes the text again when what it was done for has changed.
+    void shape() const;
+    // Lays `shown` out as the kept line in `font`, the fitted type made for this cell's device.
+    void layOut(const QString& shown, const QFont& font) const;
+
+    // What the kept line was made for.
+    mutable QString m_shapedText;
+    mutable QFont m_shapedFont;
+    mutable int m_shapedRoom = -1;
+    mutable int m_shapedDpi = 0;
+    mutable Qt::LayoutDirection m_shapedDirection = Qt::LeftToRight;
+    // The cell's own type at its pixel size: as it is, its widest character, and made for the device.
+    mutable QFont m_ownSize;
+    mutable qreal m_ownSizeMaxWidth = 0;
+    mutable QFont m_ownSizeForDevice;
+    // The result: the fitted type, whether the text fits in it, and the line drawn (the text or its
+    // elided form) with its size.
+    mutable QFont m_fitted;
+    mutable bool m_fits = true;
+    mutable QTextLayout m_line;
+    mutable qreal m_lineAdvance = 0;
+    mutable qreal m_lineWidth = 0;
+    mutable qreal m_lineHeight = 0;
+    // The colour beneath the text, where the parent tells one, and the picture kept on it.
+    QColor m_ground;
+    QMargins m_groundEdges;
+    PaintCache m_picture{QColor(), QStringLiteral("TableCell")};
 };
 
 }  // namespace projector::ui

@@ -20,12 +20,19 @@ QPalette inkPalette(QWidget* w, const QColor& color) {
 }  // namespace
 
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
+    // The cells take the type and ink of their row, set on the row with its first cell: a table
+    // builds four cells a row, and each copy of its own would cost more than the cell itself.
+    const QFont body = theme::font(theme::bodySize);
+    if (row->font() != body) {
+        row->setFont(body);
+    }
+    if (row->palette().color(QPalette::WindowText) != theme::ink) {
+        row->setPalette(inkPalette(row, theme::ink));
+    }
     auto* cell = new TableCell(row);
     cell->setObjectName(name);
     cell->setGeometry(x, 0, width, 30);
     cell->setAlignment(Qt::AlignCenter);
-    cell->setFont(theme::font(theme::bodySize));
-    cell->setPalette(inkPalette(cell, theme::ink));
     cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cell;
 }
@@ -87,27 +94,16 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TableFrame::paintEvent(QPaintEvent* event) {
-    // Away from the outline and its rounded corners the panel is whole pixels of its fill, so a
-    // repaint there (a cell whose text changed) is a fill; only what reaches the outline draws it.
-    constexpr int radius = 3;
-    constexpr int clear = radius + 2;
-    QRegion solid(rect().adjusted(2, clear, -2, -clear));
-    solid += rect().adjusted(clear, 2, -clear, -2);
-    const QRegion filled = event->region() & solid;
-    const QRegion outline = event->region() - solid;
+void TableFrame::paintEvent(QPaintEvent*) {
+    // Inside the band the panel is whole pixels of its fill; the band with the antialiased outline
+    // is copied from its pictures, drawn on the window's ground.
     QPainter p(this);
-    for (const QRect& r : filled) {
-        p.fillRect(r, theme::panel);
-    }
-    if (outline.isEmpty()) {
-        return;
-    }
-    p.setClipRegion(outline);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.setBrush(theme::panel);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    m_outline.paint(p, *this, rect(), QString(), [this](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme::panelEdge, 1));
+        painter.setBrush(theme::panel);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    });
 }
 
 }  // namespace projector::ui

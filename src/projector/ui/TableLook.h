@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "projector/ui/PaintCache.h"
+#include "projector/ui/Theme.h"
+
 namespace projector::ui {
 
 class ScrollingRowList;
@@ -14,7 +17,8 @@ class TableFrame;
 // The shared look of the lens tables and the notes around them.
 
 // A text cell of a 30-high table row: centred, one line, in the planner's typeface, its type stepped
-// down until the text fits (a TableCell).
+// down until the text fits (a TableCell). The body type and the ink are set on `row`, for all its
+// cells.
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
 
 // A column heading above a table: small, bold, soft ink, centred, wrapping.
@@ -44,6 +48,13 @@ class TableFrame : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The band along the outline: the corners' radius and their antialiased pixels.
+    static constexpr int radius = 3;
+    static constexpr int band = radius + 2;
+    // Shared by every frame: each screen builds a new frame, most often of the size it had before.
+    PanelPicture m_outline{theme::ground, theme::panel, band, QStringLiteral("TableFrame")};
 };
 
 }  // namespace projector::ui

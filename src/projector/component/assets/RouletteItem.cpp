@@ -74,12 +74,16 @@ QString RouletteItem::label() const {
 
 void RouletteItem::setState(const QString& state) {
     m_bg->setState(state);
+    const bool chosen = state == QLatin1String("2");
     QPalette pal = m_labelText->palette();
-    pal.setColor(QPalette::WindowText, state == QLatin1String("2") ? theme::accent : theme::ink);
+    pal.setColor(QPalette::WindowText, chosen ? theme::accent : theme::ink);
     m_labelText->setPalette(pal);
     QFont f = m_labelText->font();
-    f.setBold(state == QLatin1String("2"));
+    f.setBold(chosen);
     m_labelText->setFont(f);
+    // Beneath the label lies the row's fill (the chosen row's, or the picker's panel), clear of the
+    // accent bar, the outline and the rule.
+    m_labelText->setGround(chosen ? theme::accentSoft : theme::panel, QMargins(5, 2, 2, 2));
 }
 
 void RouletteItem::mousePressEvent(QMouseEvent* event) {
