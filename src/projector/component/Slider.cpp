@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "projector/component/assets/SliderButton.h"
@@ -26,7 +27,7 @@ constexpr int wheelNotch = 120;  // angle delta of one wheel step
 class SliderBack : public QWidget {
   public:
     SliderBack(const Slider& slider, QWidget* parent)
-        : QWidget(parent), m_slider(slider), m_rule(theme::ground) {
+        : QWidget(parent), m_slider(slider), m_rule(theme::ground, QStringLiteral("SliderBack")) {
         setObjectName(QStringLiteral("sliderBack"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -39,13 +40,16 @@ class SliderBack : public QWidget {
         // picture of the band they lie in, and only the accent fill, which lies clear of the
         // ticks, is drawn on it every frame.
         const QRect band(0, static_cast<int>(cy) - 4, width(), 20);
-        m_rule.paint(p, *this, band, QString(), [this, cy](QPainter& q) {
+        // Every slider of the same size and travel has the same groove: the picture is shared.
+        const double travel = m_slider.travelLength();
+        const QString key = QString::number(std::bit_cast<quint64>(travel), 16) + QLatin1Char('|') +
+                            QString::number(height());
+        m_rule.paint(p, *this, band, key, [this, cy, travel](QPainter& q) {
             q.setRenderHint(QPainter::Antialiasing);
             q.setPen(QPen(theme::panelEdge, 1));
             q.setBrush(theme::panel);
             q.drawRoundedRect(QRectF(1, cy - 3, width() - 2, 6), 3, 3);
             // Ticks at every tenth of the range read like a ruler.
-            const double travel = m_slider.travelLength();
             for (int i = 0; i <= 10; ++i) {
                 const double x = SliderCursol::cursolWidth / 2.0 + travel * i / 10.0;
                 q.drawLine(QPointF(x, cy + 8), QPointF(x, cy + (i % 5 == 0 ? 14 : 11)));
