@@ -150,12 +150,20 @@ bool PlanReplay::chooseModel() {
     return true;
 }
 
+int PlanReplay::offeredAspect(const catalogue::EntryList& aspects, const std::string& aspect,
+                              const QString& kind) {
+    const int index = indexOfAspect(aspects, aspect);
+    if (index < 0) {
+        problem(QStringLiteral("The %1 aspect \"%2\" is not offered for the model \"%3\".")
+                    .arg(kind, qs(aspect), qs(m_plan.modelName)));
+    }
+    return index;
+}
+
 bool PlanReplay::chooseScreenAspect() {
     const auto& aspects = m_main.screenAspectXML();
-    const int index = indexOfAspect(aspects, m_plan.screenAspect);
+    const int index = offeredAspect(aspects, m_plan.screenAspect, QStringLiteral("screen"));
     if (index < 0) {
-        problem(QStringLiteral("The screen aspect \"%1\" is not offered for the model \"%2\".")
-                    .arg(qs(m_plan.screenAspect), qs(m_plan.modelName)));
         return false;
     }
     if (m_main.screenAspect() != m_plan.screenAspect) {
@@ -174,10 +182,8 @@ bool PlanReplay::chooseScreenAspect() {
 
 bool PlanReplay::chooseImageAspect() {
     const auto& aspects = m_main.imageAspectXML();
-    const int index = indexOfAspect(aspects, m_plan.imageAspect);
+    const int index = offeredAspect(aspects, m_plan.imageAspect, QStringLiteral("image"));
     if (index < 0) {
-        problem(QStringLiteral("The image aspect \"%1\" is not offered for the model \"%2\".")
-                    .arg(qs(m_plan.imageAspect), qs(m_plan.modelName)));
         return false;
     }
     if (m_main.imageAspect() != m_plan.imageAspect) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlanFile.h"
+#include "projector/catalogue/Entry.h"
 
 namespace projector {
 class Main;
@@ -50,6 +51,9 @@ class PlanReplay : public QObject {
     bool chooseInstallation();
     bool chooseSeries();
     bool chooseModel();
+    // The position of `aspect` among the model's `kind` ("screen", "image") aspects, or -1 once the
+    // person is told the model does not offer it.
+    int offeredAspect(const catalogue::EntryList& aspects, const std::string& aspect, const QString& kind);
     bool chooseScreenAspect();
     bool chooseImageAspect();
     bool chooseFit();
