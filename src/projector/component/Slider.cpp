@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "projector/component/assets/SliderButton.h"
@@ -42,8 +41,7 @@ class SliderBack : public QWidget {
         const QRect band(0, static_cast<int>(cy) - 4, width(), 20);
         // Every slider of the same size and travel has the same groove: the picture is shared.
         const double travel = m_slider.travelLength();
-        const QString key = QString::number(std::bit_cast<quint64>(travel), 16) + QLatin1Char('|') +
-                            QString::number(height());
+        const QString key = ui::keyText(travel) + QLatin1Char('|') + QString::number(height());
         m_rule.paint(p, *this, band, key, [this, cy, travel](QPainter& q) {
             q.setRenderHint(QPainter::Antialiasing);
             q.setPen(QPen(theme::panelEdge, 1));

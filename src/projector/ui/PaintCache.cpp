@@ -23,6 +23,16 @@ int costKiB(const QPixmap& picture) {
 
 }  // namespace
 
+QString keyText(double value) {
+    return QString::number(std::bit_cast<quint64>(value), 16);
+}
+
+QString keyText(const QRect& area) {
+    const QChar comma = QLatin1Char(',');
+    return QString::number(area.x()) + comma + QString::number(area.y()) + comma +
+           QString::number(area.width()) + comma + QString::number(area.height());
+}
+
 QPixmap SharedPictures::find(const QString& key) {
     const QPixmap* kept = store().object(key);
     return kept == nullptr ? QPixmap() : *kept;
@@ -60,11 +70,9 @@ void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& ar
         if (!m_kind.isEmpty()) {
             const QChar bar = QLatin1Char('|');
             const QChar comma = QLatin1Char(',');
-            shared =
-                m_kind + bar + key + bar + QString::number(area.x()) + comma + QString::number(area.y()) +
-                comma + QString::number(area.width()) + comma + QString::number(area.height()) + bar +
-                QString::number(pixels.width()) + comma + QString::number(pixels.height()) + bar +
-                QString::number(std::bit_cast<quint64>(dpr), 16) + bar + QString::number(m_ground.rgba(), 16);
+            shared = m_kind + bar + key + bar + keyText(area) + bar + QString::number(pixels.width()) +
+                     comma + QString::number(pixels.height()) + bar + keyText(dpr) + bar +
+                     QString::number(m_ground.rgba(), 16);
             m_picture = SharedPictures::find(shared);
         }
         if (m_picture.isNull() || m_kind.isEmpty()) {
@@ -101,9 +109,7 @@ void PanelPicture::paint(QPainter& painter, const QWidget& widget, const QRect& 
     if (key != m_key || area != m_area) {
         m_key = key;
         m_area = area;
-        const QChar comma = QLatin1Char(',');
-        m_panelKey = key + QLatin1Char('|') + QString::number(area.x()) + comma + QString::number(area.y()) +
-                     comma + QString::number(area.width()) + comma + QString::number(area.height());
+        m_panelKey = key + QLatin1Char('|') + keyText(area);
     }
     for (int i = 0; i < 4; ++i) {
         m_edges[i].paint(painter, widget, strips[i], m_panelKey, draw);

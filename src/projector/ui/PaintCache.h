@@ -27,6 +27,11 @@ namespace projector::ui {
 // copies what the last one drew. The kind and the key together must then name everything the
 // drawing depends on apart from the area, its size in pixels, the pixel ratio and the ground,
 // which the cache adds itself: the class, any caption or setting fixed at construction, the state.
+// The texts a picture key is joined from: a number exactly as it is held (two values that differ
+// in the last bit draw differently), and an area as "x,y,width,height".
+QString keyText(double value);
+QString keyText(const QRect& area);
+
 class PaintCache {
   public:
     // A picture kept by this part alone; the key need only name what changes within the part.

@@ -3,7 +3,6 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <bit>
 #include <typeinfo>
 
 namespace projector::ui {
@@ -43,12 +42,11 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     // The class by its type, which a subclass without a meta-object of its own has too. Joined
     // rather than formatted: a caption may hold a per cent sign.
     const QChar bar = QLatin1Char('|');
-    const QString key =
-        QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar + font().key() + bar +
-        m_state + bar + QString::number(std::bit_cast<quint64>(m_transform.multiplier), 16) + bar +
-        QString::number(std::bit_cast<quint64>(m_transform.offset), 16) + bar +
-        QLatin1Char(feedback && m_hovered ? 'h' : '-') + QLatin1Char(feedback && isDown() ? 'd' : '-') +
-        QLatin1Char(isEnabled() ? 'e' : '-') + bar + artworkKey();
+    const QString key = QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar +
+                        font().key() + bar + m_state + bar + keyText(m_transform.multiplier) + bar +
+                        keyText(m_transform.offset) + bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
+                        QLatin1Char(feedback && isDown() ? 'd' : '-') + QLatin1Char(isEnabled() ? 'e' : '-') +
+                        bar + artworkKey();
     m_picture.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QTextLine>
 #include <QTextOption>
-#include <bit>
 
 namespace projector::ui {
 
@@ -145,9 +144,7 @@ void TableCell::paintEvent(QPaintEvent*) {
             const QColor ink = p.pen().color();
             const QChar bar = QLatin1Char('|');
             const QString key = m_line.text() + bar + m_line.font().key() + bar +
-                                QString::number(ink.rgba(), 16) + bar +
-                                QString::number(std::bit_cast<quint64>(x), 16) + bar +
-                                QString::number(std::bit_cast<quint64>(y), 16);
+                                QString::number(ink.rgba(), 16) + bar + keyText(x) + bar + keyText(y);
             m_picture.setGround(m_ground);
             m_picture.paint(p, *this, area, key, [this, ink, x, y](QPainter& q) {
                 q.setPen(ink);
