@@ -51,7 +51,7 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_screenSize(main.screenSize()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
 
-    m_screenSizeText = new QLabel(this);
+    m_screenSizeText = new ui::ScreenSizeText(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
     m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
