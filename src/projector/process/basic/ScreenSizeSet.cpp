@@ -1,5 +1,4 @@
 #include "projector/process/basic/ScreenSizeSet.h"
-#include <memory>
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,6 +6,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
 
 #include "Main.h"
 #include "projector/sim/NumberText.h"
