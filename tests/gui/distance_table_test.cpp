@@ -222,7 +222,8 @@ QImage rendered(QWidget& widget, qreal ratio, const QColor& ground = ui::theme::
 // The cell keeps its fitted type and shaped line between paints: whatever it was last given (text,
 // type, width, alignment), it must step down, elide and draw exactly as measuring and drawing the
 // text afresh does. The same holds when the cell is told the colour beneath it and copies its text
-// from a kept picture on that colour, as a picker's rows do, whatever colour came before.
+// from a kept picture on that colour, as a picker's rows do, whatever colour came before, and for a
+// new cell that takes its fit from what the first one measured.
 TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     struct Case {
         const char* text;
@@ -272,6 +273,16 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
                 plain.resize(cell.size());
                 const QImage drawn = rendered(cell, ratio, beneath);
                 EXPECT_TRUE(drawn == rendered(plain, ratio, beneath));
+                ui::TableCell fresh(&row);
+                fresh.setPalette(ink);
+                fresh.setGround(ground, QMargins(1, 1, 1, 1));
+                fresh.setText(cell.text());
+                fresh.setFont(cell.font());
+                fresh.setAlignment(c.alignment);
+                fresh.resize(cell.size());
+                EXPECT_TRUE(rendered(fresh, ratio, beneath) == drawn);
+                EXPECT_EQ(fresh.isElided(), cell.isElided());
+                EXPECT_EQ(fresh.fittedFont(), cell.fittedFont());
                 QImage blank(drawn.size(), drawn.format());
                 blank.fill(beneath);
                 EXPECT_EQ(drawn == blank, *c.text == 0);

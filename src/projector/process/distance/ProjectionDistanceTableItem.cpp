@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "projector/ui/TableCell.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -27,6 +28,11 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const s
     if (m_image != nullptr) {
         m_image->setParent(this);
         m_image->move(0, 0);
+    }
+    // The row paints its shade, or nothing over the table's white panel, everywhere but the rule
+    // along its bottom: the cells keep their texts as pictures on that colour.
+    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
+        static_cast<TableCell*>(cell)->setGround(m_shaded ? naColor : theme::panel, QMargins(0, 0, 0, 2));
     }
     m_lens->setText(QString::fromStdString(lens));
     m_lens->setFont(theme::font(theme::bodySize, true));
