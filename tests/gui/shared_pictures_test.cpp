@@ -69,8 +69,9 @@ std::unique_ptr<QWidget> caption(const QString& text, const QString& detail) {
 // A lens-table row whose picture has a bar, a zoom range starting on the bar's last column and the
 // projector icon.
 std::unique_ptr<QWidget> lensRow(const std::string& distance) {
-    return std::make_unique<ProjectionDistanceTableItem>(new ProjectionDistanceImage(0.4037, 0.83), distance,
-                                                         "ZL-1", "0", "0");
+    return std::make_unique<ProjectionDistanceTableItem>(
+        [](QWidget* row) { return new ProjectionDistanceImage(0.4037, 0.83, row); }, distance, "ZL-1", "0",
+        "0");
 }
 
 struct PairCase {

@@ -112,17 +112,18 @@ void ProjectionDistance::createProjectionDistanceTable() {
         }
         spans.push_back(s);
         const DistanceRowTexts texts = readout.distanceRow(lens.id());
-        rows.push_back(
-            {texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, nullptr});
+        rows.push_back({texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, {}});
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
-        if (variant::hasLensOffsetFromEdge(m_variant)) {
-            rows[i].image = new ui::ProjectionDistanceImage1(p, q);
-        } else {
-            rows[i].image = new ui::ProjectionDistanceImage(p, q);
-        }
+        const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
+        rows[i].image = [p, q, offsetFromEdge](QWidget* row) -> QWidget* {
+            if (offsetFromEdge) {
+                return new ui::ProjectionDistanceImage1(p, q, row);
+            }
+            return new ui::ProjectionDistanceImage(p, q, row);
+        };
     }
     m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
     m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),

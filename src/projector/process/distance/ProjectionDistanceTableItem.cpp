@@ -10,12 +10,11 @@ namespace projector::ui {
 
 const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
 
-ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const std::string& distance,
+ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
                                                          const std::string& horizontal,
                                                          const Columns& columns, QWidget* parent)
     : QWidget(parent),
-      m_image(image),
       m_distance(makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
       m_lens(makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
       m_verticalShift(
@@ -25,8 +24,9 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const s
       m_shaded(distance == "NA") {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
+    // Made with its parent, the picture is not moved between parents, and it lies above the cells.
+    m_image = image ? image(this) : nullptr;
     if (m_image != nullptr) {
-        m_image->setParent(this);
         m_image->move(0, 0);
     }
     // The row paints its shade, or nothing over the table's white panel, everywhere but the rule

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 namespace projector::ui {
@@ -34,8 +35,10 @@ class ProjectionDistanceTableItem : public QWidget {
     // their lens names are short and their shift columns read "NA".
     static constexpr Columns rearSurfaceColumns{200, 180, 380, 200, 580, 113, 693, 113};
 
-    // The row takes the picture as its child.
-    ProjectionDistanceTableItem(QWidget* image, const std::string& distance, const std::string& lens,
+    // Makes the row's picture as a child of the row (an empty function: no picture).
+    using MakeImage = std::function<QWidget*(QWidget* row)>;
+
+    ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance, const std::string& lens,
                                 const std::string& vertical, const std::string& horizontal,
                                 const Columns& columns = standardColumns, QWidget* parent = nullptr);
 
@@ -55,7 +58,7 @@ class ProjectionDistanceTableItem : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QWidget* m_image;
+    QWidget* m_image = nullptr;
     QLabel* m_distance;
     QLabel* m_lens;
     QLabel* m_verticalShift;
