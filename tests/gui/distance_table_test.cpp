@@ -291,6 +291,44 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     }
 }
 
+// A heading told the ground beneath it copies its text from a kept picture: it must show exactly
+// what the label paints by itself, for a wrapped text, a text broken by hand in a smaller type and
+// one that needs two lines, and again when a second heading copies the first one's picture.
+TEST(LensTableLookTest, AHeadingOnItsGroundDrawsAsTheLabelDoes) {
+    struct Case {
+        const char* text;
+        QRect geometry;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Lens", QRect(0, 0, 236, 32), false},
+        {"Horizontal lens shift", QRect(0, 0, 90, 32), false},
+        {"Distance between projection image \nand rear surface of projector", QRect(0, 0, 200, 32), true},
+    };
+    QWidget screen;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(ratio));
+            const QString text = QString::fromUtf8(c.text);
+            QLabel* plain = ui::makeColumnHeading(text, c.geometry, &screen);
+            QLabel* first = ui::makeColumnHeading(text, c.geometry, &screen, ui::theme::ground);
+            QLabel* second = ui::makeColumnHeading(text, c.geometry, &screen, ui::theme::ground);
+            for (QLabel* heading : {plain, first, second}) {
+                if (c.smaller) {
+                    heading->setWordWrap(false);
+                    heading->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
+                }
+            }
+            const QImage expected = rendered(*plain, ratio, ui::theme::ground);
+            QImage blank(expected.size(), expected.format());
+            blank.fill(ui::theme::ground);
+            EXPECT_FALSE(expected == blank);
+            EXPECT_TRUE(rendered(*first, ratio, ui::theme::ground) == expected);
+            EXPECT_TRUE(rendered(*second, ratio, ui::theme::ground) == expected);
+        }
+    }
+}
+
 // The frames share the pictures of their outline band between sizes: a frame of a size seen before,
 // or after two others, must show its own outline, never a picture kept for another size.
 TEST(LensTableLookTest, AFrameShowsItsOwnOutlineWhateverSizesCameBefore) {

@@ -183,16 +183,18 @@ QStringList ProjectionDistance::columnTitles() const {
 
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
+    // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this, theme::ground);
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this);
+        this, theme::ground);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
-        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
+        theme::ground);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
@@ -200,7 +202,8 @@ void ProjectionDistance::buildHeadings() {
     }
     m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
-        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
+        theme::ground);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);
