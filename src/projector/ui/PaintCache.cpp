@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <bit>
+#include <charconv>
 
 namespace projector::ui {
 
@@ -28,9 +29,16 @@ QString keyText(double value) {
 }
 
 QString keyText(const QRect& area) {
-    const QChar comma = QLatin1Char(',');
-    return QString::number(area.x()) + comma + QString::number(area.y()) + comma +
-           QString::number(area.width()) + comma + QString::number(area.height());
+    // Written into one buffer: a key is made on every paint of a part whose picture is shared.
+    char text[4 * 12];
+    char* end = text;
+    for (const int n : {area.x(), area.y(), area.width(), area.height()}) {
+        if (end != text) {
+            *end++ = ',';
+        }
+        end = std::to_chars(end, text + sizeof text, n).ptr;
+    }
+    return QString::fromLatin1(text, end - text);
 }
 
 QPixmap SharedPictures::find(const QString& key) {

@@ -118,11 +118,11 @@ void ProjectionDistance::createProjectionDistanceTable() {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
         const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
-        rows[i].image = [p, q, offsetFromEdge](QWidget* row) -> QWidget* {
+        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<ui::ProjectionDistanceImage> {
             if (offsetFromEdge) {
-                return new ui::ProjectionDistanceImage1(p, q, row);
+                return std::make_unique<ui::ProjectionDistanceImage1>(p, q);
             }
-            return new ui::ProjectionDistanceImage(p, q, row);
+            return std::make_unique<ui::ProjectionDistanceImage>(p, q);
         };
     }
     m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "projector/process/distance/ProjectionDistanceTableItem.h"
 #include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
@@ -69,33 +68,22 @@ QRect pixelRect(double x, double y, double w, double h) {
 
 }  // namespace
 
-ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, QWidget* parent)
-    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
+ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele)
+    : ProjectionDistanceImage(wide, tele, BASE) {}
 
-ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, int base, QWidget* parent)
-    : QWidget(parent), m_base(base) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(base, pictureHeight);
+ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, int base) : m_base(base) {
     layoutParts(wide, tele);
 }
 
-std::optional<QColor> ProjectionDistanceImage::rowGround() const {
-    const auto* row = qobject_cast<const ProjectionDistanceTableItem*>(parentWidget());
-    if (row == nullptr) {
-        return std::nullopt;
-    }
-    return row->isShaded() ? ProjectionDistanceTableItem::naColor : theme::panel;
-}
-
-void ProjectionDistanceImage::paintEvent(QPaintEvent*) {
+void ProjectionDistanceImage::paint(QPainter& p, const QWidget& row, std::optional<QColor> ground) {
     // The parts are drawn in turn, each clipped to its own pixels. A table of lenses shows the same
     // few shapes at the same few sizes on every row and every visit, so the bars and the projector
     // icon are kept as pictures on the colour of their row; an earlier part that lies beneath (the
     // range starts on the last column of the bar) is drawn into the picture first, as it lies on
     // the screen. The fixed-focus mark reaches the rule under its row, which is no plain ground, and
     // is always painted.
-    const std::optional<QColor> ground = rowGround();
-    QPainter p(this);
+    p.save();
+    p.setClipRect(rect(), Qt::IntersectClip);
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         const QRect at = part.m_geometry;
@@ -134,7 +122,7 @@ void ProjectionDistanceImage::paintEvent(QPaintEvent*) {
                        .arg(rel.width())
                        .arg(rel.height());
         }
-        picture->paint(p, *this, own, key, [&part, &beneath, own](QPainter& q) {
+        picture->paint(p, row, own, key, [&part, &beneath, own](QPainter& q) {
             for (const Part* under : beneath) {
                 q.save();
                 q.translate(under->m_geometry.topLeft() - part.m_geometry.topLeft());
@@ -146,6 +134,7 @@ void ProjectionDistanceImage::paintEvent(QPaintEvent*) {
         });
         p.restore();
     }
+    p.restore();
 }
 
 void ProjectionDistanceImage::layoutParts(double p, double q) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRect>
 #include <QWidget>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -18,10 +19,9 @@ namespace projector::ui {
 // model; a fraction that is not a finite number (no distances to scale by) leaves only the icon, at
 // the screen. A picture that would be wider than its base is squeezed to the base width.
 //
-// A table shows one picture per lens, so the picture paints its parts itself rather than carry a
-// widget for each.
-class ProjectionDistanceImage : public QWidget {
-    Q_OBJECT
+// A table shows one picture per lens: the row it lies in paints it, at the row's top left, rather
+// than carry a widget for the picture or for each of its parts.
+class ProjectionDistanceImage {
     Q_DISABLE_COPY_MOVE(ProjectionDistanceImage)
 
   public:
@@ -46,9 +46,11 @@ class ProjectionDistanceImage : public QWidget {
         bool m_visible = true;
     };
 
-    ProjectionDistanceImage(double wide, double tele, QWidget* parent = nullptr);
+    ProjectionDistanceImage(double wide, double tele);
+    virtual ~ProjectionDistanceImage() = default;
 
     int base() const { return m_base; }
+    QRect rect() const { return QRect(0, 0, m_base, pictureHeight); }
     // The laid-out picture, in its own pixels after any squeezing.
     double distanceBarWidth() const { return m_barWidth; }
     double zoomRangeX() const { return m_rangeX; }
@@ -62,15 +64,16 @@ class ProjectionDistanceImage : public QWidget {
     const Part* projectorIcon() const { return &m_parts[2]; }
     const Part* fixedMark() const { return &m_parts[3]; }
 
+    // Paints the picture into `row` with `painter`, at the painter's origin and clipped to the
+    // picture. Over `ground`, the one opaque colour beneath, the parts are copied from kept
+    // pictures; without one they are drawn.
+    void paint(QPainter& painter, const QWidget& row, std::optional<QColor> ground);
+
   protected:
-    ProjectionDistanceImage(double wide, double tele, int base, QWidget* parent);
-    void paintEvent(QPaintEvent* event) override;
+    ProjectionDistanceImage(double wide, double tele, int base);
 
   private:
     void layoutParts(double wide, double tele);
-    // The opaque colour beneath the picture: its row's shade over the table's panel, when the
-    // picture sits in a row of the lens table.
-    std::optional<QColor> rowGround() const;
 
     int m_base;
     // In the order they are drawn, each over those before it.

@@ -24,10 +24,8 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
       m_shaded(distance == "NA") {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
-    // Made with its parent, the picture is not moved between parents, and it lies above the cells.
-    m_image = image ? image(this) : nullptr;
-    if (m_image != nullptr) {
-        m_image->move(0, 0);
+    if (image) {
+        m_image = image();
     }
     // The row paints its shade, or nothing over the table's white panel, everywhere but the rule
     // along its bottom: the cells keep their texts as pictures on that colour.
@@ -68,6 +66,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
     // at any pixel ratio, without the path stroker a drawn line goes through.
     p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
+    if (m_image) {
+        m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
+    }
 }
 
 }  // namespace projector::ui
