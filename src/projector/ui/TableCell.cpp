@@ -58,8 +58,9 @@ struct Measure {
 };
 
 // The types and measures of the cells, for the whole program: every visit to a table builds its
-// cells anew, most often with the texts and widths the last ones had. Both stay small; a type is
-// never forgotten while a measure made in it is kept, as its number is not given again.
+// cells anew, most often with the texts and widths the last ones had. Both stay small. A measure
+// names its type by a number no other type is ever given, so a measure kept after its type was
+// dropped is never taken for another type's.
 constexpr std::size_t typesKept = 32;
 constexpr int measuresKept = 256;
 
