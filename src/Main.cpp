@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "DrawingLoader.h"
@@ -151,7 +152,7 @@ void Main::completeCatalogueRead() {
         !std::filesystem::is_directory(status)) {
         result.message = "is not a regular file";
     } else {
-        result = catalogue::Document::load(file);
+        result = readCatalogue(file);
     }
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
@@ -173,6 +174,40 @@ void Main::completeCatalogueRead() {
     setAspectXML(_projectorXML->screens());
     navigateTo(std::string(processName::InputBasicData1));
     emit catalogueRead(true);
+}
+
+catalogue::LoadResult Main::readCatalogue(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+        return catalogue::Document::load(file);  // says why it is not read
+    }
+    QFile in(QFile::decodeName(file.c_str()));
+    QByteArray text;
+    if (in.open(QIODevice::ReadOnly)) {
+        text = in.readAll();
+    }
+    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+        return catalogue::Document::load(file);  // says why it cannot be read
+    }
+    if (m_catalogueDocument != nullptr && text == m_catalogueText) {
+        catalogue::LoadResult same;
+        same.document = m_catalogueDocument;
+        return same;
+    }
+    catalogue::LoadResult result =
+        catalogue::Document::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (result.ok()) {
+        m_catalogueText = std::move(text);
+        m_catalogueDocument = result.document;
+    } else {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+    }
+    return result;
 }
 
 void Main::initProjector() {
