@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <bit>
+#include <charconv>
 
 namespace projector::ui {
 
@@ -27,10 +28,40 @@ QString keyText(double value) {
     return QString::number(std::bit_cast<quint64>(value), 16);
 }
 
+namespace {
+
+// Key text written straight into a buffer, the numbers as QString::number writes them: every part
+// of every new screen builds its key once.
+class KeyWriter {
+  public:
+    KeyWriter& put(char c) {
+        if (m_size < capacity) {
+            m_text[m_size++] = c;
+        }
+        return *this;
+    }
+    template <typename Number>
+    KeyWriter& put(Number value, int base = 10) {
+        m_size =
+            static_cast<int>(std::to_chars(m_text + m_size, m_text + capacity, value, base).ptr - m_text);
+        return *this;
+    }
+    KeyWriter& put(const QRect& area) {
+        return put(area.x()).put(',').put(area.y()).put(',').put(area.width()).put(',').put(area.height());
+    }
+    QLatin1String text() const { return QLatin1String(m_text, m_size); }
+
+  private:
+    static constexpr int capacity = 160;
+    char m_text[capacity];
+    int m_size = 0;
+};
+
+}  // namespace
+
 QString keyText(const QRect& area) {
-    const QChar comma = QLatin1Char(',');
-    return QString::number(area.x()) + comma + QString::number(area.y()) + comma +
-           QString::number(area.width()) + comma + QString::number(area.height());
+    KeyWriter text;
+    return text.put(area).text();
 }
 
 QPixmap SharedPictures::find(const QString& key) {
@@ -68,11 +99,11 @@ void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& ar
     if (key != m_key || area != m_area || m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
         QString shared;
         if (!m_kind.isEmpty()) {
-            const QChar bar = QLatin1Char('|');
-            const QChar comma = QLatin1Char(',');
-            shared = m_kind + bar + key + bar + keyText(area) + bar + QString::number(pixels.width()) +
-                     comma + QString::number(pixels.height()) + bar + keyText(dpr) + bar +
-                     QString::number(m_ground.rgba(), 16);
+            KeyWriter tail;
+            tail.put('|').put(area).put('|').put(pixels.width()).put(',').put(pixels.height()).put('|');
+            tail.put(std::bit_cast<quint64>(dpr), 16).put('|').put(m_ground.rgba(), 16);
+            shared.reserve(m_kind.size() + 1 + key.size() + tail.text().size());
+            shared.append(m_kind).append(QLatin1Char('|')).append(key).append(tail.text());
             m_picture = SharedPictures::find(shared);
         }
         if (m_picture.isNull() || m_kind.isEmpty()) {

@@ -30,11 +30,14 @@ void RouletteItemBackground::paintEvent(QPaintEvent*) {
         return;
     }
     // The row lies inside the picker's panel, which is of the row's fill already: only its rule is
-    // drawn.
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(rect());
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+    // drawn, and the panel's fill lies beneath it.
+    const QRect under(0, height() - 2, width(), 2);
+    m_rule.paint(p, *this, under, QString(), [this](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(rect());
+        q.setPen(QPen(theme::panelEdge, 1));
+        q.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+    });
 }
 
 void RouletteItemBackground::paintChosenRow(QPainter& p) const {
@@ -73,6 +76,12 @@ QString RouletteItem::label() const {
 }
 
 void RouletteItem::setState(const QString& state) {
+    // A picker marks every row on each choice; a label restyled the same costs a font and palette
+    // change for nothing.
+    if (m_styled && state == m_bg->state()) {
+        return;
+    }
+    m_styled = true;
     m_bg->setState(state);
     const bool chosen = state == QLatin1String("2");
     QPalette pal = m_labelText->palette();
