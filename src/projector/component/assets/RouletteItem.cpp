@@ -66,7 +66,6 @@ RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int in
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignCenter);
-    m_labelText->setFont(theme::font(theme::bodySize));
     m_labelText->setGeometry(0, 0, width, height);
     setState(QStringLiteral("1"));
 }
@@ -81,15 +80,22 @@ void RouletteItem::setState(const QString& state) {
     if (m_styled && state == m_bg->state()) {
         return;
     }
+    const bool styled = m_styled;
     m_styled = true;
     m_bg->setState(state);
     const bool chosen = state == QLatin1String("2");
-    QPalette pal = m_labelText->palette();
-    pal.setColor(QPalette::WindowText, chosen ? theme::accent : theme::ink);
-    m_labelText->setPalette(pal);
-    QFont f = m_labelText->font();
-    f.setBold(chosen);
-    m_labelText->setFont(f);
+    if (chosen) {
+        QPalette pal = m_labelText->palette();
+        pal.setColor(QPalette::WindowText, theme::accent);
+        m_labelText->setPalette(pal);
+        QFont f = m_labelText->font();
+        f.setBold(true);
+        m_labelText->setFont(f);
+    } else if (styled) {
+        // Back to the row list's type and ink.
+        m_labelText->setPalette(QPalette());
+        m_labelText->setFont(QFont());
+    }
     // Beneath the label lies the row's fill (the chosen row's, or the picker's panel), clear of the
     // accent bar, the outline and the rule.
     m_labelText->setGround(chosen ? theme::accentSoft : theme::panel, QMargins(5, 2, 2, 2));

@@ -150,6 +150,10 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
                                       : QStringLiteral("This series has no model for floor installation."));
     }
     m_modelPicker->init(models, m_main.selectedModelIndex());
+    m_building = false;
+    if (m_refreshPending) {
+        refresh();
+    }
 }
 
 void InputBasicData1::showNotice(const QString& text) {
@@ -233,6 +237,10 @@ void InputBasicData1::screenAspectSelected(const component::RouletteEvent& event
 
 void InputBasicData1::sliderChangeHandler() {
     m_main.screenSizeCalculate();
+    if (m_building) {
+        m_refreshPending = true;
+        return;
+    }
     refresh();
 }
 
