@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -183,20 +184,37 @@ catalogue::LoadResult Main::readCatalogue(const std::string& file) {
         m_catalogueDocument.reset();
         return catalogue::Document::load(file);  // says why it is not read
     }
-    QFile in(QFile::decodeName(file.c_str()));
-    QByteArray text;
-    if (in.open(QIODevice::ReadOnly)) {
-        text = in.readAll();
+    // Compared with the kept text as it is read: an unchanged catalogue is never copied whole.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    bool same = m_catalogueDocument != nullptr;
+    qsizetype matched = 0;
+    QByteArray text;  // the text read, once it differs from the kept one
+    char chunk[65536];
+    for (std::size_t got; in != nullptr && (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) {
+        const auto size = static_cast<qsizetype>(got);
+        if (same && matched + size <= m_catalogueText.size() &&
+            std::memcmp(m_catalogueText.constData() + matched, chunk, got) == 0) {
+            matched += size;
+            continue;
+        }
+        if (same) {
+            same = false;
+            text = m_catalogueText.left(matched);
+        }
+        text.append(chunk, size);
     }
-    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+    if (in == nullptr || std::ferror(in.get()) != 0) {
         m_catalogueText.clear();
         m_catalogueDocument.reset();
         return catalogue::Document::load(file);  // says why it cannot be read
     }
-    if (m_catalogueDocument != nullptr && text == m_catalogueText) {
-        catalogue::LoadResult same;
-        same.document = m_catalogueDocument;
-        return same;
+    if (same && matched == m_catalogueText.size()) {
+        catalogue::LoadResult kept;
+        kept.document = m_catalogueDocument;
+        return kept;
+    }
+    if (same) {
+        text = m_catalogueText.left(matched);  // the file is shorter now
     }
     catalogue::LoadResult result =
         catalogue::Document::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));

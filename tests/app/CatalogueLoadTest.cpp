@@ -155,9 +155,10 @@ TEST(CatalogueLoad, AChangeToTheFileShowsAtTheNextPick) {
     ASSERT_TRUE(test::readCatalogue(main));
     EXPECT_EQ(floorModels(main).front(), "F-Eight");
 
-    // A broken text in between: the pick fails, and the good text after it is read again.
+    // A broken text in between, the first half of the one read last: the pick fails, and the good
+    // text after it is read again.
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(write(original.left(original.size() / 2)));
+    ASSERT_TRUE(write(renamed.left(renamed.size() / 2)));
     ASSERT_TRUE(test::readCatalogue(main));
     testing::internal::GetCapturedStderr();
     ASSERT_FALSE(read.isEmpty());
