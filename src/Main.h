@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -271,11 +272,17 @@ class Main : public QObject {
     void rebuildModel();
     // The queued completion of goToInputBasicData.
     void completeCatalogueRead();
+    // Reads the catalogue file anew. A text the same as that of the last read that succeeded gives
+    // that read's document again: parsing the same text twice gives the same document.
+    catalogue::LoadResult readCatalogue(const std::string& file);
     // Queues the two drawing loads of the model just set up, the top one first.
     void loadDrawings(const std::string& topFile, const std::string& frontFile);
 
     QString m_dataRoot;
     QString m_catalogueProblem;
+    // The text of the catalogue as last read with success, and the document parsed from it.
+    QByteArray m_catalogueText;
+    std::shared_ptr<const catalogue::Document> m_catalogueDocument;
 
     std::string _howToUse;
     std::string _selectedModelSeries;
