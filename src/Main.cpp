@@ -310,14 +310,14 @@ void Main::loadDrawings(const std::string& topFile, const std::string& frontFile
                 if (generation != m_drawingGeneration) {
                     return;
                 }
-                const QImage image = readDrawing(m_dataRoot, kind, file);
-                if (image.isNull()) {
+                const Drawing drawing = readDrawingFile(m_dataRoot, kind, file);
+                if (drawing.isNull()) {
                     return;
                 }
                 if (kind == DrawingKind::Top) {
-                    setTopImageData(image);
+                    setTopImageData(drawing);
                 } else {
-                    setFrontImageData(image);
+                    setFrontImageData(drawing);
                 }
                 emit drawingsChanged();
             },

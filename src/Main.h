@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "DrawingLoader.h"
 #include "LensReadout.h"
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
@@ -159,10 +160,11 @@ class Main : public QObject {
     void setSpiderFlag(const std::string& v) { _spiderFlag = v; }
     const std::string& whd() const { return _whd; }
     void setWhd(const std::string& v) { _whd = v; }
-    const QImage& topImageData() const { return _topImageData; }
-    void setTopImageData(const QImage& v) { _topImageData = v; }
-    const QImage& frontImageData() const { return _frontImageData; }
-    void setFrontImageData(const QImage& v) { _frontImageData = v; }
+    // The model's drawings, decoded on each call: only the screen showing them holds their pixels.
+    QImage topImageData() const { return _topImageData.image(); }
+    void setTopImageData(const Drawing& v) { _topImageData = v; }
+    QImage frontImageData() const { return _frontImageData.image(); }
+    void setFrontImageData(const Drawing& v) { _frontImageData = v; }
 
     // --- flow and owned objects ---
     const std::string& currentProcess() const { return _currentProcess; }
@@ -327,8 +329,8 @@ class Main : public QObject {
     std::string _projectorValiationFlag;
     std::string _spiderFlag;
     std::string _whd;
-    QImage _topImageData;
-    QImage _frontImageData;
+    Drawing _topImageData;
+    Drawing _frontImageData;
 
     std::string _currentProcess{processName::SelectHowToUse};
     bool _NextFlag = false;
