@@ -26,55 +26,91 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
-// A cheap mark of a name: its length and its first, middle and last characters, so names that share
-// a long prefix ("enable_lens_shift", "enable_lens_replace") are mostly told apart without comparing
-// them. Names of the same mark are compared in full.
-std::uint64_t nameMark(const char* name) {
-    const std::size_t length = std::strlen(name);
-    if (length == 0) {
-        return 0;
+// Every model, lens, lens dimension and screen entry is checked on every read, and each step through
+// the parser's attributes is a call into it. An absent attribute reads as the empty name, which no
+// parsed attribute has, so the walk asks for names alone; most elements carry no attribute or two,
+// a model about a dozen.
+
+bool sameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
     }
-    const auto at = [name](std::size_t i) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
-    };
-    return length | at(0) << 32 | at(length / 2) << 40 | at(length - 1) << 48;
+    return *a == *b;
 }
 
-bool hasDuplicateAttribute(pugi::xml_node node) {
-    pugi::xml_attribute first = node.first_attribute();
-    if (!first || !first.next_attribute()) {
-        return false;
-    }
-    // Elements carry a handful of attributes: each name is marked once, and only names of the same
-    // mark are compared, without allocating.
-    constexpr std::size_t kGathered = 64;
-    std::array<const char*, kGathered> names;
-    std::array<std::uint64_t, kGathered> marks;
-    std::size_t count = 0;
-    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        if (count == kGathered) {
-            // Very many attributes: every pair is compared in the document.
-            for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
-                for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
-                    if (std::strcmp(x.name(), y.name()) == 0) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        }
-        const char* name = a.name();
-        const std::uint64_t mark = nameMark(name);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
+// Every pair compared: for elements with very many attributes.
+bool hasDuplicateAmongMany(pugi::xml_attribute first) {
+    for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
+        for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
+            if (sameName(x.name(), y.name())) {
                 return true;
             }
         }
-        names[count] = name;
-        marks[count] = mark;
-        ++count;
     }
     return false;
+}
+
+// Whether a later attribute has the name of an earlier one, from the element's first attribute
+// (present). Each name is marked by its first two characters (a parsed name has at least one, so
+// the second can be read), and a bit of a word tells which marks were seen: only names whose mark
+// was seen before are compared, without allocating.
+bool hasDuplicateFrom(pugi::xml_attribute first) {
+    const char* const firstName = first.name();
+    pugi::xml_attribute a = first.next_attribute();
+    const char* name = a.name();
+    if (*name == '\0') {
+        return false;
+    }
+    a = a.next_attribute();
+    const char* third = a.name();
+    if (*third == '\0') {
+        return sameName(firstName, name);
+    }
+    const auto markOf = [](const char* n) {
+        return static_cast<unsigned int>(static_cast<unsigned char>(n[0])) |
+               static_cast<unsigned int>(static_cast<unsigned char>(n[1])) << 8;
+    };
+    const auto bitOf = [](unsigned int mark) { return std::uint64_t{1} << ((mark * 0x9E3779B1u) >> 26); };
+    constexpr std::size_t kGathered = 64;
+    std::array<const char*, kGathered> names;
+    std::array<unsigned int, kGathered> marks;
+    std::uint64_t seen = 0;
+    std::size_t count = 0;
+    const auto add = [&](const char* n) {
+        const unsigned int mark = markOf(n);
+        const std::uint64_t bit = bitOf(mark);
+        if ((seen & bit) != 0) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (marks[i] == mark && sameName(names[i], n)) {
+                    return true;
+                }
+            }
+        }
+        seen |= bit;
+        names[count] = n;
+        marks[count] = mark;
+        ++count;
+        return false;
+    };
+    add(firstName);
+    if (add(name)) {
+        return true;
+    }
+    for (name = third; *name != '\0'; a = a.next_attribute(), name = a.name()) {
+        if (count == kGathered) {
+            return hasDuplicateAmongMany(first);
+        }
+        if (add(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasDuplicateAttribute(pugi::xml_node node) {
+    const pugi::xml_attribute first = node.first_attribute();
+    return *first.name() != '\0' && hasDuplicateFrom(first);
 }
 
 // The parser is lenient where XML is not: it accepts several root elements and an element that
