@@ -58,8 +58,8 @@ class LensMap {
     const CLens* lens(int id) const {
         if (!m_direct.empty()) {
             // In unsigned arithmetic an id below the first wraps to a large offset.
-            const auto offset = static_cast<std::size_t>(static_cast<unsigned int>(id) -
-                                                         static_cast<unsigned int>(m_first));
+            const auto offset =
+                static_cast<std::size_t>(static_cast<unsigned int>(id) - static_cast<unsigned int>(m_first));
             return offset < m_direct.size() ? m_direct[offset] : nullptr;
         }
         const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
