@@ -41,8 +41,8 @@ TEST(AttributeScanTest, TellsTagsThatNameAttributesOnceAndTurnsBackWhatItDoesNot
     };
     const std::vector<Case> cases = {
         {"distinct", "<c a='1' b=\"2\"><d pos_x='1' pos_y='2'/></c>", true},
-        {"prolog-declaration-and-comment", "<?xml version=\"1.0\"?>\n<!-- a=b <x y='1' y='2'> -->\n<c a='1'/>",
-         true},
+        {"prolog-declaration-and-comment",
+         "<?xml version=\"1.0\"?>\n<!-- a=b <x y='1' y='2'> -->\n<c a='1'/>", true},
         {"blanks-around-the-sign", "<c\ta\n=\r'1'  b = \"2\" />", true},
         {"sign-in-character-data", "<c a='1'>x=1 <d/> y=2</c>", true},
         {"sign-after-an-end-tag", "<c><d a='1'></d>x=1</c>", true},
@@ -73,14 +73,25 @@ TEST(AttributeScanTest, NeverMissesADoubledAttributeTheParserSees) {
     const auto pick = [&](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
     };
-    const std::vector<std::string> names = {"a",     "b",     "ab", "ba",          "pos_x",
-                                            "pos_y", "id",    "c",  "enable_lens", "enable_less"};
-    const std::vector<std::string> values = {"1",   "",   "<",    "x=y",  "it's", "a b", "<e f='1' f='2'",
-                                             "2.5", "on", "&amp;", "1",   "0",   ">"};
+    const std::vector<std::string> names = {"a",     "b",  "ab", "ba",          "pos_x",
+                                            "pos_y", "id", "c",  "enable_lens", "enable_less"};
+    const std::vector<std::string> values = {"1",   "",   "<",     "x=y", "it's", "a b", "<e f='1' f='2'",
+                                             "2.5", "on", "&amp;", "1",   "0",    ">"};
     const std::vector<std::string> blanks = {" ", "\t", "\n", "\r\n", "  "};
-    const std::vector<std::string> inserts = {"text", "x=1", "<!-- <d a='1' -->", "<!-- a=b -->",
-                                              "<![CDATA[<d a='1' a='2'>]]>", "<?pi a='1'?>", "&lt;", "",
-                                              "", "", "5", "\n  ", "<!-- <d a=' -->", "<![CDATA[<d a=\"]]>",
+    const std::vector<std::string> inserts = {"text",
+                                              "x=1",
+                                              "<!-- <d a='1' -->",
+                                              "<!-- a=b -->",
+                                              "<![CDATA[<d a='1' a='2'>]]>",
+                                              "<?pi a='1'?>",
+                                              "&lt;",
+                                              "",
+                                              "",
+                                              "",
+                                              "5",
+                                              "\n  ",
+                                              "<!-- <d a=' -->",
+                                              "<![CDATA[<d a=\"]]>",
                                               "<?pi <d a='?>"};
     int parsedTexts = 0;
     int readOnce = 0;
@@ -118,7 +129,8 @@ TEST(AttributeScanTest, NeverMissesADoubledAttributeTheParserSees) {
             open.pop_back();
         }
         pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), Document::kParseOptions);
+        const pugi::xml_parse_result result =
+            document.load_buffer(xml.data(), xml.size(), Document::kParseOptions);
         if (!result || result.encoding != pugi::encoding_utf8) {
             continue;
         }
@@ -153,7 +165,8 @@ TEST(AttributeScanTest, LargeCataloguesAreRefusedForTheSameEntries) {
     }
     const std::string tail = shipped.substr(infoEnd);
     const auto linesBefore = [](const std::string& text, std::size_t at) {
-        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        return 1 + static_cast<int>(
+                       std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     };
 
     EXPECT_TRUE(Document::parse(large + tail).ok());
@@ -168,7 +181,8 @@ TEST(AttributeScanTest, LargeCataloguesAreRefusedForTheSameEntries) {
          "</projector_information></lens>",
          false},
         {"lens", "<lens id=\"99\" is_image_tetragon=\"true\" id=\"98\"/>", false},
-        {"element-of-a-lens-that-is-no-entry", "<lens id=\"99\"><model a=\"1\" a=\"2\">x</model></lens>", true},
+        {"element-of-a-lens-that-is-no-entry", "<lens id=\"99\"><model a=\"1\" a=\"2\">x</model></lens>",
+         true},
     };
     for (const Case& c : cases) {
         const std::string& lens = c.lens;

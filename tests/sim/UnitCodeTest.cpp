@@ -14,7 +14,9 @@ namespace {
 TEST(UnitCodeTest, RangeEndsFollowTheFoldedWords) {
     const std::string alphabet = std::string("MAXINmaxin@[`{LlOoHhJj \xC9\xE9") + '\0';
     const auto expected = [](std::string_view text) {
-        return isFolded(text, "MAX") ? RangeEnd::Max : isFolded(text, "MIN") ? RangeEnd::Min : RangeEnd::Other;
+        return isFolded(text, "MAX")   ? RangeEnd::Max
+               : isFolded(text, "MIN") ? RangeEnd::Min
+                                       : RangeEnd::Other;
     };
     std::vector<std::string> texts = {""};
     for (std::size_t length = 1; length <= 4; ++length) {

@@ -13,8 +13,9 @@ namespace projector::catalogue {
 // The reading is cautious: true only when no start tag anywhere names an attribute twice. It gives
 // false when one does, and whenever the text holds something it does not follow: a document type
 // before the first element, a comment, instruction or character data section holding a "=" after
-// it, a tag it cannot read to its end, an attribute value with a ">". The entries are then checked in the parsed tree, which decides. The answer says
-// nothing for a text that does not parse, nor for one the parser converts from another encoding.
+// it, a tag it cannot read to its end, an attribute value with a ">". The entries are then checked
+// in the parsed tree, which decides. The answer says nothing for a text that does not parse, nor
+// for one the parser converts from another encoding.
 bool startTagsNameAttributesOnce(std::string_view text);
 
 }  // namespace projector::catalogue
