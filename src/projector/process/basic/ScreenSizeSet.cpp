@@ -100,7 +100,7 @@ void ScreenSizeText::paintEvent(QPaintEvent* event) {
         }
     }
     p.end();
-    QLabel::paintEvent(event);
+    paintAsLabel(event);
 }
 
 void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {

@@ -108,6 +108,8 @@ class ScreenSizeText : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Paints the number where it is not put together from glyph pictures: as a label does.
+    virtual void paintAsLabel(QPaintEvent* event) { QLabel::paintEvent(event); }
 
   private:
     // The picture of a glyph, or of glyphs close enough to share pixels, at their places within a
