@@ -68,6 +68,14 @@ void PaintedButton::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
     });
+    // A choice card's picture is too large to share and is drawn afresh whenever its look changes,
+    // so it is not kept between paints: the cards of a screen would hold several MiB while it is up.
+    // Smaller buttons, and the large step buttons a held slider repaints every frame, keep theirs.
+    const QPixmap& picture = m_picture.picture();
+    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 >
+                          qint64(SharedPictures::largestKiB) * 1024) {
+        m_picture.release();
+    }
 }
 
 bool PaintedButton::isActivationKey(const QKeyEvent& event) {
@@ -119,6 +127,13 @@ void PaintedButton::changeEvent(QEvent* event) {
 void PaintedButton::resizeEvent(QResizeEvent* event) {
     m_picture.invalidate();
     QAbstractButton::resizeEvent(event);
+}
+
+void PaintedButton::hideEvent(QHideEvent* event) {
+    // A hidden button, or one on a screen the window has just left, has no use for its picture; the
+    // screen that follows is built and painted while the one it replaces waits to be deleted.
+    m_picture.release();
+    QAbstractButton::hideEvent(event);
 }
 
 }  // namespace projector::ui
