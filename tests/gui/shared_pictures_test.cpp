@@ -188,7 +188,7 @@ TEST(SharedPictures, StayWithinTheirBudgetAndLeaveLargePicturesToTheirParts) {
 TEST(SharedPictures, ALargeCardAndAHiddenButtonDrawTheirLookAfreshAsAtFirst) {
     SharedPictures::clear();
     LookButton card(QStringLiteral("fitChoice"), QStringLiteral("16:9"), nullptr);
-    card.resize(200, 120);  // 94 KiB
+    card.resize(340, 300);  // 398 KiB
     card.applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.5), true);
     const QImage dimmed = rendered(card);
     card.applyLook(QStringLiteral("selected"), theme::ColorTransform::identity(), false);

@@ -9,6 +9,9 @@ namespace projector::ui {
 
 namespace {
 
+// A picture larger than this is a card's.
+constexpr qint64 cardBytes = 256 * 1024;
+
 // The key text of a font. Every button of a screen has the type of most others, and writing it out
 // costs more than the rest of the picture key, so the text of the last font is kept.
 const QString& fontKey(const QFont& font) {
@@ -68,12 +71,12 @@ void PaintedButton::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
     });
-    // A choice card's picture is too large to share and is drawn afresh whenever its look changes,
-    // so it is not kept between paints: the cards of a screen would hold several MiB while it is up.
-    // Smaller buttons, and the large step buttons a held slider repaints every frame, keep theirs.
+    // A choice card (the installation, type and shift range cards) is drawn afresh whenever its look
+    // changes, so its picture, too large to share, is not kept between paints: the two cards of a
+    // screen would hold up to 3 MiB while it is up. The smaller choice buttons keep theirs: a held
+    // slider repaints the size buttons beside it on every frame.
     const QPixmap& picture = m_picture.picture();
-    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 >
-                          qint64(SharedPictures::largestKiB) * 1024) {
+    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 > cardBytes) {
         m_picture.release();
     }
 }
