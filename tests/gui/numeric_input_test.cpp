@@ -52,11 +52,13 @@ struct InputCase {
 const InputCase inputCases[] = {
     {"short-value", QStringLiteral("3"), QSize(170, 40), Qt::AlignHCenter, -1, false},
     {"decimals", QStringLiteral("1234.5678"), QSize(170, 40), Qt::AlignHCenter, 4, false},
-    {"longer-than-the-field", QStringLiteral("1234567890.12345"), QSize(170, 40), Qt::AlignHCenter, -1, false},
+    {"longer-than-the-field", QStringLiteral("1234567890.12345"), QSize(170, 40), Qt::AlignHCenter, -1,
+     false},
     {"selected", QStringLiteral("42.5"), QSize(170, 40), Qt::AlignHCenter, -1, true},
     {"empty", QString(), QSize(170, 40), Qt::AlignHCenter, -1, false},
     {"from-the-left", QStringLiteral("-7.25"), QSize(120, 30), Qt::AlignLeft, -1, false},
     {"from-the-right-scrolled", QStringLiteral("-1234567.25"), QSize(100, 24), Qt::AlignRight, -1, false},
+    {"lower-than-its-corners", QStringLiteral("5"), QSize(80, 14), Qt::AlignHCenter, -1, false},
 };
 
 TEST(NumericInput, LooksMeasuresAndPlacesTextAsTheStyleSheetOfItsField) {

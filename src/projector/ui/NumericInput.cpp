@@ -198,9 +198,16 @@ NumericInput::NumericInput(const QString& allowed, const InputTextFormat& format
     setPalette(p);
     setTextMargins(6, 0, 6, 0);
     setStyle(FieldStyle::shared(fieldRadius));
+    // The field with the ground at its corners covers the input, so what lies beneath is not
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void NumericInput::paintField(QPainter& painter, const QStyleOption& option, const FieldStyle& style) const {
+    if (option.rect.width() <= 2 * fieldBand || option.rect.height() <= 2 * fieldBand) {
+        // Too small for the band: the field is drawn directly, on the ground.
+        painter.fillRect(option.rect, theme::ground);
+    }
     // Drawn as the sheet does it whenever a picture of the band is missing.
     std::optional<SheetField> sheet;
     m_field.paint(painter, *this, option.rect, QString::number(FieldStyle::stateKey(option), 16),

@@ -27,8 +27,8 @@ class FieldStyle;
 // The field is the one a style sheet draws, pixel for pixel, but the input does not carry the
 // sheet: its engine strokes the rounded outline afresh on every key. The field's band along the
 // outline is copied instead from pictures that the sheet's own drawing made, on the window's ground
-// the input sits on, and the inside is filled; the sheet's measures of the field (where the text
-// goes, the size the input asks for) are taken from it as well.
+// the input sits on (it must sit on it), and the inside is filled; the sheet's measures of the field (where
+// the text goes, the size the input asks for) are taken from it as well.
 class NumericInput : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NumericInput)
