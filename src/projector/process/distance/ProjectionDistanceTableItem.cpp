@@ -33,6 +33,11 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const s
     setDistanceText(distance);
     setVerticalShiftText(vertical);
     setHorizontalShiftText(horizontal);
+    // A text never moves or resizes its cell; at a fixed size, a text rewritten by a key does not
+    // also ask the row to lay itself out again.
+    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
+        cell->setFixedSize(cell->size());
+    }
 }
 
 void ProjectionDistanceTableItem::setDistanceText(const std::string& text) {
