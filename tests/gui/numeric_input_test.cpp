@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Main.h"
+#include "ground_render.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/Theme.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 using namespace projector::ui;
 
-QImage rendered(QWidget& widget, qreal ratio) {
-    QImage picture(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(theme::ground);
-    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
+using ground_render::rendered;
 
 // The input as it was styled before it painted its own field.
 void styleAsSheet(QLineEdit& edit, const projector::InputTextFormat& format) {
