@@ -41,16 +41,25 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const s
 }
 
 void ProjectionDistanceTableItem::setDistanceText(const std::string& text) {
+    if (text == _distanceText) {
+        return;
+    }
     _distanceText = text;
     m_distance->setText(QString::fromStdString(text));
 }
 
 void ProjectionDistanceTableItem::setVerticalShiftText(const std::string& text) {
+    if (text == _verticalShiftText) {
+        return;
+    }
     _verticalShiftText = text;
     m_verticalShift->setText(QString::fromStdString(text));
 }
 
 void ProjectionDistanceTableItem::setHorizontalShiftText(const std::string& text) {
+    if (text == _horizontalShiftText) {
+        return;
+    }
     _horizontalShiftText = text;
     m_horizontalShift->setText(QString::fromStdString(text));
 }
