@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -186,6 +187,26 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     for (qsizetype i = 1; i < paragraphs.size(); ++i) {
         SCOPED_TRACE(paragraphs.at(i).text.left(40).toStdString());
         EXPECT_NEAR(paragraphs.at(i).top - paragraphs.at(i - 1).bottom, emptyLine, 0.5);
+    }
+}
+
+// The typeface is told from the font database's families; a font request must come to the same
+// answer: the family asked for is the one matched (under any foundry), or, for the substitute, no
+// URW Gothic is matched at all.
+TEST(ShellStartUp, TheProductTypefaceIsTheFamilyAFontRequestMatches) {
+    const QString family = projector::ui::theme::fontFamily();
+    const auto matches = [](const QString& candidate) {
+        const QString matched = QFontInfo(QFont(candidate)).family();
+        return matched == candidate || matched.startsWith(candidate + u" ["_s);
+    };
+    if (family == u"Sans Serif"_s) {
+        EXPECT_FALSE(matches(u"URW Gothic"_s));
+        EXPECT_FALSE(matches(u"URW Gothic L"_s));
+    } else {
+        EXPECT_TRUE(family == u"URW Gothic"_s || family == u"URW Gothic L"_s) << family.toStdString();
+        EXPECT_TRUE(matches(family)) << family.toStdString();
+        EXPECT_EQ(QFontInfo(projector::ui::theme::font(projector::ui::theme::bodySize)).family(),
+                  QFontInfo(QFont(family)).family());
     }
 }
 
