@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "projector/catalogue/Conversions.h"
 
@@ -50,39 +51,14 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     return bytes;
 }
 
-QImage readPicture(const QString& dataRoot, DrawingKind kind, const std::string& fileName) {
-    if (!catalogue::isPlainFileName(fileName)) {
-        return {};
-    }
-    const QString folder =
-        kind == DrawingKind::Top ? QStringLiteral("images/top") : QStringLiteral("images/front");
-    std::optional<QByteArray> bytes = readRegularFile(
-        QDir(dataRoot).filePath(folder + QLatin1Char('/') + QString::fromStdString(fileName)));
-    if (!bytes) {
-        return {};
-    }
-    // The last picture decoded of each kind is kept with the bytes it came from: picking the same
-    // series again reads the same files, and the same bytes decode to the same picture, so only a
-    // file whose bytes differ is decoded afresh.
-    struct Decoded {
-        QByteArray bytes;
-        QImage image;
-    };
-    static std::mutex guard;
-    static Decoded last[2];
-    Decoded& kept = last[kind == DrawingKind::Top ? 0 : 1];
-    {
-        const std::lock_guard lock(guard);
-        if (!kept.image.isNull() && kept.bytes == *bytes) {
-            return kept.image;
-        }
-    }
-    QBuffer buffer(&*bytes);
+// Decodes a drawing's bytes. The drawings are PNG files and are read as such first, which spares
+// loading every picture format the system has to ask each about the bytes; a file of another kind
+// is then recognised by its content.
+QImage decode(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(kDrawingAllocationLimitMB);
-    // The drawings are PNG files and are read as such first, which spares loading every picture
-    // format the system has to ask each about the bytes; a file of another kind is then recognised
-    // by its content as before.
     QImage image;
     {
         QImageReader png(&buffer, "png");
@@ -94,21 +70,69 @@ QImage readPicture(const QString& dataRoot, DrawingKind kind, const std::string&
         QImageReader reader(&buffer);
         image = reader.read();
     }
-    if (!image.isNull()) {
-        const std::lock_guard lock(guard);
-        kept = {*bytes, image};
-    }
     return image;
+}
+
+// The bytes of a drawing that decode, with its picture's size; nothing for a file that is not read
+// or does not decode.
+std::optional<std::pair<QByteArray, QSize>> readPicture(const QString& dataRoot, DrawingKind kind,
+                                                        const std::string& fileName) {
+    if (!catalogue::isPlainFileName(fileName)) {
+        return std::nullopt;
+    }
+    const QString folder =
+        kind == DrawingKind::Top ? QStringLiteral("images/top") : QStringLiteral("images/front");
+    std::optional<QByteArray> bytes = readRegularFile(
+        QDir(dataRoot).filePath(folder + QLatin1Char('/') + QString::fromStdString(fileName)));
+    if (!bytes || bytes->isEmpty()) {
+        return std::nullopt;
+    }
+    // The last drawing read of each kind is kept as its bytes and its size: picking the same series
+    // again reads the same files, and the same bytes decode to the same picture, so only a file
+    // whose bytes differ is decoded, to learn that it decodes and its size.
+    struct Read {
+        QByteArray bytes;
+        QSize size;
+    };
+    static std::mutex guard;
+    static Read last[2];
+    Read& kept = last[kind == DrawingKind::Top ? 0 : 1];
+    {
+        const std::lock_guard lock(guard);
+        if (!kept.bytes.isEmpty() && kept.bytes == *bytes) {
+            return std::pair{kept.bytes, kept.size};
+        }
+    }
+    const QImage image = decode(*bytes);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(guard);
+    kept = {*bytes, image.size()};
+    return std::pair{std::move(*bytes), image.size()};
 }
 
 }  // namespace
 
-QImage readDrawing(const QString& dataRoot, DrawingKind kind, const std::string& fileName) {
-    QImage image = readPicture(dataRoot, kind, fileName);
-    if (image.isNull()) {
-        image = readPicture(dataRoot, kind, kind == DrawingKind::Top ? kStockTop : kStockFront);
+QImage Drawing::image() const {
+    return isNull() ? QImage() : decode(m_bytes);
+}
+
+Drawing readDrawingFile(const QString& dataRoot, DrawingKind kind, const std::string& fileName) {
+    auto read = readPicture(dataRoot, kind, fileName);
+    if (!read) {
+        read = readPicture(dataRoot, kind, kind == DrawingKind::Top ? kStockTop : kStockFront);
     }
-    return image;
+    Drawing drawing;
+    if (read) {
+        drawing.m_bytes = std::move(read->first);
+        drawing.m_size = read->second;
+    }
+    return drawing;
+}
+
+QImage readDrawing(const QString& dataRoot, DrawingKind kind, const std::string& fileName) {
+    return readDrawingFile(dataRoot, kind, fileName).image();
 }
 
 }  // namespace projector

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "DrawingLoader.h"
@@ -151,7 +153,7 @@ void Main::completeCatalogueRead() {
         !std::filesystem::is_directory(status)) {
         result.message = "is not a regular file";
     } else {
-        result = catalogue::Document::load(file);
+        result = readCatalogue(file);
     }
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
@@ -173,6 +175,57 @@ void Main::completeCatalogueRead() {
     setAspectXML(_projectorXML->screens());
     navigateTo(std::string(processName::InputBasicData1));
     emit catalogueRead(true);
+}
+
+catalogue::LoadResult Main::readCatalogue(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+        return catalogue::Document::load(file);  // says why it is not read
+    }
+    // Compared with the kept text as it is read: an unchanged catalogue is never copied whole.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    bool same = m_catalogueDocument != nullptr;
+    qsizetype matched = 0;
+    QByteArray text;  // the text read, once it differs from the kept one
+    char chunk[65536];
+    for (std::size_t got; in != nullptr && (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) {
+        const auto size = static_cast<qsizetype>(got);
+        if (same && matched + size <= m_catalogueText.size() &&
+            std::memcmp(m_catalogueText.constData() + matched, chunk, got) == 0) {
+            matched += size;
+            continue;
+        }
+        if (same) {
+            same = false;
+            text = m_catalogueText.left(matched);
+        }
+        text.append(chunk, size);
+    }
+    if (in == nullptr || std::ferror(in.get()) != 0) {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+        return catalogue::Document::load(file);  // says why it cannot be read
+    }
+    if (same && matched == m_catalogueText.size()) {
+        catalogue::LoadResult kept;
+        kept.document = m_catalogueDocument;
+        return kept;
+    }
+    if (same) {
+        text = m_catalogueText.left(matched);  // the file is shorter now
+    }
+    catalogue::LoadResult result =
+        catalogue::Document::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (result.ok()) {
+        m_catalogueText = std::move(text);
+        m_catalogueDocument = result.document;
+    } else {
+        m_catalogueText.clear();
+        m_catalogueDocument.reset();
+    }
+    return result;
 }
 
 void Main::initProjector() {
@@ -257,14 +310,14 @@ void Main::loadDrawings(const std::string& topFile, const std::string& frontFile
                 if (generation != m_drawingGeneration) {
                     return;
                 }
-                const QImage image = readDrawing(m_dataRoot, kind, file);
-                if (image.isNull()) {
+                const Drawing drawing = readDrawingFile(m_dataRoot, kind, file);
+                if (drawing.isNull()) {
                     return;
                 }
                 if (kind == DrawingKind::Top) {
-                    setTopImageData(image);
+                    setTopImageData(drawing);
                 } else {
-                    setFrontImageData(image);
+                    setFrontImageData(drawing);
                 }
                 emit drawingsChanged();
             },

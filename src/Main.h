@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "DrawingLoader.h"
 #include "LensReadout.h"
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
@@ -158,10 +160,11 @@ class Main : public QObject {
     void setSpiderFlag(const std::string& v) { _spiderFlag = v; }
     const std::string& whd() const { return _whd; }
     void setWhd(const std::string& v) { _whd = v; }
-    const QImage& topImageData() const { return _topImageData; }
-    void setTopImageData(const QImage& v) { _topImageData = v; }
-    const QImage& frontImageData() const { return _frontImageData; }
-    void setFrontImageData(const QImage& v) { _frontImageData = v; }
+    // The model's drawings, decoded on each call: only the screen showing them holds their pixels.
+    QImage topImageData() const { return _topImageData.image(); }
+    void setTopImageData(const Drawing& v) { _topImageData = v; }
+    QImage frontImageData() const { return _frontImageData.image(); }
+    void setFrontImageData(const Drawing& v) { _frontImageData = v; }
 
     // --- flow and owned objects ---
     const std::string& currentProcess() const { return _currentProcess; }
@@ -271,11 +274,17 @@ class Main : public QObject {
     void rebuildModel();
     // The queued completion of goToInputBasicData.
     void completeCatalogueRead();
+    // Reads the catalogue file anew. A text the same as that of the last read that succeeded gives
+    // that read's document again: parsing the same text twice gives the same document.
+    catalogue::LoadResult readCatalogue(const std::string& file);
     // Queues the two drawing loads of the model just set up, the top one first.
     void loadDrawings(const std::string& topFile, const std::string& frontFile);
 
     QString m_dataRoot;
     QString m_catalogueProblem;
+    // The text of the catalogue as last read with success, and the document parsed from it.
+    QByteArray m_catalogueText;
+    std::shared_ptr<const catalogue::Document> m_catalogueDocument;
 
     std::string _howToUse;
     std::string _selectedModelSeries;
@@ -320,8 +329,8 @@ class Main : public QObject {
     std::string _projectorValiationFlag;
     std::string _spiderFlag;
     std::string _whd;
-    QImage _topImageData;
-    QImage _frontImageData;
+    Drawing _topImageData;
+    Drawing _frontImageData;
 
     std::string _currentProcess{processName::SelectHowToUse};
     bool _NextFlag = false;

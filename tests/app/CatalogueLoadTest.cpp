@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -104,11 +106,68 @@ TEST(CatalogueLoad, EveryPickReadsTheCatalogueAgain) {
     main.goToInputBasicData();
     ASSERT_TRUE(test::waitIdle(main));
     EXPECT_EQ(shown.count(), 2) << "each completed read shows the first basic data screen";
-    const auto first = main.projectorXML();
 
     ASSERT_TRUE(test::readCatalogue(main, "ZRN-10 series"));
-    EXPECT_NE(main.projectorXML(), first);
     EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{10}));
+}
+
+TEST(CatalogueLoad, AChangeToTheFileShowsAtTheNextPick) {
+    // A copy of the fixture that changes between picks: the same length and the same modification
+    // time, so only its text tells the change.
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid() && QDir(root.path()).mkpath(QStringLiteral("xml")));
+    const QString path = root.filePath(QStringLiteral("xml/projector.xml"));
+    QFile fixture(test::fixtureRoot("basic") + QStringLiteral("/xml/projector.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    const auto write = [&path](const QByteArray& text) {
+        QFile file(path);
+        const QDateTime stamp = QFileInfo::exists(path) ? QFileInfo(path).lastModified() : QDateTime();
+        const bool written =
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+        file.close();
+        if (stamp.isValid()) {
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(stamp, QFileDevice::FileModificationTime);
+        }
+        return written;
+    };
+    const auto floorModels = [](const Main& main) {
+        std::vector<std::string> names;
+        for (const auto& entry : main.floorProjectorXML()) {
+            names.push_back(entry.text("model"));
+        }
+        return names;
+    };
+    Main main(root.path());
+    QSignalSpy read(&main, &Main::catalogueRead);
+    ASSERT_TRUE(write(original));
+    ASSERT_TRUE(test::readCatalogue(main));
+    const std::vector<std::string> before = floorModels(main);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), "F-Seven");
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(floorModels(main), before) << "the same text gives the same lists";
+
+    QByteArray renamed = original;
+    renamed.replace("<model>F-Seven</model>", "<model>F-Eight</model>");
+    ASSERT_TRUE(write(renamed));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(floorModels(main).front(), "F-Eight");
+
+    // A broken text in between, the first half of the one read last: the pick fails, and the good
+    // text after it is read again.
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(write(renamed.left(renamed.size() / 2)));
+    ASSERT_TRUE(test::readCatalogue(main));
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_FALSE(read.last().at(0).toBool());
+    EXPECT_EQ(floorModels(main).front(), "F-Eight") << "a failed read leaves the lists";
+    ASSERT_TRUE(write(original));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_TRUE(read.last().at(0).toBool());
+    EXPECT_EQ(floorModels(main), before);
 }
 
 TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 
 #include "basic_test_support.h"
@@ -12,6 +13,7 @@
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/TypeSelect.h"
 #include "projector/ui/LookButton.h"
+#include "projector/ui/Theme.h"
 #include "projector/ui/Unit.h"
 
 using projector::process::InputBasicData1;
@@ -46,6 +48,34 @@ void clickRow(projector::component::Roulette* picker, int index) {
 struct BasicScreens : ::testing::Test {
     std::unique_ptr<projector::Main> main = basic_test::loadedMain();
 };
+
+// The size read-out keeps its text as a picture: after every change of text, at either pixel ratio,
+// it must give the pixels a plain label with the same settings paints on the window's ground.
+TEST_F(BasicScreens, SizeReadoutPaintsAsAPlainLabelAfterEveryChange) {
+    InputBasicData1 screen(*main, nullptr);
+    auto* readout = screen.findChild<QLabel*>(QStringLiteral("screenSizeText"));
+    ASSERT_NE(readout, nullptr);
+    QLabel plain;
+    plain.setAlignment(readout->alignment());
+    plain.setPalette(readout->palette());
+    plain.resize(readout->size());
+    const auto picture = [](QWidget& label, qreal ratio) {
+        QImage image(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(projector::ui::theme::ground);
+        label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const char* shown : {"200", "5.08", "1016", "200"}) {
+            readout->setText(QString::fromLatin1(shown));
+            readout->setFont(projector::ui::theme::font(shown[3] == 0 ? 44 : 40, true));
+            plain.setText(readout->text());
+            plain.setFont(readout->font());
+            EXPECT_EQ(picture(*readout, ratio), picture(plain, ratio)) << shown << " at " << ratio;
+        }
+    }
+}
 
 TEST_F(BasicScreens, FirstVisitPreselectsTheModelsDefaultAspectAndShowsTheSizes) {
     InputBasicData1 screen(*main, nullptr);

@@ -50,8 +50,8 @@ std::vector<RowTexts> rowsOf(const ProjectionDistance& screen) {
     return rows;
 }
 
-ui::ProjectionDistanceImage* pictureOf(const ProjectionDistance& screen, int i) {
-    return qobject_cast<ui::ProjectionDistanceImage*>(screen.table()->item(i)->image());
+const ui::ProjectionDistanceImage* pictureOf(const ProjectionDistance& screen, int i) {
+    return screen.table()->item(i)->image();
 }
 
 class ProjectionDistanceTest : public ::testing::Test {

@@ -222,7 +222,8 @@ QImage rendered(QWidget& widget, qreal ratio, const QColor& ground = ui::theme::
 // The cell keeps its fitted type and shaped line between paints: whatever it was last given (text,
 // type, width, alignment), it must step down, elide and draw exactly as measuring and drawing the
 // text afresh does. The same holds when the cell is told the colour beneath it and copies its text
-// from a kept picture on that colour, as a picker's rows do, whatever colour came before.
+// from a kept picture on that colour, as a picker's rows do, whatever colour came before, and for a
+// new cell that takes its fit from what the first one measured.
 TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
     struct Case {
         const char* text;
@@ -272,10 +273,58 @@ TEST(LensTableLookTest, ACellDrawsTheSamePixelsAsDrawingItsTextDirectly) {
                 plain.resize(cell.size());
                 const QImage drawn = rendered(cell, ratio, beneath);
                 EXPECT_TRUE(drawn == rendered(plain, ratio, beneath));
+                ui::TableCell fresh(&row);
+                fresh.setPalette(ink);
+                fresh.setGround(ground, QMargins(1, 1, 1, 1));
+                fresh.setText(cell.text());
+                fresh.setFont(cell.font());
+                fresh.setAlignment(c.alignment);
+                fresh.resize(cell.size());
+                EXPECT_TRUE(rendered(fresh, ratio, beneath) == drawn);
+                EXPECT_EQ(fresh.isElided(), cell.isElided());
+                EXPECT_EQ(fresh.fittedFont(), cell.fittedFont());
                 QImage blank(drawn.size(), drawn.format());
                 blank.fill(beneath);
                 EXPECT_EQ(drawn == blank, *c.text == 0);
             }
+        }
+    }
+}
+
+// A heading told the ground beneath it copies its text from a kept picture: it must show exactly
+// what the label paints by itself, for a wrapped text, a text broken by hand in a smaller type and
+// one that needs two lines, and again when a second heading copies the first one's picture.
+TEST(LensTableLookTest, AHeadingOnItsGroundDrawsAsTheLabelDoes) {
+    struct Case {
+        const char* text;
+        QRect geometry;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Lens", QRect(0, 0, 236, 32), false},
+        {"Horizontal lens shift", QRect(0, 0, 90, 32), false},
+        {"Distance between projection image \nand rear surface of projector", QRect(0, 0, 200, 32), true},
+    };
+    QWidget screen;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(ratio));
+            const QString text = QString::fromUtf8(c.text);
+            QLabel* plain = ui::makeColumnHeading(text, c.geometry, &screen);
+            QLabel* first = ui::makeColumnHeading(text, c.geometry, &screen, ui::theme::ground);
+            QLabel* second = ui::makeColumnHeading(text, c.geometry, &screen, ui::theme::ground);
+            for (QLabel* heading : {plain, first, second}) {
+                if (c.smaller) {
+                    heading->setWordWrap(false);
+                    heading->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
+                }
+            }
+            const QImage expected = rendered(*plain, ratio, ui::theme::ground);
+            QImage blank(expected.size(), expected.format());
+            blank.fill(ui::theme::ground);
+            EXPECT_FALSE(expected == blank);
+            EXPECT_TRUE(rendered(*first, ratio, ui::theme::ground) == expected);
+            EXPECT_TRUE(rendered(*second, ratio, ui::theme::ground) == expected);
         }
     }
 }

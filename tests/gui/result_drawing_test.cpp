@@ -360,6 +360,71 @@ TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
     }
 }
 
+// The result area paints itself afresh on every repaint, straight into the window. Wherever it
+// sits in the window, and at a pixel ratio of 1 and 2, every pixel must be what the area painted on
+// its own gives (the picture it once kept of itself): each installation view with figures to scale,
+// with ranges, with a zoom range and schematic, and the option view with its drawings.
+TEST(ResultView, PaintedInPlaceGivesThePixelsOfTheAreaOnItsOwn) {
+    projector::ui::ResultView view;
+    projector::ui::ResultTexts texts;
+    texts.ceilingToTopText = texts.ceilingToCenterOfImageText = texts.ceilingToCenterOfLensText = "1 m";
+    texts.projectionDistanceText = texts.CenterToCenterText = texts.centerDistanceText = "2 m";
+    texts.pi = {"100 mm", "165 mm", "90 mm", "45 mm", "TYPE3", "250 mm"};
+    view.setSimulatinoResult(texts);
+    // Drawings with soft edges and every shade, so smoothing shows in the pixels.
+    QImage top(301, 293, QImage::Format_ARGB32);
+    QImage front(287, 120, QImage::Format_ARGB32);
+    for (QImage* image : {&top, &front}) {
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                image->setPixel(x, y, qRgba((x * 7) % 256, (y * 5) % 256, (x * y) % 256, (x + y) % 256));
+            }
+        }
+    }
+    view.setDrawings(top, front);
+    view.setCabinetFigures({500, 200, 400, 100, 165, 90, 45, 250});
+    view.setLabelPositions({QPointF(180, 60), QPointF(180, 110), QPointF(180, 160), QPointF(180, 250)});
+
+    ResultFigures zoom = figures(2.25, 2.25);
+    zoom.distanceLow = 6;
+    zoom.distanceHigh = 9;
+    const std::vector<ResultFigures> figureSets{figures(2.25, 2.25), figures(1.0, 2.0, -1.1, 1.1), zoom,
+                                                figures(ResultFigures::none, ResultFigures::none)};
+    QStringList views = ResultDrawing::resultViews();
+    views << projector::ui::ResultView::optionView;
+    const auto paint = [&view](int ratio, QSize size, QPoint at) {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        view.render(&image, at, QRegion(), {});
+        return image;
+    };
+    for (const QString& name : views) {
+        for (std::size_t set = 0; set < figureSets.size(); ++set) {
+            view.setFigures(figureSets[set]);
+            view.setView(name);
+            for (int ratio : {1, 2}) {
+                const QImage alone = paint(ratio, view.size(), QPoint());
+                // Where the result screen puts the area, and places a pixel either way.
+                for (const QPoint at : {QPoint(244, 82), QPoint(1, 0), QPoint(37, 5)}) {
+                    SCOPED_TRACE(QStringLiteral("%1, figures %2, ratio %3, at %4, %5")
+                                     .arg(name)
+                                     .arg(set)
+                                     .arg(ratio)
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .toStdString());
+                    const QImage inWindow = paint(ratio, view.size() + QSize(at.x(), at.y()), at);
+                    EXPECT_TRUE(inWindow.copy(QRect(at * ratio, view.size() * ratio)) == alone);
+                }
+            }
+            if (name == projector::ui::ResultView::optionView) {
+                break;  // the option view does not draw the figures
+            }
+        }
+    }
+}
+
 // The cabinet's size text is read by hand; it must take exactly the texts, and give exactly the
 // figures, that the pattern it stands for does.
 TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {

@@ -69,8 +69,8 @@ std::unique_ptr<QWidget> caption(const QString& text, const QString& detail) {
 // A lens-table row whose picture has a bar, a zoom range starting on the bar's last column and the
 // projector icon.
 std::unique_ptr<QWidget> lensRow(const std::string& distance) {
-    return std::make_unique<ProjectionDistanceTableItem>(new ProjectionDistanceImage(0.4037, 0.83), distance,
-                                                         "ZL-1", "0", "0");
+    return std::make_unique<ProjectionDistanceTableItem>(
+        [] { return std::make_unique<ProjectionDistanceImage>(0.4037, 0.83); }, distance, "ZL-1", "0", "0");
 }
 
 struct PairCase {
@@ -181,6 +181,13 @@ TEST(SharedPictures, StayWithinTheirBudgetAndLeaveLargePicturesToTheirParts) {
     SharedPictures::keep(QStringLiteral("large"), large);
     EXPECT_TRUE(SharedPictures::find(QStringLiteral("large")).isNull());
     SharedPictures::clear();
+}
+
+// An area's key text names its four numbers whole, signs and all, so that no two areas share one.
+TEST(SharedPictures, AnAreaIsKeyedByItsFourNumbers) {
+    EXPECT_EQ(keyText(QRect(0, 0, 820, 30)), QStringLiteral("0,0,820,30"));
+    EXPECT_EQ(keyText(QRect(-2147483647 - 1, -5, 2147483647, 1)),
+              QStringLiteral("-2147483648,-5,2147483647,1"));
 }
 
 }  // namespace

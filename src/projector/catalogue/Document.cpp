@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include "projector/catalogue/AttributeScan.h"
+
 namespace projector::catalogue {
 
 namespace {
@@ -26,64 +28,101 @@ EntryList elementsBelowRoot(const Entry& root, std::string_view group, std::stri
     return list;
 }
 
-// A cheap mark of a name: its length and its first, middle and last characters, so names that share
-// a long prefix ("enable_lens_shift", "enable_lens_replace") are mostly told apart without comparing
-// them. Names of the same mark are compared in full.
-std::uint64_t nameMark(const char* name) {
-    const std::size_t length = std::strlen(name);
-    if (length == 0) {
-        return 0;
+// Every model, lens, lens dimension and screen entry is checked on every read, and each step through
+// the parser's attributes is a call into it. An absent attribute reads as the empty name, which no
+// parsed attribute has, so the walk asks for names alone; most elements carry no attribute or two,
+// a model about a dozen.
+
+bool sameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
     }
-    const auto at = [name](std::size_t i) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
-    };
-    return length | at(0) << 32 | at(length / 2) << 40 | at(length - 1) << 48;
+    return *a == *b;
 }
 
-bool hasDuplicateAttribute(pugi::xml_node node) {
-    pugi::xml_attribute first = node.first_attribute();
-    if (!first || !first.next_attribute()) {
-        return false;
-    }
-    // Elements carry a handful of attributes: each name is marked once, and only names of the same
-    // mark are compared, without allocating.
-    constexpr std::size_t kGathered = 64;
-    std::array<const char*, kGathered> names;
-    std::array<std::uint64_t, kGathered> marks;
-    std::size_t count = 0;
-    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        if (count == kGathered) {
-            // Very many attributes: every pair is compared in the document.
-            for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
-                for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
-                    if (std::strcmp(x.name(), y.name()) == 0) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        }
-        const char* name = a.name();
-        const std::uint64_t mark = nameMark(name);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (marks[i] == mark && std::strcmp(names[i], name) == 0) {
+// Every pair compared: for elements with very many attributes.
+bool hasDuplicateAmongMany(pugi::xml_attribute first) {
+    for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
+        for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
+            if (sameName(x.name(), y.name())) {
                 return true;
             }
         }
-        names[count] = name;
-        marks[count] = mark;
-        ++count;
     }
     return false;
+}
+
+// Whether a later attribute has the name of an earlier one, from the element's first attribute
+// (present). Each name is marked by its first two characters (a parsed name has at least one, so
+// the second can be read), and a bit of a word tells which marks were seen: only names whose mark
+// was seen before are compared, without allocating.
+bool hasDuplicateFrom(pugi::xml_attribute first) {
+    const char* const firstName = first.name();
+    pugi::xml_attribute a = first.next_attribute();
+    const char* name = a.name();
+    if (*name == '\0') {
+        return false;
+    }
+    a = a.next_attribute();
+    const char* third = a.name();
+    if (*third == '\0') {
+        return sameName(firstName, name);
+    }
+    const auto markOf = [](const char* n) {
+        return static_cast<unsigned int>(static_cast<unsigned char>(n[0])) |
+               static_cast<unsigned int>(static_cast<unsigned char>(n[1])) << 8;
+    };
+    const auto bitOf = [](unsigned int mark) { return std::uint64_t{1} << ((mark * 0x9E3779B1u) >> 26); };
+    constexpr std::size_t kGathered = 64;
+    std::array<const char*, kGathered> names;
+    std::array<unsigned int, kGathered> marks;
+    std::uint64_t seen = 0;
+    std::size_t count = 0;
+    const auto add = [&](const char* n) {
+        const unsigned int mark = markOf(n);
+        const std::uint64_t bit = bitOf(mark);
+        if ((seen & bit) != 0) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (marks[i] == mark && sameName(names[i], n)) {
+                    return true;
+                }
+            }
+        }
+        seen |= bit;
+        names[count] = n;
+        marks[count] = mark;
+        ++count;
+        return false;
+    };
+    add(firstName);
+    if (add(name)) {
+        return true;
+    }
+    for (name = third; *name != '\0'; a = a.next_attribute(), name = a.name()) {
+        if (count == kGathered) {
+            return hasDuplicateAmongMany(first);
+        }
+        if (add(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasDuplicateAttribute(pugi::xml_node node) {
+    const pugi::xml_attribute first = node.first_attribute();
+    return *first.name() != '\0' && hasDuplicateFrom(first);
 }
 
 // The parser is lenient where XML is not: it accepts several root elements and an element that
 // names one attribute twice. Several roots make the catalogue ambiguous, and so does a model, lens or
 // screen entry (or a lens dimension) with a doubled attribute: both count as not well-formed. The
 // entries are checked rather than the whole tree, which would cost as much as half the parse of a
-// large catalogue; the catalogue checker reports doubled attributes anywhere.
-// Returns the offending node, or null when there is none; message says what is wrong.
-pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& message) {
+// large catalogue; the catalogue checker reports doubled attributes anywhere. When the text was read
+// and found to name no attribute twice in any tag, the entries are not walked at all. Returns the offending
+// node, or null when there is none; message says what is wrong.
+pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnce, const char*& message) {
     bool seenRoot = false;
     for (pugi::xml_node top = xml.first_child(); top; top = top.next_sibling()) {
         if (top.type() != pugi::node_element) {
@@ -94,6 +133,9 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
             return top;
         }
         seenRoot = true;
+    }
+    if (attributesOnce) {
+        return {};
     }
     message = "Duplicate attribute";
     const pugi::xml_node root = xml.document_element();
@@ -127,17 +169,27 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
     return {};
 }
 
+// A large catalogue's text is read for doubled attributes before it is parsed: walking the entries
+// of a tree far larger than the processor's caches costs several times the reading. A smaller one's
+// entries are walked, which is faster while the tree just made is still at hand.
+constexpr std::size_t kReadAttributesFrom = std::size_t{1} << 20;
+
+bool attributesReadOnce(std::string_view text) {
+    return text.size() >= kReadAttributesFrom && startTagsNameAttributesOnce(text);
+}
+
 }  // namespace
 
 LoadResult Document::parse(std::string_view bytes) {
     auto lines = std::make_shared<const LineIndex>(bytes);
+    const bool attributesOnce = attributesReadOnce(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
-    return made(std::move(xml), parsed, std::move(lines), bytes.size());
+    return made(std::move(xml), parsed, std::move(lines), attributesOnce, bytes.size());
 }
 
 LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
-                          std::shared_ptr<const LineIndex> lines, std::size_t size) {
+                          std::shared_ptr<const LineIndex> lines, bool attributesOnce, std::size_t size) {
     LoadResult result;
     // A catalogue in UTF-16, UTF-32 or Latin-1 is converted to UTF-8 by the parser and read like any
     // other; its offsets then point into the converted text, so no line numbers are told for it.
@@ -152,7 +204,9 @@ LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::x
         return result;
     }
     const char* fault = nullptr;
-    if (const pugi::xml_node where = strictnessFault(*xml, fault)) {
+    // The text was read as UTF-8; a converted one is checked in the tree.
+    const bool readAsWritten = parsed.encoding == pugi::encoding_utf8;
+    if (const pugi::xml_node where = strictnessFault(*xml, readAsWritten && attributesOnce, fault)) {
         result.message = fault;
         result.offset = where.offset_debug();
         result.line = lines->lineOf(result.offset);
@@ -167,20 +221,24 @@ LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::x
 
 LoadResult Document::load(const std::string& path) {
     LoadResult result;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        result.message = "is a directory";
-        return result;
-    }
     // The whole file in one read, into a buffer the parser takes over and parses in place: a large
     // catalogue is read on every series pick, and copying it costs as much as a good part of the parse.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        result.message = std::strerror(errno);
+        const int reason = errno;
+        std::error_code error;
+        result.message =
+            std::filesystem::is_directory(path, error) ? "is a directory" : std::strerror(reason);
         return result;
     }
     struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) {
+    const bool stated = ::fstat(::fileno(file.get()), &info) == 0;
+    // A folder opens for reading like a file; it is told as what it is, without a second look-up.
+    if (stated && S_ISDIR(info.st_mode)) {
+        result.message = "is a directory";
+        return result;
+    }
+    if (stated && S_ISREG(info.st_mode)) {
         const auto size = static_cast<std::size_t>(info.st_size);
         char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size == 0 ? 1 : size));
         if (buffer == nullptr) {
@@ -190,11 +248,13 @@ LoadResult Document::load(const std::string& path) {
         const std::size_t got = std::fread(buffer, 1, size, file.get());
         // A file that grew since its size was taken is read again as a stream below.
         if (!std::ferror(file.get()) && got > 0 && (got < size || std::fgetc(file.get()) == EOF)) {
-            // The parse works on the bytes themselves: the lines are found before.
-            auto lines = std::make_shared<const LineIndex>(std::string_view(buffer, got));
+            // The parse works on the bytes themselves: the lines and attributes are read before.
+            const std::string_view text(buffer, got);
+            auto lines = std::make_shared<const LineIndex>(text);
+            const bool attributesOnce = attributesReadOnce(text);
             auto xml = std::make_shared<pugi::xml_document>();
             const pugi::xml_parse_result parsed = xml->load_buffer_inplace_own(buffer, got, kParseOptions);
-            return made(std::move(xml), parsed, std::move(lines), got);
+            return made(std::move(xml), parsed, std::move(lines), attributesOnce, got);
         }
         pugi::get_memory_deallocation_function()(buffer);
         std::rewind(file.get());

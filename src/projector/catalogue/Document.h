@@ -43,9 +43,10 @@ class Document {
 
   private:
     Document() = default;
-    // The document once parsed, or why there is none; size is the length of the text parsed.
+    // The document once parsed, or why there is none; attributesOnce tells that the text was found
+    // to name no attribute twice in any tag, size is the length of the text parsed.
     static LoadResult made(std::shared_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
-                           std::shared_ptr<const LineIndex> lines, std::size_t size);
+                           std::shared_ptr<const LineIndex> lines, bool attributesOnce, std::size_t size);
     std::shared_ptr<pugi::xml_document> m_xml;
     std::shared_ptr<const LineIndex> m_lines;
 };

@@ -22,17 +22,40 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// Whether a name of the document is the text, compared as it is read rather than measured first
+// (a series pick reads a few attributes of every model).
+bool isName(std::string_view text, const char* name) {
+    for (const char c : text) {
+        if (*name == '\0' || *name != c) {
+            return false;
+        }
+        ++name;
+    }
+    return *name == '\0';
+}
+
 // The first child element of node named segment; an empty segment names nothing.
 pugi::xml_node firstChild(pugi::xml_node node, std::string_view segment) {
     if (segment.empty()) {
         return {};
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && segment == child.name()) {
+        if (isName(segment, child.name()) && child.type() == pugi::node_element) {
             return child;
         }
     }
     return {};
+}
+
+// The first attribute of node named name; null when there is none. An absent attribute reads as
+// the empty name, which no parsed attribute has.
+pugi::xml_attribute attributeNamed(pugi::xml_node node, std::string_view name) {
+    for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
+        const char* const n = a.name();
+        if (*n == '\0' || isName(name, n)) {
+            return a;
+        }
+    }
 }
 
 // Follows every segment of path but the last; returns the parent of the last segment and the last
@@ -78,15 +101,7 @@ std::string Entry::text(std::string_view path) const {
 }
 
 std::string Entry::attribute(std::string_view name) const {
-    if (!m_node) {
-        return {};
-    }
-    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute()) {
-        if (name == a.name()) {
-            return a.value();
-        }
-    }
-    return {};
+    return attributeNamed(m_node, name).value();
 }
 
 std::string Entry::attribute(std::string_view path, std::string_view name) const {
@@ -94,15 +109,7 @@ std::string Entry::attribute(std::string_view path, std::string_view name) const
 }
 
 bool Entry::hasAttribute(std::string_view name) const {
-    if (!m_node) {
-        return false;
-    }
-    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute()) {
-        if (name == a.name()) {
-            return true;
-        }
-    }
-    return false;
+    return !name.empty() && *attributeNamed(m_node, name).name() != '\0';
 }
 
 bool Entry::hasChild(std::string_view path) const {
@@ -137,7 +144,7 @@ EntryList Entry::children(std::string_view path) const {
         return list;
     }
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element && last == c.name()) {
+        if (isName(last, c.name()) && c.type() == pugi::node_element) {
             list.push_back(at(c));
         }
     }

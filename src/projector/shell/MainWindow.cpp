@@ -264,6 +264,9 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
             }
         }
         old->hide();
+        // Hidden, the old view holds no room; left where it was, its deletion would have the window
+        // repaint all of that room once more, over the new view that has just painted it.
+        old->move(0, height());
         // The old view may be running the very handler that led here, so it is deleted later; its
         // overlays follow once it is gone (it may delete some of them itself).
         connect(old, &QObject::destroyed, this, [overlays] {

@@ -1,6 +1,8 @@
 #include "projector/sim/Base.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -17,22 +19,6 @@ namespace {
 constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 constexpr unsigned int kMaxShortcutPlaces = 8;
 constexpr double kShortcutLimit = 1e15;
-
-// 10 to the power places as a whole number, exact for every place count in use (each power up to
-// 10^22 is a double, and the table holds the same values the multiplication gives).
-double powerOfTen(unsigned int places) {
-    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (places < std::size(kExact)) {
-        return kExact[places];
-    }
-    double m = 1;
-    for (unsigned int i = 0; i < places; ++i) {
-        m *= 10;
-    }
-    return m;
-}
 
 // The rounding up as it is defined: on the number text of the value.
 double roundUpFromText(double value, int places) {
@@ -54,10 +40,10 @@ double roundUpFromText(double value, int places) {
         units = units * 10 + (fraction[i] - '0');
     }
     const unsigned int scalePlaces = static_cast<unsigned int>(keptDigits);
-    double k = units / powerOfTen(scalePlaces);
+    double k = units / Base::powerOfTen(scalePlaces);
     if (fraction.size() > kept) {
-        k = (units * powerOfTen(static_cast<unsigned int>(kept - keptDigits)) + 1) /
-            powerOfTen(static_cast<unsigned int>(kept));
+        k = (units * Base::powerOfTen(static_cast<unsigned int>(kept - keptDigits)) + 1) /
+            Base::powerOfTen(static_cast<unsigned int>(kept));
     }
     const double integer = std::fabs(textToNumber(whole));
     const double magnitude = (integer * 100000 + k * 100000) / 100000;
@@ -87,7 +73,8 @@ double Base::RoundUp(double value, int places) {
     const double n = std::floor(t);
     // The shortest text differs from the value by at most half an ulp: how far that and the product's
     // rounding can move t, with room to spare.
-    const double ulp = std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+    // The next double above a (positive and finite) is the one whose bits follow a's.
+    const double ulp = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) + 1) - a;
     const double margin = 2 * ulp * scale + scale * 0x1p-50;
     double k = 0;
     if (t - n > margin && n + 1 - t > margin) {
@@ -110,22 +97,12 @@ double Base::RoundUp(double value, int places) {
     return value < 0 ? -magnitude : magnitude;
 }
 
-double Base::RoundDown(double value, unsigned int places) {
-    const double m = powerOfTen(places);
-    double r = std::floor(std::fabs(value) * m);
-    if (value < 0) {
-        r = -r;
+double Base::powerOfTenBeyondTable(unsigned int places) {
+    double m = 1;
+    for (unsigned int i = 0; i < places; ++i) {
+        m *= 10;
     }
-    return r / m;
-}
-
-double Base::Round(double value, unsigned int places) {
-    const double m = powerOfTen(places);
-    double r = std::floor(std::fabs(value) * m + 0.5);
-    if (value < 0) {
-        r = -r;
-    }
-    return r / m;
+    return m;
 }
 
 int Base::decimal_place(const std::string& unit) {

@@ -121,8 +121,7 @@ std::vector<int> CProjector::lensIds() const {
 }
 
 const CLens* CProjector::lens(int id) const {
-    const auto it = objLens.find(id);
-    return it == objLens.end() ? nullptr : &it->second;
+    return objLens.lens(id);
 }
 
 int CProjector::positionPlaces(const std::string& unit) const {
@@ -505,10 +504,12 @@ double CProjector::getProjectorMaxScreen(int id) const {
 }
 
 bool CProjector::checkEnableScreen(int id, double size) const {
-    if (!hasLens(id)) {
+    const CLens* l = lens(id);
+    if (l == nullptr) {
         return false;
     }
-    return !(getProjectorMinScreen(id) > size || getProjectorMaxScreen(id) < size);
+    return !(l->minScreenInches().value_or(from_screen) > size ||
+             l->maxScreenInches().value_or(to_screen) < size);
 }
 
 }  // namespace projector::sim

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "projector/sim/CLens.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/ExtensionList.h"
+#include "projector/sim/LensMap.h"
 #include "projector/sim/UnitValue.h"
 
 namespace projector::sim {
@@ -57,7 +57,7 @@ class CProjector : public Base {
     bool checkEnableLensShiftRangeSimModel() const { return enable_shift_range_sim; }
     int getType() const { return type; }
     std::string getValiationFlag() const { return valiation_flag; }
-    bool hasLens(int id) const { return objLens.find(id) != objLens.end(); }
+    bool hasLens(int id) const { return objLens.lens(id) != nullptr; }
     // Ids of the lenses held, ascending.
     std::vector<int> lensIds() const;
 
@@ -124,7 +124,7 @@ class CProjector : public Base {
     std::string model_category;
     std::string model_info;
     const CScreen* Screen = nullptr;
-    std::map<int, CLens> objLens;
+    LensMap objLens;
     UnitValue ceiling_coefficient;
     UnitValue ceiling_center_of_screen;
     double input_ceiling_screen = 0;

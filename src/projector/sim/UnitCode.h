@@ -47,10 +47,21 @@ constexpr Unit foldedUnitOf(std::string_view unit) {
 enum class RangeEnd : unsigned char { Max, Min, Other };
 
 constexpr RangeEnd rangeEndOf(std::string_view end) {
-    if (isFolded(end, "MAX")) {
+    // Asked for on every figure a screen reads: the first two letters are folded once, and tell
+    // which of the two words the text can be.
+    if (end.size() != 3) {
+        return RangeEnd::Other;
+    }
+    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (fold(end[0]) != 'M') {
+        return RangeEnd::Other;
+    }
+    const char second = fold(end[1]);
+    const char third = fold(end[2]);
+    if (second == 'A' && third == 'X') {
         return RangeEnd::Max;
     }
-    if (isFolded(end, "MIN")) {
+    if (second == 'I' && third == 'N') {
         return RangeEnd::Min;
     }
     return RangeEnd::Other;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <bit>
+#include <charconv>
 
 namespace projector::ui {
 
@@ -21,6 +22,30 @@ int costKiB(const QPixmap& picture) {
     return static_cast<int>(std::max<qint64>(1, (bytes + 1023) / 1024));
 }
 
+// The numbers of a picture's key written straight into one buffer, as QString::number writes them:
+// every part of every new screen makes its key once.
+class KeyWriter {
+  public:
+    KeyWriter& put(char c) {
+        if (m_size < capacity) {
+            m_text[m_size++] = c;
+        }
+        return *this;
+    }
+    template <typename Number>
+    KeyWriter& put(Number value, int base = 10) {
+        m_size =
+            static_cast<int>(std::to_chars(m_text + m_size, m_text + capacity, value, base).ptr - m_text);
+        return *this;
+    }
+    QLatin1String text() const { return QLatin1String(m_text, m_size); }
+
+  private:
+    static constexpr int capacity = 64;
+    char m_text[capacity];
+    int m_size = 0;
+};
+
 }  // namespace
 
 QString keyText(double value) {
@@ -28,9 +53,16 @@ QString keyText(double value) {
 }
 
 QString keyText(const QRect& area) {
-    const QChar comma = QLatin1Char(',');
-    return QString::number(area.x()) + comma + QString::number(area.y()) + comma +
-           QString::number(area.width()) + comma + QString::number(area.height());
+    // Written into one buffer: a key is made on every paint of a part whose picture is shared.
+    char text[4 * 12];
+    char* end = text;
+    for (const int n : {area.x(), area.y(), area.width(), area.height()}) {
+        if (end != text) {
+            *end++ = ',';
+        }
+        end = std::to_chars(end, text + sizeof text, n).ptr;
+    }
+    return QString::fromLatin1(text, end - text);
 }
 
 QPixmap SharedPictures::find(const QString& key) {
@@ -68,11 +100,13 @@ void PaintCache::paint(QPainter& painter, const QWidget& widget, const QRect& ar
     if (key != m_key || area != m_area || m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
         QString shared;
         if (!m_kind.isEmpty()) {
+            const QString where = keyText(area);
+            KeyWriter tail;
+            tail.put('|').put(pixels.width()).put(',').put(pixels.height()).put('|');
+            tail.put(std::bit_cast<quint64>(dpr), 16).put('|').put(m_ground.rgba(), 16);
             const QChar bar = QLatin1Char('|');
-            const QChar comma = QLatin1Char(',');
-            shared = m_kind + bar + key + bar + keyText(area) + bar + QString::number(pixels.width()) +
-                     comma + QString::number(pixels.height()) + bar + keyText(dpr) + bar +
-                     QString::number(m_ground.rgba(), 16);
+            shared.reserve(m_kind.size() + key.size() + where.size() + tail.text().size() + 2);
+            shared.append(m_kind).append(bar).append(key).append(bar).append(where).append(tail.text());
             m_picture = SharedPictures::find(shared);
         }
         if (m_picture.isNull() || m_kind.isEmpty()) {

@@ -7,6 +7,22 @@
 
 namespace projector::ui {
 
+namespace {
+
+// The key text of a font. Every button of a screen has the type of most others, and writing it out
+// costs more than the rest of the picture key, so the text of the last font is kept.
+const QString& fontKey(const QFont& font) {
+    static QFont last;
+    static QString key;
+    if (key.isEmpty() || font != last) {
+        last = font;
+        key = font.key();
+    }
+    return key;
+}
+
+}  // namespace
+
 PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent) {
     // Reached by Tab, not by a click: the focus ring then only shows for someone using the keyboard.
     setFocusPolicy(Qt::TabFocus);
@@ -43,7 +59,7 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     // rather than formatted: a caption may hold a per cent sign.
     const QChar bar = QLatin1Char('|');
     const QString key = QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar +
-                        font().key() + bar + m_state + bar + keyText(m_transform.multiplier) + bar +
+                        fontKey(font()) + bar + m_state + bar + keyText(m_transform.multiplier) + bar +
                         keyText(m_transform.offset) + bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
                         QLatin1Char(feedback && isDown() ? 'd' : '-') + QLatin1Char(isEnabled() ? 'e' : '-') +
                         bar + artworkKey();

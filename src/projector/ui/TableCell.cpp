@@ -1,11 +1,13 @@
 #include "projector/ui/TableCell.h"
 
+#include <QCache>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLine>
 #include <QTextOption>
+#include <vector>
 
 namespace projector::ui {
 
@@ -30,6 +32,70 @@ Fit stepDown(QFont f, const QString& text, double room) {
 // drawText lays a line out unwrapped in an unbounded width, from the left, trailing spaces counted.
 constexpr qreal unboundedWidth = 0x01000000;
 
+// A cell's own type at its pixel size, for one resolution: as it is, its widest character, and
+// made for the device. A screen's cells share a few types, and a new cell finds its type here.
+struct Type {
+    QFont font;
+    int dpi;
+    int id;
+    QFont ownSize;
+    qreal maxWidth;
+    QFont forDevice;
+    QString forDeviceKey;
+};
+
+// What fitting one text into one room in one type gave: the type it is drawn in, whether it fits
+// there, the line drawn (the text or its elided form) with the key of its font, and its size.
+struct Measure {
+    QFont fitted;
+    bool fits;
+    QString shown;
+    QString lineFontKey;
+    bool hasLine;
+    qreal advance;
+    qreal width;
+    qreal height;
+};
+
+// The types and measures of the cells, for the whole program: every visit to a table builds its
+// cells anew, most often with the texts and widths the last ones had. Both stay small. A measure
+// names its type by a number no other type is ever given, so a measure kept after its type was
+// dropped is never taken for another type's.
+constexpr std::size_t typesKept = 32;
+constexpr int measuresKept = 256;
+
+std::vector<Type>& types() {
+    static std::vector<Type> kept;
+    return kept;
+}
+
+QCache<QString, Measure>& measures() {
+    static QCache<QString, Measure> kept(measuresKept);
+    return kept;
+}
+
+const Type& typeFor(const QFont& own, const QWidget& cell) {
+    const int dpi = cell.logicalDpiY();
+    std::vector<Type>& kept = types();
+    for (const Type& t : kept) {
+        if (t.dpi == dpi && t.font == own) {
+            return t;
+        }
+    }
+    static int lastId = 0;
+    if (kept.size() >= typesKept) {
+        kept.clear();
+    }
+    QFont ownSize = own;
+    ownSize.setPixelSize(own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize());
+    // The same font object from text to text, and from cell to cell, keeps the font engine it
+    // found the first time.
+    const QFont forDevice(ownSize, &cell);
+    kept.push_back(
+        {own, dpi, ++lastId, ownSize, QFontMetricsF(ownSize).maxWidth(), forDevice, forDevice.key()});
+    return kept.back();
+}
+
 }  // namespace
 
 TableCell::TableCell(QWidget* parent) : QLabel(parent) {
@@ -51,7 +117,7 @@ void TableCell::shape() const {
     const QString& full = text();
     const QFont& own = font();
     if (room == m_shapedRoom && layoutDirection() == m_shapedDirection && full == m_shapedText &&
-        own == m_shapedFont) {
+        own == m_shapedFont && logicalDpiY() == m_shapedDpi) {
         return;
     }
     m_shapedRoom = room;
@@ -60,15 +126,35 @@ void TableCell::shape() const {
     if (own != m_shapedFont || logicalDpiY() != m_shapedDpi) {
         m_shapedFont = own;
         m_shapedDpi = logicalDpiY();
-        m_ownSize = own;
-        m_ownSize.setPixelSize(own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize());
-        m_ownSizeMaxWidth = QFontMetricsF(m_ownSize).maxWidth();
-        // The same font object from text to text keeps the font engine it found the first time.
-        m_ownSizeForDevice = QFont(m_ownSize, this);
+        const Type& type = typeFor(own, *this);
+        m_typeId = type.id;
+        m_ownSize = type.ownSize;
+        m_ownSizeMaxWidth = type.maxWidth;
+        m_ownSizeForDevice = type.forDevice;
+        m_ownSizeKey = type.forDeviceKey;
+    }
+
+    const QChar bar = QLatin1Char('|');
+    const QString key = QString::number(m_typeId) + bar + QString::number(room) + bar +
+                        QString::number(int(m_shapedDirection)) + bar + keyText(devicePixelRatioF()) + bar +
+                        full;
+    if (const Measure* kept = measures().object(key)) {
+        m_fitted = kept->fitted;
+        m_fits = kept->fits;
+        m_shown = kept->shown;
+        m_lineFontKey = kept->lineFontKey;
+        m_hasLine = kept->hasLine;
+        m_lineAdvance = kept->advance;
+        m_lineWidth = kept->width;
+        m_lineHeight = kept->height;
+        m_lineLaidOut = false;
+        return;
     }
 
     m_fitted = m_ownSize;
     m_fits = true;
+    m_shown = full;
+    m_lineFontKey = m_ownSizeKey;
     // Most cells hold a short figure in a wide column: a text that would fit even if every
     // character were the widest of the type needs no measuring (the character to spare covers any
     // kerning). Otherwise the line laid out in the cell's own type measures it, so that a text that
@@ -78,8 +164,20 @@ void TableCell::shape() const {
         const Fit fit = stepDown(m_ownSize, full, room);
         m_fitted = fit.font;
         m_fits = fit.fits;
-        layOut(fit.fits ? full : QFontMetrics(fit.font).elidedText(full, Qt::ElideRight, room),
-               QFont(fit.font, this));
+        m_shown = fit.fits ? full : QFontMetrics(fit.font).elidedText(full, Qt::ElideRight, room);
+        const QFont lineFont(fit.font, this);
+        m_lineFontKey = lineFont.key();
+        layOut(m_shown, lineFont);
+    }
+    m_lineLaidOut = true;
+    measures().insert(key, new Measure{m_fitted, m_fits, m_shown, m_lineFontKey, m_hasLine, m_lineAdvance,
+                                       m_lineWidth, m_lineHeight});
+}
+
+void TableCell::layOutLine() const {
+    if (!m_lineLaidOut) {
+        layOut(m_shown, m_fitted == m_ownSize ? m_ownSizeForDevice : QFont(m_fitted, this));
+        m_lineLaidOut = true;
     }
 }
 
@@ -97,10 +195,12 @@ void TableCell::layOut(const QString& shown, const QFont& font) const {
     if (line.isValid()) {
         line.setLineWidth(unboundedWidth);
         line.setPosition(QPointF(0, 0));
+        m_hasLine = true;
         m_lineAdvance = line.horizontalAdvance();
         m_lineWidth = line.naturalTextWidth();
         m_lineHeight = line.ascent() + line.descent();
     } else {
+        m_hasLine = false;
         m_lineAdvance = m_lineWidth = m_lineHeight = 0;
     }
     m_line.endLayout();
@@ -108,7 +208,7 @@ void TableCell::layOut(const QString& shown, const QFont& font) const {
 
 void TableCell::paintEvent(QPaintEvent*) {
     shape();
-    if (m_line.text().isEmpty() || m_line.lineCount() == 0) {
+    if (m_shown.isEmpty() || !m_hasLine) {
         return;
     }
     QPainter p(this);
@@ -143,11 +243,12 @@ void TableCell::paintEvent(QPaintEvent*) {
         if (rect().marginsRemoved(m_groundEdges).contains(area)) {
             const QColor ink = p.pen().color();
             const QChar bar = QLatin1Char('|');
-            const QString key = m_line.text() + bar + m_line.font().key() + bar +
-                                QString::number(ink.rgba(), 16) + bar + keyText(x) + bar + keyText(y);
+            const QString key = m_shown + bar + m_lineFontKey + bar + QString::number(ink.rgba(), 16) + bar +
+                                keyText(x) + bar + keyText(y);
             m_picture.setGround(m_ground);
             m_picture.paint(p, *this, area, key, [this, ink, x, y](QPainter& q) {
                 q.setPen(ink);
+                layOutLine();
                 m_line.lineAt(0).draw(&q, QPointF(x, y));
             });
             return;
@@ -156,6 +257,7 @@ void TableCell::paintEvent(QPaintEvent*) {
     if (!inBox) {
         p.setClipRect(box, Qt::IntersectClip);
     }
+    layOutLine();
     m_line.lineAt(0).draw(&p, QPointF(x, y));
 }
 

@@ -44,29 +44,40 @@ class TableCell : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Fits and shapes the text again when what it was done for has changed.
+    // Fits the text again when what it was fitted for has changed: from what a cell measured
+    // before for the same text, room and type, or by shaping it.
     void shape() const;
     // Lays `shown` out as the kept line in `font`, the fitted type made for this cell's device.
     void layOut(const QString& shown, const QFont& font) const;
+    // Lays the shown text out for drawing, where the fit came from an earlier measure.
+    void layOutLine() const;
 
-    // What the kept line was made for.
+    // What the kept fit was made for.
     mutable QString m_shapedText;
     mutable QFont m_shapedFont;
     mutable int m_shapedRoom = -1;
     mutable int m_shapedDpi = 0;
     mutable Qt::LayoutDirection m_shapedDirection = Qt::LeftToRight;
-    // The cell's own type at its pixel size: as it is, its widest character, and made for the device.
+    // The cell's own type at its pixel size: its number among the cells' types, as it is, its widest
+    // character, and made for the device with the key of that font.
+    mutable int m_typeId = 0;
     mutable QFont m_ownSize;
     mutable qreal m_ownSizeMaxWidth = 0;
     mutable QFont m_ownSizeForDevice;
-    // The result: the fitted type, whether the text fits in it, and the line drawn (the text or its
-    // elided form) with its size.
+    mutable QString m_ownSizeKey;
+    // The result: the fitted type, whether the text fits in it, the text drawn (the text or its
+    // elided form) with the key of its font, and the size of its line.
     mutable QFont m_fitted;
     mutable bool m_fits = true;
-    mutable QTextLayout m_line;
+    mutable QString m_shown;
+    mutable QString m_lineFontKey;
+    mutable bool m_hasLine = false;
     mutable qreal m_lineAdvance = 0;
     mutable qreal m_lineWidth = 0;
     mutable qreal m_lineHeight = 0;
+    // The line itself, laid out only when it is drawn rather than copied from a picture.
+    mutable QTextLayout m_line;
+    mutable bool m_lineLaidOut = false;
     // The colour beneath the text, where the parent tells one, and the picture kept on it.
     QColor m_ground;
     QMargins m_groundEdges;

@@ -2,6 +2,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "projector/ui/RoundedLabel.h"
@@ -37,8 +40,55 @@ QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
     return cell;
 }
 
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
+namespace {
+
+// A column heading on a plain ground reads the same on every visit, so it is kept as a picture on
+// that ground and copied (see PaintCache): its text drawn as the label draws a plain text of one
+// direction, in its contents, without a frame, indent or mnemonic. A picture too large to share is
+// of no use to the next visit: the label then paints itself, as it does without a ground.
+class ColumnHeading : public QLabel {
+  public:
+    ColumnHeading(const QString& text, const QColor& ground, QWidget* parent)
+        : QLabel(text, parent),
+          m_picture(ground, QStringLiteral("ColumnHeading")),
+          m_pictured(ground.isValid()) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const qreal dpr = devicePixelRatioF();
+        const qint64 bytes = qint64(width() * dpr) * qint64(height() * dpr) * 4;
+        if (!m_pictured || bytes > qint64(SharedPictures::largestKiB) * 1024 || frameWidth() != 0 ||
+            margin() != 0 || textFormat() == Qt::RichText || Qt::mightBeRichText(text())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        // The label keeps its word wrap among its alignment flags, which alignment() leaves out.
+        const int flags =
+            int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? int(Qt::TextWordWrap) : 0) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        const QColor ink = palette().color(foregroundRole());
+        const QChar bar = QLatin1Char('|');
+        const QString key = text() + bar + font().key() + bar + QString::number(ink.rgba(), 16) + bar +
+                            QString::number(flags) + bar + QLatin1Char(isEnabled() ? 'e' : 'd');
+        m_picture.paint(*this, key, [this, flags](QPainter& p) {
+            QStyleOption option;
+            option.initFrom(this);
+            p.setFont(font());
+            style()->drawItemText(&p, contentsRect(), flags, option.palette, isEnabled(), text(),
+                                  foregroundRole());
+        });
+    }
+
+  private:
+    PaintCache m_picture;
+    bool m_pictured;
+};
+
+}  // namespace
+
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent, const QColor& ground) {
+    auto* heading = new ColumnHeading(text, ground, parent);
     heading->setGeometry(geometry);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     heading->setWordWrap(true);

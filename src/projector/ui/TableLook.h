@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
@@ -21,8 +22,10 @@ class TableFrame;
 // cells.
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
 
-// A column heading above a table: small, bold, soft ink, centred, wrapping.
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent);
+// A column heading above a table: small, bold, soft ink, centred, wrapping. Where `ground` tells
+// the one opaque colour beneath it, the heading keeps its picture on that colour.
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent,
+                          const QColor& ground = QColor());
 
 // A short note about the model (keystone, no lens shift, fixed lens ...): a pale accent tag.
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent);

@@ -30,11 +30,14 @@ void RouletteItemBackground::paintEvent(QPaintEvent*) {
         return;
     }
     // The row lies inside the picker's panel, which is of the row's fill already: only its rule is
-    // drawn.
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(rect());
-    p.setPen(QPen(theme::panelEdge, 1));
-    p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+    // drawn, and the panel's fill lies beneath it.
+    const QRect under(0, height() - 2, width(), 2);
+    m_rule.paint(p, *this, under, QString(), [this](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(rect());
+        q.setPen(QPen(theme::panelEdge, 1));
+        q.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+    });
 }
 
 void RouletteItemBackground::paintChosenRow(QPainter& p) const {
@@ -63,7 +66,6 @@ RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int in
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignCenter);
-    m_labelText->setFont(theme::font(theme::bodySize));
     m_labelText->setGeometry(0, 0, width, height);
     setState(QStringLiteral("1"));
 }
@@ -73,14 +75,27 @@ QString RouletteItem::label() const {
 }
 
 void RouletteItem::setState(const QString& state) {
+    // A picker marks every row on each choice; a label restyled the same costs a font and palette
+    // change for nothing.
+    if (m_styled && state == m_bg->state()) {
+        return;
+    }
+    const bool styled = m_styled;
+    m_styled = true;
     m_bg->setState(state);
     const bool chosen = state == QLatin1String("2");
-    QPalette pal = m_labelText->palette();
-    pal.setColor(QPalette::WindowText, chosen ? theme::accent : theme::ink);
-    m_labelText->setPalette(pal);
-    QFont f = m_labelText->font();
-    f.setBold(chosen);
-    m_labelText->setFont(f);
+    if (chosen) {
+        QPalette pal = m_labelText->palette();
+        pal.setColor(QPalette::WindowText, theme::accent);
+        m_labelText->setPalette(pal);
+        QFont f = m_labelText->font();
+        f.setBold(true);
+        m_labelText->setFont(f);
+    } else if (styled) {
+        // Back to the row list's type and ink.
+        m_labelText->setPalette(QPalette());
+        m_labelText->setFont(QFont());
+    }
     // Beneath the label lies the row's fill (the chosen row's, or the picker's panel), clear of the
     // accent bar, the outline and the rule.
     m_labelText->setGround(chosen ? theme::accentSoft : theme::panel, QMargins(5, 2, 2, 2));

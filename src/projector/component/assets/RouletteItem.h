@@ -33,6 +33,8 @@ class RouletteItemBackground : public QWidget {
     void paintChosenRow(QPainter& p) const;
 
     QString m_state = QStringLiteral("1");
+    // The rule under a row, on the picker's panel, kept as a picture for every row of the same width.
+    ui::PaintCache m_rule{ui::theme::panel, QStringLiteral("RouletteItem.rule")};
     // The chosen row's edges, its outline and bar, kept as pictures for every row of the same size.
     ui::PanelPicture m_chosen{ui::theme::accentSoft, ui::theme::accentSoft, 5,
                               QStringLiteral("RouletteItem.chosen")};
@@ -67,6 +69,7 @@ class RouletteItem : public QWidget {
     int m_index;
     RouletteItemBackground* m_bg;
     ui::TableCell* m_labelText;
+    bool m_styled = false;  // the label's look has been set for the state
 };
 
 }  // namespace projector::component

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <string>
 
 #include "Main.h"
@@ -45,13 +47,68 @@ std::string aspectOf(const catalogue::EntryList& list, int id) {
     return {};
 }
 
+// The large size read-out. The screen around it repaints on every frame of a held slider and on
+// every visit, so its text is kept as a picture on the window's ground, shared by every visit, and
+// is laid out and drawn again only when it changes. It is drawn as a label draws plain text.
+class SizeReadout : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOption option;
+        option.initFrom(this);
+        const QString shown = text();
+        const int flags =
+            QStyle::visualAlignment(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()) |
+            (shown.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        const QColor ink = option.palette.brush(foregroundRole()).color();
+        const QChar bar = QLatin1Char('|');
+        const QString key = shown + bar + font().key() + bar + QString::number(ink.rgba(), 16) + bar +
+                            QString::number(flags) + bar + QLatin1Char(isEnabled() ? 'e' : '-');
+        m_picture.paint(*this, key, [&](QPainter& p) {
+            p.setFont(font());
+            style()->drawItemText(&p, contentsRect(), flags, option.palette, isEnabled(), shown,
+                                  foregroundRole());
+        });
+    }
+
+  private:
+    ui::PaintCache m_picture{theme::ground, QStringLiteral("InputBasicData1.size")};
+};
+
+// The size in pixels the read-out's text is set in. The number must stay clear of the unit buttons
+// beside it, in any unit and with a substitute font: a text too wide for its place is set smaller
+// rather than clipped. The last text's size is kept: the screen sets its text three times while it
+// is built, and a held slider sets it on every step, mostly to the same text.
+int fittedPixelSize(const QString& text, int width) {
+    static QFont lastType;
+    static QString lastText;
+    static int lastWidth = -1;
+    static int lastSize = screenSizeTextPx;
+    const QFont type = theme::font(screenSizeTextPx, true);
+    if (text == lastText && width == lastWidth && type == lastType) {
+        return lastSize;
+    }
+    int pixelSize = screenSizeTextPx;
+    while (pixelSize > screenSizeTextMinPx &&
+           QFontMetricsF(theme::font(pixelSize, true)).horizontalAdvance(text) > width) {
+        --pixelSize;
+    }
+    lastType = type;
+    lastText = text;
+    lastWidth = width;
+    lastSize = pixelSize;
+    return pixelSize;
+}
+
 }  // namespace
 
 InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_screenSize(main.screenSize()) {
     setFixedSize(theme::windowWidth, theme::windowHeight);
 
-    m_screenSizeText = new QLabel(this);
+    m_screenSizeText = new SizeReadout(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
     m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -93,6 +150,10 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
                                       : QStringLiteral("This series has no model for floor installation."));
     }
     m_modelPicker->init(models, m_main.selectedModelIndex());
+    m_building = false;
+    if (m_refreshPending) {
+        refresh();
+    }
 }
 
 void InputBasicData1::showNotice(const QString& text) {
@@ -176,6 +237,10 @@ void InputBasicData1::screenAspectSelected(const component::RouletteEvent& event
 
 void InputBasicData1::sliderChangeHandler() {
     m_main.screenSizeCalculate();
+    if (m_building) {
+        m_refreshPending = true;
+        return;
+    }
     refresh();
 }
 
@@ -192,14 +257,7 @@ void InputBasicData1::setScreenSizeText() {
     const double value =
         m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
     const QString text = QString::fromStdString(sim::numberText(value));
-    // The number must stay clear of the unit buttons beside it, in any unit and with a substitute
-    // font: a text too wide for its place is set smaller rather than clipped.
-    int pixelSize = screenSizeTextPx;
-    QFont font = theme::font(pixelSize, true);
-    while (pixelSize > screenSizeTextMinPx &&
-           QFontMetricsF(font).horizontalAdvance(text) > m_screenSizeText->width()) {
-        font = theme::font(--pixelSize, true);
-    }
+    const QFont font = theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
     if (font != m_screenSizeText->font()) {
         m_screenSizeText->setFont(font);
     }

@@ -61,6 +61,10 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
 
     Main& m_main;
     double m_screenSize;
+    // While the screen is built, the first model and aspect recompute the sizes several times;
+    // the read-outs are written once, at the end, from the last recomputation.
+    bool m_building = true;
+    bool m_refreshPending = false;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
     ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};

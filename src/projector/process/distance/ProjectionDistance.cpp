@@ -114,17 +114,18 @@ void ProjectionDistance::createProjectionDistanceTable() {
         }
         spans.push_back(s);
         const DistanceRowTexts texts = readout.distanceRow(lens.id());
-        rows.push_back(
-            {texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, nullptr});
+        rows.push_back({texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, {}});
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
-        if (variant::hasLensOffsetFromEdge(m_variant)) {
-            rows[i].image = new ui::ProjectionDistanceImage1(p, q);
-        } else {
-            rows[i].image = new ui::ProjectionDistanceImage(p, q);
-        }
+        const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
+        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<ui::ProjectionDistanceImage> {
+            if (offsetFromEdge) {
+                return std::make_unique<ui::ProjectionDistanceImage1>(p, q);
+            }
+            return std::make_unique<ui::ProjectionDistanceImage>(p, q);
+        };
     }
     m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
     m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
@@ -184,16 +185,18 @@ QStringList ProjectionDistance::columnTitles() const {
 
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
+    // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this, theme::ground);
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this);
+        this, theme::ground);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
-        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
+        theme::ground);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
@@ -201,7 +204,8 @@ void ProjectionDistance::buildHeadings() {
     }
     m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
-        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
+        theme::ground);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);

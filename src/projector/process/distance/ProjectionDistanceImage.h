@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QWidget>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+#include "projector/ui/PaintCache.h"
 
 namespace projector::ui {
 
 // The row picture of the projection distance table: how far from the screen each lens throws,
-// drawn to one scale for all lenses. The distance bar `pDImage` runs from the screen (x 0) to the
-// wide end; for a zoom lens the range bar `shiftRange` runs on to the tele end and the projector
-// icon `projector` sits halfway along it; for a lens with one distance the icon and the fixed-focus
-// mark `fixed` sit at its end. The two fractions are the lens's wide and tele distances divided by
-// the longest tele distance of the model; a fraction that is not a finite number (no distances to
-// scale by) leaves only the icon, at the screen. A picture that would be wider than its base is
-// squeezed to the base width.
-class ProjectionDistanceImage : public QWidget {
-    Q_OBJECT
+// drawn to one scale for all lenses. The distance bar runs from the screen (x 0) to the wide end;
+// for a zoom lens the range bar runs on to the tele end and the projector icon sits halfway along
+// it; for a lens with one distance the icon and the fixed-focus mark sit at its end. The two
+// fractions are the lens's wide and tele distances divided by the longest tele distance of the
+// model; a fraction that is not a finite number (no distances to scale by) leaves only the icon, at
+// the screen. A picture that would be wider than its base is squeezed to the base width.
+//
+// A table shows one picture per lens: the row it lies in paints it, at the row's top left, rather
+// than carry a widget for the picture or for each of its parts.
+class ProjectionDistanceImage {
     Q_DISABLE_COPY_MOVE(ProjectionDistanceImage)
 
   public:
@@ -21,9 +29,28 @@ class ProjectionDistanceImage : public QWidget {
     static constexpr int pictureHeight = 30;
     static constexpr int iconWidth = 20;
 
-    ProjectionDistanceImage(double wide, double tele, QWidget* parent = nullptr);
+    // One drawn part of the picture: where it lies in the picture's pixels, and whether it is drawn.
+    class Part {
+      public:
+        enum class Kind { Bar, Range, Projector, Fixed };
+
+        explicit Part(Kind kind) : m_kind(kind) {}
+        Kind kind() const { return m_kind; }
+        QRect geometry() const { return m_geometry; }
+        bool isVisible() const { return m_visible; }
+
+      private:
+        friend class ProjectionDistanceImage;
+        Kind m_kind;
+        QRect m_geometry;
+        bool m_visible = true;
+    };
+
+    ProjectionDistanceImage(double wide, double tele);
+    virtual ~ProjectionDistanceImage() = default;
 
     int base() const { return m_base; }
+    QRect rect() const { return QRect(0, 0, m_base, pictureHeight); }
     // The laid-out picture, in its own pixels after any squeezing.
     double distanceBarWidth() const { return m_barWidth; }
     double zoomRangeX() const { return m_rangeX; }
@@ -32,22 +59,28 @@ class ProjectionDistanceImage : public QWidget {
     double fixedX() const { return m_fixedX; }
     double squeeze() const { return m_squeeze; }
 
-    QWidget* distanceBar() const { return m_pDImage; }
-    QWidget* zoomRange() const { return m_shiftRange; }
-    QWidget* projectorIcon() const { return m_projector; }
-    QWidget* fixedMark() const { return m_fixed; }
+    const Part* distanceBar() const { return &m_parts[0]; }
+    const Part* zoomRange() const { return &m_parts[1]; }
+    const Part* projectorIcon() const { return &m_parts[2]; }
+    const Part* fixedMark() const { return &m_parts[3]; }
+
+    // Paints the picture into `row` with `painter`, at the painter's origin and clipped to the
+    // picture. Over `ground`, the one opaque colour beneath, the parts are copied from kept
+    // pictures; without one they are drawn.
+    void paint(QPainter& painter, const QWidget& row, std::optional<QColor> ground);
 
   protected:
-    ProjectionDistanceImage(double wide, double tele, int base, QWidget* parent);
+    ProjectionDistanceImage(double wide, double tele, int base);
 
   private:
     void layoutParts(double wide, double tele);
 
     int m_base;
-    QWidget* m_pDImage;
-    QWidget* m_shiftRange;
-    QWidget* m_projector;
-    QWidget* m_fixed;
+    // In the order they are drawn, each over those before it.
+    std::array<Part, 4> m_parts{Part(Part::Kind::Bar), Part(Part::Kind::Range), Part(Part::Kind::Projector),
+                                Part(Part::Kind::Fixed)};
+    // The parts but the fixed-focus mark are kept as pictures (see PaintCache).
+    std::array<std::optional<PaintCache>, 4> m_pictures;
     double m_barWidth = 0;
     double m_rangeX = 0;
     double m_rangeWidth = 0;

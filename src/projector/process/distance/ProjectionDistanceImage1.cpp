@@ -2,7 +2,7 @@
 
 namespace projector::ui {
 
-ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele, QWidget* parent)
-    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
+ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele)
+    : ProjectionDistanceImage(wide, tele, BASE) {}
 
 }  // namespace projector::ui

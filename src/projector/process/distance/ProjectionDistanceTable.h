@@ -16,13 +16,13 @@ class ProjectionDistanceTable : public ScrollingRowList {
     Q_DISABLE_COPY_MOVE(ProjectionDistanceTable)
 
   public:
-    // The row record of one lens; the table takes the picture as the row's child.
+    // The row record of one lens, with what makes the row's picture.
     struct Row {
         std::string distance;
         std::string lens;
         std::string verticalShift;
         std::string horizontalShift;
-        QWidget* image = nullptr;
+        ProjectionDistanceTableItem::MakeImage image;
     };
     // The three texts that a recomputation rewrites.
     struct Refresh {

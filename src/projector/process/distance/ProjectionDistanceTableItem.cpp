@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "projector/ui/TableCell.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -9,12 +10,11 @@ namespace projector::ui {
 
 const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
 
-ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const std::string& distance,
+ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
                                                          const std::string& horizontal,
                                                          const Columns& columns, QWidget* parent)
     : QWidget(parent),
-      m_image(image),
       m_distance(makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
       m_lens(makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
       m_verticalShift(
@@ -24,9 +24,13 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(QWidget* image, const s
       m_shaded(distance == "NA") {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
-    if (m_image != nullptr) {
-        m_image->setParent(this);
-        m_image->move(0, 0);
+    if (image) {
+        m_image = image();
+    }
+    // The row paints its shade, or nothing over the table's white panel, everywhere but the rule
+    // along its bottom: the cells keep their texts as pictures on that colour.
+    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
+        static_cast<TableCell*>(cell)->setGround(m_shaded ? naColor : theme::panel, QMargins(0, 0, 0, 2));
     }
     m_lens->setText(QString::fromStdString(lens));
     m_lens->setFont(theme::font(theme::bodySize, true));
@@ -76,6 +80,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
     // at any pixel ratio, without the path stroker a drawn line goes through.
     p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
+    if (m_image) {
+        m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
+    }
 }
 
 }  // namespace projector::ui

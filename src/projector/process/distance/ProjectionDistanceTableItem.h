@@ -4,14 +4,19 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "projector/process/distance/ProjectionDistanceImage.h"
 
 namespace projector::ui {
 
-// One lens row of the projection distance table, 820 x 30: the distance picture at the left, then
-// the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens that cannot be used for
-// the screen (its distance reads "NA" when the row is built) is shaded light violet for as long as
-// the row lives; later edits rewrite only the three value texts. A row takes no pointer input.
+// One lens row of the projection distance table, 820 x 30: the distance picture at the left, which
+// the row paints, then the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens
+// that cannot be used for the screen (its distance reads "NA" when the row is built) is shaded light
+// violet for as long as the row lives; later edits rewrite only the three value texts. A row takes
+// no pointer input.
 class ProjectionDistanceTableItem : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistanceTableItem)
@@ -34,8 +39,10 @@ class ProjectionDistanceTableItem : public QWidget {
     // their lens names are short and their shift columns read "NA".
     static constexpr Columns rearSurfaceColumns{200, 180, 380, 200, 580, 113, 693, 113};
 
-    // The row takes the picture as its child.
-    ProjectionDistanceTableItem(QWidget* image, const std::string& distance, const std::string& lens,
+    // Makes the row's picture (an empty function: no picture).
+    using MakeImage = std::function<std::unique_ptr<ProjectionDistanceImage>()>;
+
+    ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance, const std::string& lens,
                                 const std::string& vertical, const std::string& horizontal,
                                 const Columns& columns = standardColumns, QWidget* parent = nullptr);
 
@@ -49,13 +56,13 @@ class ProjectionDistanceTableItem : public QWidget {
     bool isShaded() const { return m_shaded; }
     // "NA" for a shaded row, "usable" otherwise.
     QString state() const;
-    QWidget* image() const { return m_image; }
+    const ProjectionDistanceImage* image() const { return m_image.get(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QWidget* m_image;
+    std::unique_ptr<ProjectionDistanceImage> m_image;
     QLabel* m_distance;
     QLabel* m_lens;
     QLabel* m_verticalShift;

@@ -1,7 +1,10 @@
 #include "projector/process/result/ResultDrawing.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -471,19 +474,73 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
 
 // --- painting ---
 
+constexpr double hatchDepth = 8;  // how far the hatching reaches beyond the surface line
+constexpr double bandMargin = 4;  // room around the line and the hatching for the pens' width
+
+bool isWhole(double v) {
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+void drawSurface(QPainter& p, double y, double dir) {
+    p.setPen(QPen(theme::ink, 1.4));
+    p.drawLine(QPointF(8, y), QPointF(592, y));
+    p.setPen(QPen(theme::inkSoft, 0.8));
+    for (double x = 12; x < 592; x += 12) {
+        p.drawLine(QPointF(x, y), QPointF(x + hatchDepth, y + hatchDepth * dir));
+    }
+}
+
 class Sheet {
   public:
     Sheet(QPainter& p, const Case& c) : m_p(p), m_m{c.floor} {}
 
+    // The ceiling (floor) line with its hatching. It is the first thing drawn, on the panel colour.
     void surface() {
         const double y = m_m.y(surfaceY);
-        m_p.setPen(QPen(theme::ink, 1.4));
-        m_p.drawLine(QPointF(8, y), QPointF(592, y));
-        m_p.setPen(QPen(theme::inkSoft, 0.8));
         const double dir = m_m.floor ? 1 : -1;  // hatching lies beyond the surface
-        for (double x = 12; x < 592; x += 12) {
-            m_p.drawLine(QPointF(x, y), QPointF(x + 8, y + 8 * dir));
+        if (!surfaceThroughPicture(y, dir)) {
+            drawSurface(m_p, y, dir);
         }
+    }
+
+    // On a picture of pixels the rasteriser's rounding of the slanted hatch strokes depends on where
+    // they lie in the picture drawn into: drawn straight into a window, a stroke or two come out a
+    // shade different from the same drawing on its own. So they are drawn into a picture of the
+    // whole drawing area, as the drawing on its own is, and the strip they cover is copied. Only the
+    // strip's pixels are ever written, so only they take memory. False where the painter is no
+    // picture of pixels at a whole pixel ratio (a PDF, a printer), which draws the line itself.
+    bool surfaceThroughPicture(double y, double dir) {
+        const QTransform& device = m_p.deviceTransform();
+        const double scale = device.m11();
+        const double top = std::floor(std::min(y, y + hatchDepth * dir)) - bandMargin;
+        const double bottom = std::ceil(std::max(y, y + hatchDepth * dir)) + bandMargin;
+        if (m_p.paintEngine() == nullptr || m_p.paintEngine()->type() != QPaintEngine::Raster ||
+            device.type() > QTransform::TxScale || device.m22() != scale || !isWhole(scale) || scale < 1 ||
+            !isWhole(device.dx()) || !isWhole(device.dy())) {
+            return false;
+        }
+        const int ratio = static_cast<int>(std::lround(scale));
+        QImage area(static_cast<int>(ResultDrawing::width) * ratio,
+                    static_cast<int>(ResultDrawing::height) * ratio, QImage::Format_RGB32);
+        if (area.isNull()) {
+            return false;
+        }
+        const int from = static_cast<int>(top) * ratio;
+        const int rows = static_cast<int>(bottom - top) * ratio;
+        for (int row = from; row < from + rows; ++row) {
+            std::fill_n(reinterpret_cast<QRgb*>(area.scanLine(row)), area.width(), theme::panel.rgb());
+        }
+        area.setDevicePixelRatio(ratio);
+        {
+            QPainter p(&area);
+            p.setRenderHints(m_p.renderHints());
+            drawSurface(p, y, dir);
+        }
+        QImage strip = area.copy(0, from, area.width(), rows);
+        area = QImage();
+        strip.setDevicePixelRatio(ratio);
+        m_p.drawImage(QPointF(0, top), strip);
+        return true;
     }
 
     void screen(double top, double bottom) {

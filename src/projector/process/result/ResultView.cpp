@@ -1,6 +1,5 @@
 #include "projector/process/result/ResultView.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -78,14 +77,12 @@ void ResultView::setFigures(const ResultFigures& figures) {
     const std::vector<QString> filled = m_figures.filled;
     m_figures = figures;
     m_figures.filled = filled;
-    m_cacheKey.clear();
     update();
 }
 
 void ResultView::setDrawings(const QImage& top, const QImage& front) {
     m_top = top;
     m_front = front;
-    m_cacheKey.clear();
     update();
 }
 
@@ -157,7 +154,6 @@ void ResultView::setView(const QString& name) {
         }
     }
     // The drawing follows the view and the texts (the option view's badges and legend too).
-    m_cacheKey.clear();
     update();
 }
 
@@ -207,27 +203,12 @@ bool readCabinetSize(QStringView text, CabinetFigures& figures) {
 }
 
 void ResultView::paintEvent(QPaintEvent*) {
+    // Painted afresh every time rather than kept as a picture of the whole area, which would weigh
+    // as much as a quarter of the window (at a pixel ratio of 2, 3 MiB) while the screen is up. A
+    // report renders the view onto a PDF or a printer the same way, so it stays vector artwork.
     QPainter painter(this);
-    // A report renders the view onto a PDF or a printer: painted there directly, so it stays vector
-    // artwork at any zoom. The screen shows a cached picture.
-    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
-        painter.fillRect(rect(), theme::panel);
-        paintContent(painter);
-        return;
-    }
-    const qreal dpr = devicePixelRatioF();
-    const QString key = QStringLiteral("%1|%2").arg(m_view).arg(dpr);
-    if (key != m_cacheKey) {
-        // The old picture goes before the new one is made, so the two are never held at once.
-        m_cache = QPixmap();
-        m_cache = QPixmap((QSizeF(size()) * dpr).toSize());
-        m_cache.setDevicePixelRatio(dpr);
-        m_cache.fill(theme::panel);
-        QPainter p(&m_cache);
-        paintContent(p);
-        m_cacheKey = key;
-    }
-    painter.drawPixmap(0, 0, m_cache);
+    painter.fillRect(rect(), theme::panel);
+    paintContent(painter);
 }
 
 void ResultView::paintContent(QPainter& p) {

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -112,8 +111,6 @@ class ResultView : public QWidget {
     CabinetFigures m_cabinet;
     QImage m_top;
     QImage m_front;
-    QPixmap m_cache;
-    QString m_cacheKey;
 };
 
 }  // namespace projector::ui
