@@ -1,5 +1,6 @@
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "projector/ui/TableCell.h"
@@ -72,7 +73,7 @@ QString ProjectionDistanceTableItem::state() const {
     return m_shaded ? QStringLiteral("NA") : QStringLiteral("usable");
 }
 
-void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
+void ProjectionDistanceTableItem::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (m_shaded) {
         p.fillRect(rect(), naColor);
@@ -80,7 +81,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
     // at any pixel ratio, without the path stroker a drawn line goes through.
     p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
-    if (m_image) {
+    // A key rewrites the shift cells only: the row beneath them is painted again, but not the
+    // picture, which lies elsewhere in the row and would be clipped away whole.
+    if (m_image && event->region().intersects(m_image->rect())) {
         m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
     }
 }
