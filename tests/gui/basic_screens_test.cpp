@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include "basic_test_support.h"
 #include "projector/component/Roulette.h"
@@ -296,5 +297,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnitCase{"fixed_vertical_inch", "Fixed Vertical", "inch", "M", "I", " m"},
                       UnitCase{"distance_feet", "Projection Distance", "feet", "F", "F", " feet"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The large size number puts its glyphs together from kept pictures where it is drawn from their
+// outlines. Whatever the number, its type and the pixel ratio, and whatever the type engine drew
+// before (which can move a glyph's outline by a 64th of a pixel), it must give the pixels a label
+// gives, and its pictures stay within their budget over a sweep of every size.
+TEST(ScreenSizeTextTest, DrawsEveryNumberAsALabelDoes) {
+    namespace theme = projector::ui::theme;
+    QWidget parent;
+    QLabel label(&parent);
+    projector::ui::ScreenSizeText number(&parent);
+    for (QLabel* l : {&label, static_cast<QLabel*>(&number)}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, theme::accent);
+        l->setPalette(pal);
+        l->setGeometry(490, 84, 140, 56);
+    }
+    std::vector<QString> texts;
+    for (int inches = 40; inches <= 600; inches += 3) {
+        texts.push_back(QString::number(inches));
+    }
+    for (int hundredths = 0; hundredths <= 1600; hundredths += 13) {
+        texts.push_back(QString::number(hundredths / 100.0, 'f', 2));
+        texts.push_back(QString::number(hundredths / 10.0, 'f', 1));
+    }
+    const auto render = [](QLabel& l, qreal dpr) {
+        QImage picture(l.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(theme::ground);
+        l.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        return picture;
+    };
+    // Text at other sizes, drawn between two numbers as the other labels of the screen are: a type
+    // drawn for the first time loads its glyphs afresh.
+    const auto drawElsewhere = [](int pixelSize) {
+        QImage scratch(200, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&scratch);
+        p.setFont(theme::font(pixelSize, true));
+        p.drawText(QRectF(0, 0, 200, 60), Qt::AlignCenter, QStringLiteral("1234567890."));
+    };
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
+        for (const int pixelSize : {44, 34, 24}) {
+            label.setFont(theme::font(pixelSize, true));
+            number.setFont(theme::font(pixelSize, true));
+            int step = 0;
+            for (const QString& text : texts) {
+                if (++step; dpr < 2 && step % 9 != 0) {
+                    continue;  // drawn as a label draws it: a few are enough
+                }
+                if (step % 5 == 0) {
+                    drawElsewhere(8 + step / 5 % 90);
+                }
+                label.setText(text);
+                number.setText(text);
+                ASSERT_EQ(render(number, dpr), render(label, dpr))
+                    << text.toStdString() << " at " << pixelSize << " px, ratio " << dpr;
+            }
+            EXPECT_LE(number.keptKiB(), projector::ui::ScreenSizeText::glyphPicturesKiB);
+        }
+    }
+    EXPECT_GT(number.keptGlyphs(), 0);
+}
 
 }  // namespace

@@ -132,10 +132,11 @@ ScrollThumb::ScrollThumb(const QString& name, double sideInset, double endInset,
 }
 
 void ScrollThumb::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    fillBar(p, QRectF(rect()).adjusted(m_sideInset, m_endInset, -m_sideInset, -m_endInset), m_radius,
-            theme::accent);
+    m_picture.paint(*this, QString(), [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        fillBar(p, QRectF(rect()).adjusted(m_sideInset, m_endInset, -m_sideInset, -m_endInset), m_radius,
+                theme::accent);
+    });
 }
 
 }  // namespace projector::ui

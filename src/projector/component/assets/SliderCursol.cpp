@@ -1,6 +1,7 @@
 #include "projector/component/assets/SliderCursol.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -79,14 +80,27 @@ void SliderCursol::tick() {
 
 void SliderCursol::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // At whole pixel ratios of 2 and more every edge pixel of the thumb is touched by the outline's
+    // stroke alone, which blends from a picture on transparency exactly as drawn in place; at lower
+    // or fractional ratios the fill's edge shares pixels with it, and the thumb is drawn.
+    const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    if (dpr >= 2 && dpr == std::floor(dpr)) {
+        m_picture.paint(p, *this, rect(), state(),
+                        [this](QPainter& q) { paintThumb(q, size(), m_dragging); });
+    } else {
+        paintThumb(p, size(), m_dragging);
+    }
+}
+
+void SliderCursol::paintThumb(QPainter& p, QSize size, bool dragging) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(theme::accent, m_dragging ? 2.0 : 1.5));
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(theme::accent, dragging ? 2.0 : 1.5));
     p.setBrush(theme::panel);
     p.drawRoundedRect(r, 6, 6);
     // Three grip lines in the middle.
     p.setPen(QPen(theme::accent, 1.2, Qt::SolidLine, Qt::RoundCap));
-    const double cx = width() / 2.0;
+    const double cx = size.width() / 2.0;
     for (int i = -1; i <= 1; ++i) {
         p.drawLine(QPointF(cx + i * 4, r.top() + 10), QPointF(cx + i * 4, r.bottom() - 10));
     }

@@ -50,12 +50,12 @@ std::string aspectOf(const catalogue::EntryList& list, int id) {
 // The large size read-out. The screen around it repaints on every frame of a held slider and on
 // every visit, so its text is kept as a picture on the window's ground, shared by every visit, and
 // is laid out and drawn again only when it changes. It is drawn as a label draws plain text.
-class SizeReadout : public QLabel {
+class SizeReadout : public ui::ScreenSizeText {
   public:
-    using QLabel::QLabel;
+    explicit SizeReadout(QWidget* parent) : ui::ScreenSizeText(parent) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintAsLabel(QPaintEvent*) override {
         QStyleOption option;
         option.initFrom(this);
         const QString shown = text();
