@@ -32,7 +32,7 @@ TEST(DistanceRowRepaint, APartOfTheRowPaintsWhatTheWholeRowPaintsThere) {
     const QRect parts[] = {
         QRect(columns.verticalX, 0, columns.verticalWidth, row->height()),  // beneath a rewritten shift cell
         QRect(12, 0, 180, 30),                                              // a strip of the picture
-        QRect(190, 0, 30, row->height()),  // across the picture's edge
+        QRect(190, 0, 30, row->height()),                                   // across the picture's edge
     };
     for (const qreal ratio : {1.0, 2.0}) {
         const QImage whole = renderedPart(*row, QRegion(row->rect()), ratio);
