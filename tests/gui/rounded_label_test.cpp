@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "ground_render.h"
 #include "projector/ui/RoundedLabel.h"
 #include "projector/ui/Theme.h"
 
@@ -11,13 +12,7 @@ namespace {
 
 using namespace projector::ui;
 
-QImage rendered(QWidget& widget, qreal ratio) {
-    QImage picture(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(theme::ground);
-    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
+using ground_render::rendered;
 
 struct LabelCase {
     const char* name;

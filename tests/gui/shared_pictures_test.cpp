@@ -183,6 +183,33 @@ TEST(SharedPictures, StayWithinTheirBudgetAndLeaveLargePicturesToTheirParts) {
     SharedPictures::clear();
 }
 
+// A choice card too large to share keeps no picture between paints, and a hidden button lets its
+// picture go: each paint draws the look the button has now, exactly as its first paint did.
+TEST(SharedPictures, ALargeCardAndAHiddenButtonDrawTheirLookAfreshAsAtFirst) {
+    SharedPictures::clear();
+    LookButton card(QStringLiteral("fitChoice"), QStringLiteral("16:9"), nullptr);
+    card.resize(340, 300);  // 398 KiB
+    card.applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.5), true);
+    const QImage dimmed = rendered(card);
+    card.applyLook(QStringLiteral("selected"), theme::ColorTransform::identity(), false);
+    const QImage selected = rendered(card);
+    EXPECT_NE(selected, dimmed);
+    card.applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.5), true);
+    EXPECT_EQ(rendered(card), dimmed);
+
+    QWidget screen;
+    screen.resize(300, 200);
+    auto* button = new ActionButton(QStringLiteral("Next"), ActionButton::Kind::Primary,
+                                    ActionButton::Arrow::Forward, &screen);
+    screen.show();
+    const QImage shown = rendered(*button);
+    screen.hide();
+    SharedPictures::clear();
+    screen.show();
+    EXPECT_EQ(rendered(*button), shown);
+    SharedPictures::clear();
+}
+
 // An area's key text names its four numbers whole, signs and all, so that no two areas share one.
 TEST(SharedPictures, AnAreaIsKeyedByItsFourNumbers) {
     EXPECT_EQ(keyText(QRect(0, 0, 820, 30)), QStringLiteral("0,0,820,30"));

@@ -48,6 +48,11 @@ class PaintCache {
     void paint(QPainter& painter, const QWidget& widget, const QRect& area, const QString& key,
                const std::function<void(QPainter&)>& draw);
     void invalidate() { m_key.clear(); }
+    // Lets the picture go as well: the next paint draws it afresh.
+    void release() {
+        m_key.clear();
+        m_picture = QPixmap();
+    }
     // The colour beneath the part changed (a row chosen): the next paint draws the picture afresh.
     void setGround(QColor ground) {
         if (ground != m_ground) {

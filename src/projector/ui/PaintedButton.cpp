@@ -9,6 +9,9 @@ namespace projector::ui {
 
 namespace {
 
+// A picture larger than this is a card's.
+constexpr qint64 cardBytes = 256 * 1024;
+
 // The key text of a font. Every button of a screen has the type of most others, and writing it out
 // costs more than the rest of the picture key, so the text of the last font is kept.
 const QString& fontKey(const QFont& font) {
@@ -68,6 +71,14 @@ void PaintedButton::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
     });
+    // A choice card (the installation, type and shift range cards) is drawn afresh whenever its look
+    // changes, so its picture, too large to share, is not kept between paints: the two cards of a
+    // screen would hold up to 3 MiB while it is up. The smaller choice buttons keep theirs: a held
+    // slider repaints the size buttons beside it on every frame.
+    const QPixmap& picture = m_picture.picture();
+    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 > cardBytes) {
+        m_picture.release();
+    }
 }
 
 bool PaintedButton::isActivationKey(const QKeyEvent& event) {
@@ -119,6 +130,13 @@ void PaintedButton::changeEvent(QEvent* event) {
 void PaintedButton::resizeEvent(QResizeEvent* event) {
     m_picture.invalidate();
     QAbstractButton::resizeEvent(event);
+}
+
+void PaintedButton::hideEvent(QHideEvent* event) {
+    // A hidden button, or one on a screen the window has just left, has no use for its picture; the
+    // screen that follows is built and painted while the one it replaces waits to be deleted.
+    m_picture.release();
+    QAbstractButton::hideEvent(event);
 }
 
 }  // namespace projector::ui

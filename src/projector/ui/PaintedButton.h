@@ -62,6 +62,7 @@ class PaintedButton : public QAbstractButton {
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void updateCursor();

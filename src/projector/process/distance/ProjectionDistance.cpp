@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Main.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
@@ -93,8 +94,9 @@ std::vector<ui::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVec
     std::vector<ui::ProjectionDistanceTable::Refresh> data;
     data.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        const DistanceRowTexts row = readout.distanceRow(lens.id());
-        data.push_back({row.distance, row.verticalShift, row.horizontalShift});
+        DistanceRowTexts row = readout.distanceRow(lens.id());
+        data.push_back(
+            {std::move(row.distance), std::move(row.verticalShift), std::move(row.horizontalShift)});
     }
     return data;
 }

@@ -1,5 +1,6 @@
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "projector/ui/TableCell.h"
@@ -37,19 +38,33 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
     setDistanceText(distance);
     setVerticalShiftText(vertical);
     setHorizontalShiftText(horizontal);
+    // A text never moves or resizes its cell; at a fixed size, a text rewritten by a key does not
+    // also ask the row to lay itself out again.
+    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
+        cell->setFixedSize(cell->size());
+    }
 }
 
 void ProjectionDistanceTableItem::setDistanceText(const std::string& text) {
+    if (text == _distanceText) {
+        return;
+    }
     _distanceText = text;
     m_distance->setText(QString::fromStdString(text));
 }
 
 void ProjectionDistanceTableItem::setVerticalShiftText(const std::string& text) {
+    if (text == _verticalShiftText) {
+        return;
+    }
     _verticalShiftText = text;
     m_verticalShift->setText(QString::fromStdString(text));
 }
 
 void ProjectionDistanceTableItem::setHorizontalShiftText(const std::string& text) {
+    if (text == _horizontalShiftText) {
+        return;
+    }
     _horizontalShiftText = text;
     m_horizontalShift->setText(QString::fromStdString(text));
 }
@@ -58,7 +73,7 @@ QString ProjectionDistanceTableItem::state() const {
     return m_shaded ? QStringLiteral("NA") : QStringLiteral("usable");
 }
 
-void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
+void ProjectionDistanceTableItem::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (m_shaded) {
         p.fillRect(rect(), naColor);
@@ -66,7 +81,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
     // at any pixel ratio, without the path stroker a drawn line goes through.
     p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
-    if (m_image) {
+    // A key rewrites the shift cells only: the row beneath them is painted again, but not the
+    // picture, which lies elsewhere in the row and would be clipped away whole.
+    if (m_image && event->region().intersects(m_image->rect())) {
         m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
     }
 }
