@@ -8,6 +8,7 @@
 
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/LensEntry.h"
+#include "projector/catalogue/ModelEntry.h"
 #include "projector/sim/NumberText.h"
 
 namespace projector::catalogue {
@@ -24,7 +25,7 @@ constexpr std::string_view kLenses = R"(<c><projector_info><projector><lens_info
       <tale_slope>9</tale_slope><tale_intercept>10</tale_intercept></throw_distance_inch>
     <projector_information>
       <pi01 pos_x="14" pos_y="15">11</pi01><pi01_inch>0.43</pi01_inch><pi01_inch_number>13</pi01_inch_number>
-      <pi02 pos_x="18" pos_y="19">16</pi02><pi02_inch>0.63</pi02_inch>
+      <?pi02 a processing instruction of the same name is no element?><pi02 pos_x="18" pos_y="19">16</pi02><pi02_inch>0.63</pi02_inch>
       <pi03 pos_x="22" pos_y="23">20</pi03><pi03_inch>0.79</pi03_inch>
       <pi04>24.0</pi04><pi04_inch>0.94</pi04_inch><pi05>26</pi05>
       <pi06 pos_x="29" pos_y="30">27</pi06><pi06_inch>1.06</pi06_inch>
@@ -90,6 +91,35 @@ TEST(LensEntry, EveryFigureFromItsPath) {
     EXPECT_EQ(empty.image_circle_horizontal_min, 0);
     EXPECT_FALSE(empty.enable_lens_shift);
     EXPECT_EQ(empty.pi04, "");
+}
+
+// A model set up again takes its lenses from the document it is read from, never from the one the
+// last set-up read, even where both hold the same element in the same place.
+TEST(LensEntry, SetUpReadsEachDocumentsOwnLenses) {
+    const LoadResult first = Document::parse(kLenses);
+    std::string changed(kLenses);
+    changed.replace(changed.find("ZRNL-7150"), 9, "ZRNL-9000");
+    const LoadResult second = Document::parse(changed);
+    ASSERT_TRUE(first.ok() && second.ok());
+    const auto lensModels = [](const LoadResult& loaded) {
+        sim::CProjector projector;
+        setUpProjector(projector, loaded.document->projectors().at(0), 1);
+        std::string models;
+        for (const int id : projector.lensIds()) {
+            models += std::to_string(id) + ":" + projector.getLensModel(id) + " ";
+        }
+        return models;
+    };
+    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
+    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
+    EXPECT_EQ(lensModels(second), "0: 12:ZRNL-9000 ");
+    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
+    // Documents read and dropped one after another may come to lie where the last one lay.
+    for (const std::string model : {"ZRNL-0001", "ZRNL-0002"}) {
+        std::string text(kLenses);
+        text.replace(text.find("ZRNL-7150"), 9, model);
+        EXPECT_EQ(lensModels(Document::parse(text)), "0: 12:" + model + " ");
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/ui/LookButton.h"
 #include "projector/ui/PaintCache.h"
+#include "projector/ui/ScrollTrack.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/Theme.h"
 
@@ -48,6 +49,12 @@ std::unique_ptr<QWidget> squareLookButton() {
     b->resize(64, 32);
     b->applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.7), true);
     return b;
+}
+
+std::unique_ptr<QWidget> scrollThumb(double sideInset, double endInset, double radius) {
+    auto t = std::make_unique<ScrollThumb>(QStringLiteral("thumb"), sideInset, endInset, radius, nullptr);
+    t->resize(12, 60);
+    return t;
 }
 
 std::unique_ptr<QWidget> actionButton(ActionButton::Kind kind, ActionButton::Arrow arrow, QChar mnemonic) {
@@ -100,6 +107,8 @@ const std::vector<PairCase> pairCases = {
     {"caption-look-under-one-state-name",
      [] { return caption(QStringLiteral("Ceiling to lens centre"), QString()); },
      [] { return caption(QStringLiteral("Floor to lens centre"), QStringLiteral("(m)")); }},
+    {"scroll-thumb-corners", [] { return scrollThumb(2, 3, 4); }, [] { return scrollThumb(2, 3, 1.5); }},
+    {"scroll-thumb-insets", [] { return scrollThumb(2, 3, 4); }, [] { return scrollThumb(3, 2, 4); }},
     {"lens-row-ground", [] { return lensRow("1.5 to 3.1"); }, [] { return lensRow("NA"); }},
 };
 

@@ -34,10 +34,23 @@ bool isName(std::string_view text, const char* name) {
     return *name == '\0';
 }
 
-// The first child element of node named segment; an empty segment names nothing.
+// The first child element of node named segment; an empty segment names nothing, nor does one with
+// a NUL in it (no name of the document has one).
 pugi::xml_node firstChild(pugi::xml_node node, std::string_view segment) {
-    if (segment.empty()) {
+    if (segment.empty() || segment.find('\0') != std::string_view::npos) {
         return {};
+    }
+    // The document's own search finds the first child of that name in one call; it is the answer
+    // unless that child is a processing instruction, which has a name too.
+    constexpr std::size_t kShortName = 64;
+    if (segment.size() < kShortName) {
+        char name[kShortName];
+        std::copy(segment.begin(), segment.end(), name);
+        name[segment.size()] = '\0';
+        const pugi::xml_node first = node.child(name);
+        if (!first || first.type() == pugi::node_element) {
+            return first;
+        }
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (isName(segment, child.name()) && child.type() == pugi::node_element) {
@@ -71,6 +84,38 @@ pugi::xml_node walkToParent(pugi::xml_node node, std::string_view path, std::str
     return node;
 }
 
+// The element at path below node (node itself for the empty path); null when absent.
+pugi::xml_node nodeAt(pugi::xml_node node, std::string_view path) {
+    if (!node || path.empty()) {
+        return node;
+    }
+    std::string_view last;
+    const pugi::xml_node parent = walkToParent(node, path, last);
+    return parent ? firstChild(parent, last) : pugi::xml_node();
+}
+
+// Character data may be split by comments or processing instructions, which the parser drops: the
+// text is every piece of the element's own character data, joined, then trimmed. The usual element
+// holds one piece, which is read where it lies; spare holds the joined pieces otherwise.
+std::string_view textOf(pugi::xml_node element, std::string& spare) {
+    const auto isCharacterData = [](pugi::xml_node piece) {
+        return piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata;
+    };
+    const pugi::xml_node first = element.first_child();
+    if (!first) {
+        return {};
+    }
+    if (!first.next_sibling()) {
+        return isCharacterData(first) ? trimmed(first.value()) : std::string_view();
+    }
+    for (pugi::xml_node piece = first; piece; piece = piece.next_sibling()) {
+        if (isCharacterData(piece)) {
+            spare += piece.value();
+        }
+    }
+    return trimmed(spare);
+}
+
 }  // namespace
 
 Entry::Entry(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
@@ -85,19 +130,21 @@ std::string Entry::name() const {
 }
 
 std::string Entry::text(std::string_view path) const {
-    const Entry element = child(path);
+    const pugi::xml_node element = nodeAt(m_node, path);
     if (!element) {
         return {};
     }
-    // Character data may be split by comments or processing instructions, which the parser drops:
-    // the text is every piece of the element's own character data, joined, then trimmed.
-    std::string content;
-    for (pugi::xml_node piece = element.m_node.first_child(); piece; piece = piece.next_sibling()) {
-        if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata) {
-            content += piece.value();
-        }
+    std::string spare;
+    return std::string(textOf(element, spare));
+}
+
+double Entry::number(std::string_view path) const {
+    const pugi::xml_node element = nodeAt(m_node, path);
+    if (!element) {
+        return toNumber({});
     }
-    return std::string(trimmed(content));
+    std::string spare;
+    return toNumber(textOf(element, spare));
 }
 
 std::string Entry::attribute(std::string_view name) const {
@@ -105,7 +152,8 @@ std::string Entry::attribute(std::string_view name) const {
 }
 
 std::string Entry::attribute(std::string_view path, std::string_view name) const {
-    return child(path).attribute(name);
+    const pugi::xml_node element = nodeAt(m_node, path);
+    return element ? attributeNamed(element, name).value() : "";
 }
 
 bool Entry::hasAttribute(std::string_view name) const {
@@ -123,9 +171,7 @@ Entry Entry::child(std::string_view path) const {
     if (path.empty()) {
         return *this;
     }
-    std::string_view last;
-    const pugi::xml_node parent = walkToParent(m_node, path, last);
-    const pugi::xml_node found = parent ? firstChild(parent, last) : pugi::xml_node();
+    const pugi::xml_node found = nodeAt(m_node, path);
     return found ? at(found) : Entry();
 }
 

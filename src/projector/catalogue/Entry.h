@@ -37,6 +37,8 @@ class Entry {
     // "throw_distance_m/wide_slope"), leading and trailing white space removed; the empty path is the
     // element itself. Comments and processing instructions do not count. An absent element gives "".
     std::string text(std::string_view path = {}) const;
+    // That text by the catalogue's number conversion (toNumber of text(path)).
+    double number(std::string_view path) const;
 
     // An attribute value exactly as written, blanks included; "" when absent. The two-argument form
     // reads the attribute of the child element at path ("projector_information/pi01", "pos_x").
@@ -63,6 +65,8 @@ class Entry {
     bool operator==(const Entry& other) const { return m_node == other.m_node; }
 
     pugi::xml_node node() const { return m_node; }
+    // The document the element belongs to (null for a null entry).
+    const std::shared_ptr<const pugi::xml_document>& document() const { return m_document; }
 
   private:
     std::shared_ptr<const pugi::xml_document> m_document;

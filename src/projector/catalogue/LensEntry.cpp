@@ -9,7 +9,7 @@ sim::LensRecord lensRecordOf(const Entry& lens) {
     const Entry fitsInch = lens.child("throw_distance_inch");
     const Entry info = lens.child("projector_information");
     const Entry circle = lens.child("image_circle");
-    const auto number = [](const Entry& holder, const char* name) { return toNumber(holder.text(name)); };
+    const auto number = [](const Entry& holder, const char* name) { return holder.number(name); };
     const auto position = [&info](const char* dimension, const char* axis) {
         return toInteger(info.attribute(dimension, axis));
     };

@@ -132,7 +132,9 @@ ScrollThumb::ScrollThumb(const QString& name, double sideInset, double endInset,
 }
 
 void ScrollThumb::paintEvent(QPaintEvent*) {
-    m_picture.paint(*this, QString(), [this](QPainter& p) {
+    const QString key =
+        keyText(m_sideInset) + QLatin1Char(',') + keyText(m_endInset) + QLatin1Char(',') + keyText(m_radius);
+    m_picture.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         fillBar(p, QRectF(rect()).adjusted(m_sideInset, m_endInset, -m_sideInset, -m_endInset), m_radius,
                 theme::accent);

@@ -71,8 +71,9 @@ class ScrollThumb : public QWidget {
     double m_endInset;
     double m_radius;
     // The thumb moves over the groove; it is one antialiased fill, which blends from a picture on
-    // transparency exactly as drawn in place, so its picture is kept until its size changes.
-    PaintCache m_picture{Qt::transparent};
+    // transparency exactly as drawn in place, so its picture is kept until its size changes, and
+    // shared with the thumbs of the same insets and corners on the next screens.
+    PaintCache m_picture{Qt::transparent, QStringLiteral("ScrollThumb")};
 };
 
 }  // namespace projector::ui
