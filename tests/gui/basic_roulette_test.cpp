@@ -262,4 +262,44 @@ TEST(Roulette, ALongLensNameStepsItsTypeDownAndStaysWhole) {
               label->width() - 2 * projector::ui::TableCell::padding);
 }
 
+TEST(Roulette, RowFillsAndRulesFollowTheChoiceAndTheScrollWithinTheRowsWindow) {
+    // The picker paints its rows' fills and rules itself: they must follow a new choice and the
+    // scrolled list, and stay inside the rows' window, at either pixel ratio.
+    namespace theme = projector::ui::theme;
+    Roulette picker(QStringLiteral("model"), 196, 270);
+    picker.init(basic_test::entries(8), 0, 5);
+    const int m = Roulette::backMargin;
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const auto at = [&](int x, int y) {
+            QImage picture(picker.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(scale);
+            picture.fill(theme::ground);
+            picker.render(&picture);
+            return picture.pixelColor(x * scale, y * scale);
+        };
+        picker.chooseRow(0);
+        EXPECT_EQ(at(m + 1, m + 27), theme::accent);      // the chosen row's bar
+        EXPECT_EQ(at(m + 1, m + 54 + 27), theme::panel);  // the next row's fill
+        EXPECT_EQ(at(m + 50, m + 53), theme::accent);     // the chosen row's outline at its foot
+
+        // Row 6 scrolled into view at the foot of the window: the list moved up by two rows.
+        picker.chooseRow(6);
+        ASSERT_DOUBLE_EQ(picker.scrollY(), -108);
+        EXPECT_EQ(at(m + 1, m + 216 + 27), theme::accent);
+        EXPECT_EQ(at(m + 1, m + 27), theme::panel);
+        EXPECT_EQ(at(m + 50, m + 53), theme::panelEdge);  // row 2's rule, now the top row
+
+        // Dragged 30 pixels up from the top, the chosen row is cut by the window's top edge: its
+        // bar shows below the edge and not in the panel's margin above it.
+        picker.chooseRow(0);
+        picker.rowPressed(*picker.item(0), QPoint(0, 100));
+        picker.rowMoved(QPoint(0, 70));
+        ASSERT_DOUBLE_EQ(picker.scrollY(), -30);
+        EXPECT_EQ(at(m + 1, m + 2), theme::accent);
+        EXPECT_EQ(at(m + 1, m - 2), theme::panel);
+        picker.rowReleased(*picker.item(0), QPoint(0, 70), false);
+    }
+}
+
 }  // namespace

@@ -303,7 +303,7 @@ void Roulette::select(int index) {
     }
 }
 
-void Roulette::paintEvent(QPaintEvent*) {
+void Roulette::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);
     const auto panel = [&back](QPainter& q) {
@@ -319,6 +319,25 @@ void Roulette::paintEvent(QPaintEvent*) {
         m_panel.paint(p, *this, outer.toRect(), QString(), panel);
     } else {
         panel(p);
+    }
+
+    // The rows' fills and rules lie on the panel, beneath the labels, within the rows' window.
+    const QRect window = m_targetMask->geometry();
+    const QRect shown = window & event->rect();
+    if (shown.isEmpty()) {
+        return;
+    }
+    p.setClipRect(shown);
+    const QPoint origin = window.topLeft() + m_target->pos();
+    for (RouletteItem* row : m_itemVectot) {
+        const QRect area(origin + row->pos(), row->size());
+        if (!area.intersects(shown)) {
+            continue;
+        }
+        p.save();
+        p.translate(area.topLeft());
+        row->background().paintOn(p);
+        p.restore();
     }
 }
 

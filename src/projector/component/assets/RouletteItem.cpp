@@ -23,8 +23,7 @@ void RouletteItemBackground::setState(const QString& state) {
     }
 }
 
-void RouletteItemBackground::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void RouletteItemBackground::paintOn(QPainter& p) {
     if (m_state == QLatin1String("2")) {
         m_chosen.paint(p, *this, rect(), QString(), [this](QPainter& q) { paintChosenRow(q); });
         return;

@@ -15,7 +15,9 @@ namespace projector::component {
 
 class Roulette;
 
-// The drawn background of a picker row, with its two states: "1" normal, "2" selected.
+// The background of a picker row, with its two states: "1" normal, "2" selected. The picker paints
+// it beneath the label, together with its panel, so that a repaint of the picker costs one painter
+// for all of its rows' fills and rules: the widget itself paints nothing.
 class RouletteItemBackground : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RouletteItemBackground)
@@ -25,9 +27,8 @@ class RouletteItemBackground : public QWidget {
     explicit RouletteItemBackground(QWidget* parent);
     const QString& state() const { return m_state; }
     void setState(const QString& state);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Paints the row's fill and rule with `p`, whose origin is this widget's top left.
+    void paintOn(QPainter& p);
 
   private:
     void paintChosenRow(QPainter& p) const;
@@ -57,6 +58,7 @@ class RouletteItem : public QWidget {
     // "1" normal, "2" selected.
     void setState(const QString& state);
     const QString& state() const { return m_bg->state(); }
+    RouletteItemBackground& background() const { return *m_bg; }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
