@@ -7,6 +7,7 @@
 #include "distance_fixture.h"
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
+#include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::testing {
@@ -40,6 +41,42 @@ TEST(DistanceRowRepaint, APartOfTheRowPaintsWhatTheWholeRowPaintsThere) {
             const QImage drawn = renderedPart(*row, QRegion(part), ratio);
             const QRect pixels(part.topLeft() * ratio, part.size() * ratio);
             EXPECT_EQ(drawn.copy(pixels), whole.copy(pixels)) << "part at " << part.x() << " at " << ratio;
+        }
+    }
+}
+
+// The row with its cells, on `ground`.
+QImage rendered(QWidget& row, qreal ratio, const QColor& ground) {
+    QImage picture(row.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    row.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+// The cells paint the row's ground and rule beneath them and are opaque, so that the row, the
+// table and the window beneath a rewritten cell are not painted again: what they paint on a ground
+// of any colour is exactly what a transparent cell over its row paints on the table's panel.
+TEST(DistanceRowRepaint, CellsPaintTheRowBeneathThemAsTheRowDoes) {
+    const struct {
+        const char* distance;
+        const char* vertical;
+    } rows[] = {{"2345.6", "-120.5 - 98.0"}, {"NA", "NA"}};
+    const auto& columns = ui::ProjectionDistanceTableItem::standardColumns;
+    const QRect cells(columns.lensX, 0, columns.horizontalX + columns.horizontalWidth - columns.lensX, 30);
+    for (const auto& r : rows) {
+        ui::ProjectionDistanceTableItem row({}, r.distance, "Standard zoom lens", r.vertical, "0.0");
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage opaque = rendered(row, ratio, Qt::red);
+            for (auto* cell : row.findChildren<ui::TableCell*>()) {
+                cell->setPaintsRow(false);
+            }
+            const QImage beneath = rendered(row, ratio, ui::theme::panel);
+            for (auto* cell : row.findChildren<ui::TableCell*>()) {
+                cell->setPaintsRow(true);
+            }
+            const QRect pixels(cells.topLeft() * ratio, cells.size() * ratio);
+            EXPECT_EQ(opaque.copy(pixels), beneath.copy(pixels)) << r.distance << " at " << ratio;
         }
     }
 }

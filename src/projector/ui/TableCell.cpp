@@ -9,6 +9,8 @@
 #include <QTextOption>
 #include <vector>
 
+#include "projector/ui/Theme.h"
+
 namespace projector::ui {
 
 namespace {
@@ -206,12 +208,25 @@ void TableCell::layOut(const QString& shown, const QFont& font) const {
     m_line.endLayout();
 }
 
+void TableCell::paintRule(QPainter& painter, const QWidget& widget) {
+    painter.fillRect(QRectF(0, widget.height() - 1.5, widget.width(), 1), theme::panelEdge);
+}
+
 void TableCell::paintEvent(QPaintEvent*) {
     shape();
-    if (m_shown.isEmpty() || !m_hasLine) {
+    const bool opaque = m_paintsRow && m_ground.isValid();
+    const bool hasText = !m_shown.isEmpty() && m_hasLine;
+    if (!opaque && !hasText) {
         return;
     }
     QPainter p(this);
+    if (opaque) {
+        p.fillRect(rect(), m_ground);
+        paintRule(p, *this);
+    }
+    if (!hasText) {
+        return;
+    }
     p.setPen(palette().color(QPalette::WindowText));
     const QRectF box = rect().adjusted(padding, 0, -padding, 0);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -265,6 +280,15 @@ void TableCell::setGround(const QColor& ground, const QMargins& edges) {
     if (ground != m_ground || edges != m_groundEdges) {
         m_ground = ground;
         m_groundEdges = edges;
+        setAttribute(Qt::WA_OpaquePaintEvent, m_paintsRow && ground.isValid());
+        update();
+    }
+}
+
+void TableCell::setPaintsRow(bool paints) {
+    if (paints != m_paintsRow) {
+        m_paintsRow = paints;
+        setAttribute(Qt::WA_OpaquePaintEvent, m_paintsRow && m_ground.isValid());
         update();
     }
 }

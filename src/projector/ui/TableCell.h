@@ -7,6 +7,8 @@
 
 #include "projector/ui/PaintCache.h"
 
+class QPainter;
+
 namespace projector::ui {
 
 // A one-line text cell of the lens tables. Lens names and range texts vary in length from model to
@@ -39,6 +41,16 @@ class TableCell : public QLabel {
     // shared by every cell that draws the same text in the same place. An invalid colour draws
     // directly.
     void setGround(const QColor& ground, const QMargins& edges);
+    // For a cell of a lens table row, whose row paints nothing beneath it but the ground and the
+    // rule along the bottom (see paintRule): the cell paints both itself and is opaque, so that a
+    // cell rewritten by a key spares the row, the table's frame and the window beneath it painting
+    // again. Takes effect while a ground is set.
+    void setPaintsRow(bool paints);
+
+    // The rule under a table row, across the whole of `widget` (the row, or a cell of the row's
+    // height): a fill of exactly the pixels a one-pixel line along the bottom takes at any pixel
+    // ratio, without the path stroker a drawn line goes through.
+    static void paintRule(QPainter& painter, const QWidget& widget);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +93,7 @@ class TableCell : public QLabel {
     // The colour beneath the text, where the parent tells one, and the picture kept on it.
     QColor m_ground;
     QMargins m_groundEdges;
+    bool m_paintsRow = false;
     PaintCache m_picture{QColor(), QStringLiteral("TableCell")};
 };
 

@@ -29,9 +29,12 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
         m_image = image();
     }
     // The row paints its shade, or nothing over the table's white panel, everywhere but the rule
-    // along its bottom: the cells keep their texts as pictures on that colour.
+    // along its bottom: the cells paint that colour and the rule themselves, and keep their texts as
+    // pictures on it.
     for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
-        static_cast<TableCell*>(cell)->setGround(m_shaded ? naColor : theme::panel, QMargins(0, 0, 0, 2));
+        auto* tableCell = static_cast<TableCell*>(cell);
+        tableCell->setGround(m_shaded ? naColor : theme::panel, QMargins(0, 0, 0, 2));
+        tableCell->setPaintsRow(true);
     }
     m_lens->setText(QString::fromStdString(lens));
     m_lens->setFont(theme::font(theme::bodySize, true));
@@ -78,11 +81,9 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent* event) {
     if (m_shaded) {
         p.fillRect(rect(), naColor);
     }
-    // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
-    // at any pixel ratio, without the path stroker a drawn line goes through.
-    p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
-    // A key rewrites the shift cells only: the row beneath them is painted again, but not the
-    // picture, which lies elsewhere in the row and would be clipped away whole.
+    // The cells paint their own ground and stretch of the rule, so a key that rewrites them paints
+    // nothing of the row; the picture lies clear of the cells.
+    TableCell::paintRule(p, *this);
     if (m_image && event->region().intersects(m_image->rect())) {
         m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
     }
