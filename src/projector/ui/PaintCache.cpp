@@ -1,8 +1,11 @@
 #include "projector/ui/PaintCache.h"
 
 #include <QCache>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 #include <bit>
@@ -54,15 +57,9 @@ QString keyText(double value) {
 
 QString keyText(const QRect& area) {
     // Written into one buffer: a key is made on every paint of a part whose picture is shared.
-    char text[4 * 12];
-    char* end = text;
-    for (const int n : {area.x(), area.y(), area.width(), area.height()}) {
-        if (end != text) {
-            *end++ = ',';
-        }
-        end = std::to_chars(end, text + sizeof text, n).ptr;
-    }
-    return QString::fromLatin1(text, end - text);
+    KeyWriter key;
+    key.put(area.x()).put(',').put(area.y()).put(',').put(area.width()).put(',').put(area.height());
+    return key.text();
 }
 
 QPixmap SharedPictures::find(const QString& key) {
@@ -148,6 +145,26 @@ void PanelPicture::paint(QPainter& painter, const QWidget& widget, const QRect& 
     for (int i = 0; i < 4; ++i) {
         m_edges[i].paint(painter, widget, strips[i], m_panelKey, draw);
     }
+}
+
+void paintLabelText(QLabel& label, PaintCache& picture) {
+    const QString shown = label.text();
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // The label keeps its word wrap among its alignment flags, which alignment() leaves out.
+    const int flags = int(QStyle::visualAlignment(direction, label.alignment())) |
+                      (label.wordWrap() ? int(Qt::TextWordWrap) : 0) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    const QColor ink = label.palette().color(label.foregroundRole());
+    const QChar bar = QLatin1Char('|');
+    const QString key = shown + bar + label.font().key() + bar + QString::number(ink.rgba(), 16) + bar +
+                        QString::number(flags) + bar + QLatin1Char(label.isEnabled() ? 'e' : 'd');
+    picture.paint(label, key, [&label, &shown, flags](QPainter& p) {
+        QStyleOption option;
+        option.initFrom(&label);
+        p.setFont(label.font());
+        label.style()->drawItemText(&p, label.contentsRect(), flags, option.palette, label.isEnabled(), shown,
+                                    label.foregroundRole());
+    });
 }
 
 }  // namespace projector::ui

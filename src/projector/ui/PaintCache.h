@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QPainter;
 class QRect;
 class QWidget;
@@ -115,5 +116,11 @@ class PanelPicture {
     QRect m_area;
     QString m_panelKey;
 };
+
+// Paints the plain text of `label` through `picture`, as the label draws a plain text of one
+// direction in its contents (its alignment and word wrap, its type and ink). For a label on an
+// opaque ground whose text reads the same on every visit; the caller leaves rich text, frames,
+// margins and indents to the label itself.
+void paintLabelText(QLabel& label, PaintCache& picture);
 
 }  // namespace projector::ui

@@ -2,8 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -62,22 +60,7 @@ class ColumnHeading : public QLabel {
             QLabel::paintEvent(event);
             return;
         }
-        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        // The label keeps its word wrap among its alignment flags, which alignment() leaves out.
-        const int flags =
-            int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? int(Qt::TextWordWrap) : 0) |
-            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        const QColor ink = palette().color(foregroundRole());
-        const QChar bar = QLatin1Char('|');
-        const QString key = text() + bar + font().key() + bar + QString::number(ink.rgba(), 16) + bar +
-                            QString::number(flags) + bar + QLatin1Char(isEnabled() ? 'e' : 'd');
-        m_picture.paint(*this, key, [this, flags](QPainter& p) {
-            QStyleOption option;
-            option.initFrom(this);
-            p.setFont(font());
-            style()->drawItemText(&p, contentsRect(), flags, option.palette, isEnabled(), text(),
-                                  foregroundRole());
-        });
+        paintLabelText(*this, m_picture);
     }
 
   private:

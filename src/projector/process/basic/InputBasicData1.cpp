@@ -2,8 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <string>
 
 #include "Main.h"
@@ -55,23 +53,7 @@ class SizeReadout : public ui::ScreenSizeText {
     explicit SizeReadout(QWidget* parent) : ui::ScreenSizeText(parent) {}
 
   protected:
-    void paintAsLabel(QPaintEvent*) override {
-        QStyleOption option;
-        option.initFrom(this);
-        const QString shown = text();
-        const int flags =
-            QStyle::visualAlignment(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()) |
-            (shown.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        const QColor ink = option.palette.brush(foregroundRole()).color();
-        const QChar bar = QLatin1Char('|');
-        const QString key = shown + bar + font().key() + bar + QString::number(ink.rgba(), 16) + bar +
-                            QString::number(flags) + bar + QLatin1Char(isEnabled() ? 'e' : '-');
-        m_picture.paint(*this, key, [&](QPainter& p) {
-            p.setFont(font());
-            style()->drawItemText(&p, contentsRect(), flags, option.palette, isEnabled(), shown,
-                                  foregroundRole());
-        });
-    }
+    void paintAsLabel(QPaintEvent*) override { ui::paintLabelText(*this, m_picture); }
 
   private:
     ui::PaintCache m_picture{theme::ground, QStringLiteral("InputBasicData1.size")};
