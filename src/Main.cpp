@@ -99,7 +99,7 @@ void Main::hideNext() {
     c.variant = _projectorValiationFlag;
     c.modelShift = _shiftFlag;
     c.shiftSimulation = _enableShiftSim;
-    c.fixedVertical = _fixedDirection == processName::FixedVertical;
+    c.fixedAxis = fixedAxisOf(_fixedDirection).value_or(::projector::readout::FixedAxis::Horizontal);
     c.whd = _whd;
     return ::projector::readout::LensReadout(m_projector, m_screen, std::move(c));
 }
@@ -401,8 +401,7 @@ void Main::rebuildModel() {
     }
     m_projector.Build();
     const ::projector::readout::LensReadout readout = positionReadout();
-    const ::projector::readout::FixedAxis axis =
-        vertical ? ::projector::readout::FixedAxis::Vertical : ::projector::readout::FixedAxis::Horizontal;
+    const ::projector::readout::FixedAxis axis = *fixedAxisOf(_currentProcess);
     catalogue::EntryList available;
     for (const catalogue::Entry& lens : _selectedModelLensList) {
         if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {

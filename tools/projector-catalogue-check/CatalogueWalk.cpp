@@ -247,7 +247,7 @@ class Walk {
         for (const readout::FixedAxis axis : {readout::FixedAxis::Vertical, readout::FixedAxis::Horizontal}) {
             const bool vertical = axis == readout::FixedAxis::Vertical;
             readout::ReadoutChoices fixedChoices = choices;
-            fixedChoices.fixedVertical = vertical;
+            fixedChoices.fixedAxis = axis;
             const auto place = [&](double position) {
                 if (vertical) {
                     p.SetDistanceFromCeiling(position, stop.unit);
