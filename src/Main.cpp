@@ -118,7 +118,7 @@ void Main::initScreen() {
 void Main::screenSizeCalculate() {
     // The size is always a diagonal in whole inches; the read-out unit and direction only change
     // how the basic data screen shows it.
-    m_screen.Calc(_screenSize, "I", "D", _selectedType);
+    m_screen.Calc(_screenSize, "I", ::projector::readout::sizeDirection::diagonal, _selectedType);
 }
 
 // --- catalogue operations ---
@@ -131,7 +131,7 @@ void Main::goToInputBasicData() {
     setSelectedScreenAspectIndex(0);
     setSelectedImageAspectIndex(0);
     setScreenSize(200);
-    setSelectedDirection("D");
+    setSelectedDirection(::projector::readout::sizeDirection::diagonal);
     setSelectedScreenSizeUnit("I");
 
     // The read completes later on this thread, so the series screen stays up until it has.
@@ -374,8 +374,8 @@ void Main::enterProcess(std::string_view process) {
         if (process == processName::FixedVertical &&
             sim::variant::measuresShiftFromImageCentre(_projectorValiationFlag) &&
             !_selectedModelLensList.empty()) {
-            m_fixedPosition =
-                m_projector.getVerticalLensShift(_selectedModelLensList.front().id(), _fixedUnit, "MAX");
+            m_fixedPosition = m_projector.getVerticalLensShift(
+                _selectedModelLensList.front().id(), _fixedUnit, ::projector::readout::rangeEnd::max);
         }
         rebuildModel();
     } else if (process == processName::SimulatinoResult) {
