@@ -84,8 +84,8 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
         const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
         table.rows.push_back(
             {qs(lens.text("model")), qs(row.distance), qs(row.verticalShift), qs(row.horizontalShift)});
-        // Shaded as the screen shades it: a lens that cannot serve the screen reads "NA" throughout.
-        table.unusable.push_back(row.distance == readout::LensReadout::notApplicable);
+        // Shaded as the screen shades it: a lens that cannot serve the screen.
+        table.unusable.push_back(!row.serves);
     }
     nameUnit(table, main.selectedUnit());
     return table;

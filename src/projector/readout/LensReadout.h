@@ -216,6 +216,8 @@ class LensReadout {
     PositionReach reach(int id, FixedAxis axis, double position) const;
     bool reachesPosition(int id, FixedAxis axis, double position) const;
     PositionRowTexts positionRow(int id, FixedAxis axis, double position) const;
+    // The envelope on a panel; what stays reachable on the other axis is read from the model as last
+    // built, so `position` is the one it was built with (Main::fixedPosition).
     ShiftEnvelopeFigures envelope(int id, FixedAxis axis, double position) const;
     // How far a fixed position inside [low, high] is from the nearer end, rounded to the unit's
     // places; not-a-number outside.
