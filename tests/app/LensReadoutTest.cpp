@@ -410,6 +410,19 @@ TEST(LensReadout, ResultEnvelope) {
     }
 }
 
+// A panel's input starts with the position's text; a 0 reads "0.00" on the model whose lens sits at a
+// distance from the image edge (R-Spider, variant "1").
+TEST(LensReadout, PositionInputText) {
+    Main spider(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(spider, resultModel("Ceiling", 3)));
+    EXPECT_EQ(spider.positionReadout().positionInputText(0), "0.00");
+    EXPECT_EQ(spider.positionReadout().positionInputText(0.5), "0.5");
+    Main plain(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(plain, resultModel("Ceiling", 0)));
+    EXPECT_EQ(plain.positionReadout().positionInputText(0), "0");
+    EXPECT_EQ(plain.positionReadout().positionInputText(-1.25), "-1.25");
+}
+
 TEST(LensReadout, DimensionTextsAndAdapter) {
     Main main(root("scenarios/result_fixture"));
     ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));

@@ -177,6 +177,10 @@ PositionRowTexts LensReadout::positionRow(int id, FixedAxis axis, double positio
     return row;
 }
 
+std::string LensReadout::positionInputText(double position) const {
+    return variant().hasLensOffsetFromEdge() && position == 0 ? "0.00" : num(position);
+}
+
 ShiftEnvelopeFigures LensReadout::envelopeShape(int id) const {
     const sim::CProjector& p = m_projector;
     const std::string& unit = m_choices.unit;

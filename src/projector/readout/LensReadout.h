@@ -44,6 +44,7 @@ namespace projector::readout {
 //     reachesPosition(id, axis, position)   whether the lens can be used at that position
 //     positionRow(id, axis, position)       the distance, fixed-range and available texts
 //     envelope(id, axis, position)          the shift envelope of a lens at that position
+//     positionInputText(position)           what the input starts with
 //   Result screen
 //     resultEnvelope(id)        the shift envelope of the chosen lens, where it has one
 //     resultPositions(id)       the distance and the lens positions the result texts are made from
@@ -216,6 +217,9 @@ class LensReadout {
     PositionReach reach(int id, FixedAxis axis, double position) const;
     bool reachesPosition(int id, FixedAxis axis, double position) const;
     PositionRowTexts positionRow(int id, FixedAxis axis, double position) const;
+    // The starting text of a panel's input: the position's number text, or "0.00" for a starting 0
+    // on the models whose lens sits at a distance from the image edge.
+    std::string positionInputText(double position) const;
     // The envelope on a panel; what stays reachable on the other axis is read from the model as last
     // built, so `position` is the one it was built with (Main::fixedPosition).
     ShiftEnvelopeFigures envelope(int id, FixedAxis axis, double position) const;

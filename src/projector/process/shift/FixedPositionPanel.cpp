@@ -26,10 +26,8 @@ FixedPositionPanel::FixedPositionPanel(Main& main, readout::FixedAxis axis, QWid
     // Main has taken the starting position and rebuilt the model with it on entering the panel.
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(372, 70, 170, 40);
-    const double start = main.fixedPosition();
-    m_input->showValueText(main.positionReadout().variant().hasLensOffsetFromEdge() && start == 0
-                               ? QStringLiteral("0.00")
-                               : QString::fromStdString(readout::LensReadout::numberText(start)));
+    m_input->showValueText(
+        QString::fromStdString(main.positionReadout().positionInputText(main.fixedPosition())));
 
     m_noLensAvailableText = ui::makeNotice(QStringLiteral("noLensAvailableText"),
                                            QStringLiteral("No lens can reach this position."), this);
