@@ -50,7 +50,7 @@ void Main::setFixedDirection(const std::string& v) {
         return;
     }
     const int firstLensId = _selectedModelLensList.front().id();
-    _fixedDistance = v == processName::FixedVertical
+    _fixedDistance = fixedAxisOf(v) == ::projector::readout::FixedAxis::Vertical
                          ? m_projector.getInitialVerticalPosition(firstLensId, _fixedUnit)
                          : m_projector.getInitialHorizontalPosition(firstLensId, _fixedUnit);
 }
@@ -393,15 +393,14 @@ void Main::rebuildModel() {
         m_projector.Build();
         return;
     }
-    const bool vertical = _currentProcess == processName::FixedVertical;
-    if (vertical) {
+    const ::projector::readout::FixedAxis axis = *fixedAxisOf(_currentProcess);
+    if (axis == ::projector::readout::FixedAxis::Vertical) {
         m_projector.SetDistanceFromCeiling(m_fixedPosition, _fixedUnit);
     } else {
         m_projector.SetCenterPosition(m_fixedPosition, _fixedUnit);
     }
     m_projector.Build();
     const ::projector::readout::LensReadout readout = positionReadout();
-    const ::projector::readout::FixedAxis axis = *fixedAxisOf(_currentProcess);
     catalogue::EntryList available;
     for (const catalogue::Entry& lens : _selectedModelLensList) {
         if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {
