@@ -437,6 +437,56 @@ TEST(LensReadout, DimensionTextsAndAdapter) {
     EXPECT_EQ(readout.lensAdapterText(12), " - ");
 }
 
+// tests/data/app/readout: a ceiling model of the standard variant without lens shift of its own but
+// with the shift range simulation on, a combination the shipped catalogue lacks. Its lens with shift
+// shows its shift as shares of the screen, not the simulation's figures. By hand, for the 120-inch
+// 16:9 screen: 58.83 x 104.59 inch, 1.49 x 2.66 m once rounded; 60 % up is 0.894 m and 20 % down
+// 0.298 m, rounded up to 0.9 and -0.3; 25 % sideways is 0.665 m, rounded up to 0.67.
+TEST(LensReadout, ShiftSimulationOnAModelWithoutLensShift) {
+    const ModelSetup setup{"app/readout", "Ceiling", "ZRN-20 Series", 0};
+    for (const std::string direction : {"Fixed Vertical", "Fixed Horizontal"}) {
+        SCOPED_TRACE(direction);
+        Main main(root(setup.root));
+        ASSERT_TRUE(setUpModel(main, setup));
+        main.setFixedDirection(direction);
+        const readout::LensReadout readout = main.readout();
+        const readout::DistanceRowTexts row = readout.distanceRow(51);
+        EXPECT_EQ(row.verticalShift, "-0.3 to 0.9");
+        EXPECT_EQ(row.horizontalShift, "-0.67 to 0.67");
+        const readout::ResultPositions at = readout.resultPositions(51);
+        EXPECT_FALSE(at.vertical.has_value());
+        EXPECT_FALSE(at.horizontal.has_value());
+        const readout::ResultTexts t = readout.resultTexts(51);
+        EXPECT_EQ(t.ceilingToTopText, "0.5  m");
+        EXPECT_EQ(t.ceilingToCenterOfImageText, "1.24  m");
+        EXPECT_EQ(t.ceilingToCenterOfLensText, "");
+        EXPECT_EQ(t.projectionDistanceText, "3.57 to 5.38  m");
+        EXPECT_EQ(t.CenterToCenterText, "");
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const readout::ResultListRecord& r : readout.calculationRows(51)) {
+            rows.emplace_back(r.label, std::get<std::string>(r.data));
+        }
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"Projection distance", "3.57 to 5.38 m"},
+            {"Vertical lens shift", "-0.3 to 0.9 m"},
+            {"Horizontal lens shift", "-0.67 to 0.67 m"},
+            {"The nearest mount hole to lens - Center of the projected image", "3.63 to 5.4399 m"}};
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+// A dimension text shows only where both of its label positions are neither 0 nor 999: lens 51 has
+// one coordinate 0 or 999 and the other not for each of dimensions 1, 2, 3 and 6, lens 52 none.
+TEST(LensReadout, ADimensionWithOnePositionZeroOrNineHundredNinetyNineIsNotShown) {
+    Main main(root("app/readout"));
+    ASSERT_TRUE(setUpModel(main, {"app/readout", "Ceiling", "ZRN-20 Series", 0}));
+    const readout::LensReadout readout = main.readout();
+    EXPECT_EQ(readout.resultTexts(51).pi, (std::array<std::string, 6>{"", "", "", "12 mm", "TYPE2", ""}));
+    EXPECT_EQ(readout.resultTexts(52).pi,
+              (std::array<std::string, 6>{"52 mm\n(2.05 inch)", "60 mm\n(2.36 inch)", "25 mm(0.98 inch)",
+                                          "12 mm", "TYPE2", "70 mm\n(2.76 inch)"}));
+}
+
 TEST(LensReadout, ResultListRows) {
     struct Case {
         const char* name;
