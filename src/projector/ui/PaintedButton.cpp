@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <typeinfo>
 
+#include "projector/ui/ChoiceFocus.h"
+
 namespace projector::ui {
 
 namespace {
@@ -43,6 +45,10 @@ void PaintedButton::setLook(const QString& state, theme::ColorTransform transfor
 }
 
 void PaintedButton::setClickable(bool clickable) {
+    // A choice made by the keyboard keeps the keyboard on the chosen button.
+    if (!clickable && isChoice() && isChosen() && isEnabled()) {
+        ChoiceFocus::keepOn(*this);
+    }
     setEnabled(clickable);
     updateCursor();
 }
@@ -102,6 +108,12 @@ void PaintedButton::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isActivationKey(*event)) {
         event->accept();
         click();
+        return;
+    }
+    // In a group of choices the arrows move the choice, as in a group of radio buttons.
+    if (isChoice() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        ChoiceFocus::moveChoice(*this, key)) {
+        event->accept();
         return;
     }
     QAbstractButton::keyPressEvent(event);
