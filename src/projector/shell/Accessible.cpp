@@ -9,8 +9,8 @@
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/shell/AccessibleTables.h"
 #include "projector/ui/PaintedButton.h"
-#include "projector/ui/ScrollingRowList.h"
 
 namespace projector::shell {
 
@@ -153,34 +153,6 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     component::Slider* slider() const { return static_cast<component::Slider*>(widget()); }
 };
 
-class TableAccessible : public QAccessibleWidget {
-  public:
-    explicit TableAccessible(ui::ScrollingRowList* table) : QAccessibleWidget(table, QAccessible::Table) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return nameOr(widget(), QStringLiteral("Lenses"));
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// A lens table row: its cells are its children; its state ("usable", "available" or "NA") is its
-// value, so the reader hears whether the lens can be used.
-class TableRowAccessible : public QAccessibleWidget {
-  public:
-    explicit TableRowAccessible(QWidget* row) : QAccessibleWidget(row, QAccessible::Row) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const auto* lens = widget()->findChild<QLabel*>(QStringLiteral("lens"));
-            return nameOr(widget(), lens != nullptr ? lens->text() : QString());
-        }
-        if (t == QAccessible::Value) {
-            return widget()->property("state").toString();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* button = qobject_cast<ui::PaintedButton*>(object)) {
         return new ButtonAccessible(button);
@@ -194,15 +166,7 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* slider = qobject_cast<component::Slider*>(object)) {
         return new SliderAccessible(slider);
     }
-    if (auto* table = qobject_cast<ui::ScrollingRowList*>(object)) {
-        return new TableAccessible(table);
-    }
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && qobject_cast<ui::ScrollingRowList*>(widget->parentWidget()) != nullptr &&
-        widget->property("state").isValid()) {
-        return new TableRowAccessible(widget);
-    }
-    return nullptr;
+    return tableAccessible(object);
 }
 
 }  // namespace

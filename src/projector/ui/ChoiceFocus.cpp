@@ -121,8 +121,9 @@ class Holder : public QObject {
 };
 
 Holder* holderOf(const QWidget* group) {
-    return group != nullptr ? static_cast<Holder*>(group->findChild<QObject*>(holderName, Qt::FindDirectChildrenOnly))
-                            : nullptr;
+    return group != nullptr
+               ? static_cast<Holder*>(group->findChild<QObject*>(holderName, Qt::FindDirectChildrenOnly))
+               : nullptr;
 }
 
 }  // namespace
