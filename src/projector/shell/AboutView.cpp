@@ -107,7 +107,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
 
     auto* notices = createTextArea(this);
     notices->setObjectName(QStringLiteral("notices"));
-    notices->setAccessibleName(QStringLiteral("Third-party notices"));
+    nameTextArea(notices, QStringLiteral("Third-party notices"));
     notices->setGeometry(factsPanel.right() + 1 + gap, top,
                          ui::theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
     setTextAreaHtml(notices, readNotices(QDir(dataRoot).filePath(QStringLiteral("text/notices.html"))));

@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <cmath>
 
+#include "Main.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
+#include "projector/process/basic/ScreenSizeSet.h"
+#include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/shell/AccessibleTables.h"
 #include "projector/ui/PaintedButton.h"
+#include "projector/ui/ShiftEnvelope.h"
+#include "projector/ui/StateCaption.h"
 
 namespace projector::shell {
 
@@ -153,6 +158,82 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     component::Slider* slider() const { return static_cast<component::Slider*>(widget()); }
 };
 
+// A caption with named states (the distance and position captions, the vertical shift heading):
+// its lines as one text.
+class CaptionAccessible : public QAccessibleWidget {
+  public:
+    explicit CaptionAccessible(ui::StateCaption* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<ui::StateCaption*>(widget())->text().replace(QLatin1Char('\n'),
+                                                                            QLatin1String(", "));
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// The shift envelope's two texts beside its picture, the lens and how far the position lies from
+// the nearest shift limit, in the order they are seen. Without a lens it shows no text.
+class ShiftEnvelopeAccessible : public QAccessibleWidget {
+  public:
+    explicit ShiftEnvelopeAccessible(ui::ShiftEnvelope* envelope)
+        : QAccessibleWidget(envelope, QAccessible::StaticText) {}
+    QAccessible::Role role() const override {
+        return lens().isEmpty() ? QAccessible::Client : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString line = static_cast<ui::ShiftEnvelope*>(widget())->text();
+            return lens().isEmpty() || line.isEmpty() ? lens() : lens() + QStringLiteral(": ") + line;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+  private:
+    QString lens() const {
+        return QString::fromStdString(static_cast<ui::ShiftEnvelope*>(widget())->figures().lens);
+    }
+};
+
+// The large screen size read-out of the first basic data screen: named for what it is, its value
+// the size in the unit chosen beside it.
+class ScreenSizeReadoutAccessible : public QAccessibleWidget {
+  public:
+    explicit ScreenSizeReadoutAccessible(QLabel* readout)
+        : QAccessibleWidget(readout, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QStringLiteral("Screen size");
+        }
+        if (t == QAccessible::Value) {
+            const QString size = static_cast<QLabel*>(widget())->text();
+            const auto* unit = widget()->parentWidget() != nullptr
+                                   ? widget()->parentWidget()->findChild<process::ScreenSizeUnit*>()
+                                   : nullptr;
+            return unit != nullptr
+                       ? size + QString::fromStdString(Main::unitTextOf(unit->selectedScreenSizeUnit()))
+                       : size;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* button = qobject_cast<ui::PaintedButton*>(object)) {
         return new ButtonAccessible(button);
@@ -165,6 +246,16 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     }
     if (auto* slider = qobject_cast<component::Slider*>(object)) {
         return new SliderAccessible(slider);
+    }
+    if (auto* caption = qobject_cast<ui::StateCaption*>(object)) {
+        return new CaptionAccessible(caption);
+    }
+    if (auto* envelope = qobject_cast<ui::ShiftEnvelope*>(object)) {
+        return new ShiftEnvelopeAccessible(envelope);
+    }
+    if (auto* readout = qobject_cast<process::ScreenSizeText*>(object);
+        readout != nullptr && readout->objectName() == QLatin1String("screenSizeText")) {
+        return new ScreenSizeReadoutAccessible(readout);
     }
     return tableAccessible(object);
 }

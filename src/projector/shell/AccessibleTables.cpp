@@ -59,7 +59,7 @@ class VirtualAccessible : public QAccessibleInterface, public QAccessibleTableCe
     QAccessibleInterface* child(int index) const override {
         const auto all = children();
         return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                  : nullptr;
     }
     int childCount() const override { return static_cast<int>(children().size()); }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -166,7 +166,8 @@ std::vector<QLabel*> textCellsOf(const QWidget* row) {
     for (QLabel* label : row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         cells.push_back(label);
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
     return cells;
 }
 
@@ -189,8 +190,9 @@ QStringList lensHeadings(const ui::ScrollingRowList* table) {
         title = title.simplified();
     }
     const auto* unit = screen != nullptr ? screen->findChild<const ui::Unit*>() : nullptr;
-    const QString unitText =
-        unit != nullptr ? QString::fromStdString(Main::unitTextOf(unit->selectedUnit())).trimmed() : QString();
+    const QString unitText = unit != nullptr
+                                 ? QString::fromStdString(Main::unitTextOf(unit->selectedUnit())).trimmed()
+                                 : QString();
     if (!unitText.isEmpty()) {
         // After the picture and the lens, every column is a length.
         const qsizetype firstLength = qobject_cast<const process::ProjectionDistance*>(screen) ? 2 : 1;
@@ -222,7 +224,7 @@ class LensRowAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override {
         const auto all = cells();
         return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                  : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto all = cells();
@@ -254,7 +256,8 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
   public:
     static constexpr int headingHeight = 30;
 
-    explicit LensTableAccessible(ui::ScrollingRowList* table) : QAccessibleWidget(table, QAccessible::Table) {}
+    explicit LensTableAccessible(ui::ScrollingRowList* table)
+        : QAccessibleWidget(table, QAccessible::Table) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) {
@@ -264,7 +267,8 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return widget()->accessibleName().isEmpty() ? QStringLiteral("Lenses") : widget()->accessibleName();
+            return widget()->accessibleName().isEmpty() ? QStringLiteral("Lenses")
+                                                        : widget()->accessibleName();
         }
         return QAccessibleWidget::text(t);
     }
@@ -293,8 +297,9 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
             return nullptr;
         }
         const auto cells = r->cells();
-        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)]
-                                                                       : nullptr;
+        return column >= 0 && column < static_cast<int>(cells.size())
+                   ? cells[static_cast<std::size_t>(column)]
+                   : nullptr;
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -358,8 +363,9 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
         }
         const auto labels = textCellsOf(first);
         const int index = column - (hasPicture(first) ? 1 : 0);
-        return index >= 0 && index < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(index)]->x()
-                                                                     : 0;
+        return index >= 0 && index < static_cast<int>(labels.size())
+                   ? labels[static_cast<std::size_t>(index)]->x()
+                   : 0;
     }
 
     mutable std::vector<VirtualAccessible*> m_headings;
@@ -377,7 +383,8 @@ VirtualAccessible::Cell lensCell(QWidget* row, std::function<const QAccessibleIn
     cell.columnHeaders = [row, self] {
         LensTableAccessible* table = lensTableAccessibleOf(row);
         const int column = table != nullptr ? table->columnOf(self()) : -1;
-        return column >= 0 ? QList<QAccessibleInterface*>{table->heading(column)} : QList<QAccessibleInterface*>{};
+        return column >= 0 ? QList<QAccessibleInterface*>{table->heading(column)}
+                           : QList<QAccessibleInterface*>{};
     };
     cell.rowHeaders = [row, self] {
         QAccessibleInterface* lens = of(row->findChild<QLabel*>(QStringLiteral("lens")));
@@ -401,7 +408,8 @@ QAccessibleInterface* LensRowAccessible::picture() const {
                 if (image->fixedMark()->isVisible()) {
                     return QStringLiteral("Fixed distance");
                 }
-                return image->zoomRange()->isVisible() ? QStringLiteral("Zoom range") : QStringLiteral("No distance");
+                return image->zoomRange()->isVisible() ? QStringLiteral("Zoom range")
+                                                       : QStringLiteral("No distance");
             },
             [row] {
                 const auto labels = textCellsOf(row);
@@ -510,7 +518,8 @@ struct SizeCell {
     const char* name;
     const char* word;
 };
-constexpr SizeCell sizeCells[] = {{"diagonalSize", "Diagonal"}, {"widthSize", "Width"}, {"heightSize", "Height"}};
+constexpr SizeCell sizeCells[] = {
+    {"diagonalSize", "Diagonal"}, {"widthSize", "Width"}, {"heightSize", "Height"}};
 
 class ResultListAccessible : public QAccessibleWidget {
   public:
@@ -577,8 +586,9 @@ class SectionAccessible : public VirtualAccessible, public QAccessibleTableInter
               QAccessible::Table, list,
               [list, index] {
                   const auto sections = sectionsOf(list);
-                  return index < static_cast<int>(sections.size()) ? sections[static_cast<std::size_t>(index)].title->label()
-                                                                    : QString();
+                  return index < static_cast<int>(sections.size())
+                             ? sections[static_cast<std::size_t>(index)].title->label()
+                             : QString();
               },
               [list, index] {
                   const auto sections = sectionsOf(list);
@@ -613,8 +623,9 @@ class SectionAccessible : public VirtualAccessible, public QAccessibleTableInter
 
     QAccessibleInterface* caption() const override {
         const auto sections = sectionsOf(m_list);
-        return m_index < static_cast<int>(sections.size()) ? of(sections[static_cast<std::size_t>(m_index)].title)
-                                                          : nullptr;
+        return m_index < static_cast<int>(sections.size())
+                   ? of(sections[static_cast<std::size_t>(m_index)].title)
+                   : nullptr;
     }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
@@ -655,7 +666,7 @@ class SectionAccessible : public VirtualAccessible, public QAccessibleTableInter
     std::vector<QWidget*> rowWidgets() const {
         const auto sections = sectionsOf(m_list);
         return m_index < static_cast<int>(sections.size()) ? sections[static_cast<std::size_t>(m_index)].rows
-                                                          : std::vector<QWidget*>{};
+                                                           : std::vector<QWidget*>{};
     }
 
     QPointer<process::SimulationResultListTable> m_list;
@@ -693,7 +704,7 @@ class ResultRowAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override {
         const auto all = cells();
         return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                  : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto all = cells();
@@ -708,8 +719,8 @@ class ResultRowAccessible : public QAccessibleWidget {
             addCell(QStringLiteral("labelText"), QString(), 0, 1);
             if (sizes) {
                 for (int i = 0; i < 3; ++i) {
-                    addCell(QString::fromLatin1(sizeCells[i].name), QString::fromLatin1(sizeCells[i].word), i + 1,
-                            1);
+                    addCell(QString::fromLatin1(sizeCells[i].name), QString::fromLatin1(sizeCells[i].word),
+                            i + 1, 1);
                 }
             } else {
                 addCell(QStringLiteral("itemValue"), QString(), 1, 0);
