@@ -107,7 +107,15 @@ class VirtualAccessible : public QAccessibleInterface, public QAccessibleTableCe
     }
     int columnIndex() const override { return m_cell.column; }
     int rowIndex() const override { return m_cell.row; }
-    int columnExtent() const override { return m_cell.columnExtent; }
+    // An extent of 0 spans the columns that follow.
+    int columnExtent() const override {
+        if (m_cell.columnExtent > 0) {
+            return m_cell.columnExtent;
+        }
+        QAccessibleInterface* t = table();
+        QAccessibleTableInterface* grid = t != nullptr ? t->tableInterface() : nullptr;
+        return grid != nullptr ? std::max(1, grid->columnCount() - m_cell.column) : 1;
+    }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return m_cell.table ? m_cell.table() : nullptr; }
 
@@ -232,23 +240,27 @@ class LensRowAccessible : public QAccessibleWidget {
         return at == all.end() ? -1 : static_cast<int>(at - all.begin());
     }
 
-    // The cells in the order they are seen: the picture (on a distance row), then the text cells.
+    // The cells in the order they are seen: the picture (on a distance row), then the text cells,
+    // each read as the text it shows.
     std::vector<QAccessibleInterface*> cells() const {
-        std::vector<QAccessibleInterface*> all;
-        if (hasPicture(widget())) {
-            all.push_back(picture());
+        if (m_cells.empty()) {
+            if (hasPicture(widget())) {
+                m_cells.push_back(picture());
+            }
+            for (QLabel* label : textCellsOf(widget())) {
+                m_cells.push_back(textCell(label, static_cast<int>(m_cells.size())));
+            }
         }
-        for (QLabel* label : textCellsOf(widget())) {
-            all.push_back(of(label));
-        }
-        return all;
+        return {m_cells.begin(), m_cells.end()};
     }
     int rowIndex() const { return widget()->objectName().toInt(); }
 
   private:
     QAccessibleInterface* picture() const;
+    QAccessibleInterface* textCell(QLabel* label, int column) const;
 
     mutable VirtualAccessible* m_picture = nullptr;
+    mutable std::vector<QAccessibleInterface*> m_cells;
     mutable Owned m_owned;
 };
 
@@ -342,15 +354,6 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
         }
         return m_headings[static_cast<std::size_t>(column)];
     }
-    int columnOf(const QAccessibleInterface* cell) const {
-        const auto* row = cell != nullptr ? dynamic_cast<LensRowAccessible*>(cell->parent()) : nullptr;
-        if (row == nullptr) {
-            return -1;
-        }
-        const auto cells = row->cells();
-        const auto at = std::find(cells.begin(), cells.end(), cell);
-        return at == cells.end() ? -1 : static_cast<int>(at - cells.begin());
-    }
 
   private:
     ui::ScrollingRowList* table() const { return static_cast<ui::ScrollingRowList*>(widget()); }
@@ -376,20 +379,30 @@ LensTableAccessible* lensTableAccessibleOf(const QWidget* row) {
     return dynamic_cast<LensTableAccessible*>(of(lensTableOf(row)));
 }
 
-VirtualAccessible::Cell lensCell(QWidget* row, std::function<const QAccessibleInterface*()> self) {
+VirtualAccessible::Cell lensCell(QWidget* row, int column,
+                                 std::function<const QAccessibleInterface*()> self) {
     VirtualAccessible::Cell cell;
     cell.row = row->objectName().toInt();
+    cell.column = column;
     cell.table = [row] { return static_cast<QAccessibleInterface*>(lensTableAccessibleOf(row)); };
-    cell.columnHeaders = [row, self] {
+    cell.columnHeaders = [row, column] {
         LensTableAccessible* table = lensTableAccessibleOf(row);
-        const int column = table != nullptr ? table->columnOf(self()) : -1;
-        return column >= 0 ? QList<QAccessibleInterface*>{table->heading(column)}
-                           : QList<QAccessibleInterface*>{};
+        return column >= 0 && table != nullptr ? QList<QAccessibleInterface*>{table->heading(column)}
+                                               : QList<QAccessibleInterface*>{};
     };
     cell.rowHeaders = [row, self] {
-        QAccessibleInterface* lens = of(row->findChild<QLabel*>(QStringLiteral("lens")));
-        return lens != nullptr && lens != self() ? QList<QAccessibleInterface*>{lens}
-                                                 : QList<QAccessibleInterface*>{};
+        // The lens cell heads its row.
+        auto* r = dynamic_cast<LensRowAccessible*>(of(row));
+        const QLabel* lens = row->findChild<QLabel*>(QStringLiteral("lens"));
+        if (r == nullptr || lens == nullptr) {
+            return QList<QAccessibleInterface*>{};
+        }
+        const auto labels = textCellsOf(row);
+        const auto at = std::find(labels.begin(), labels.end(), lens);
+        const int column = static_cast<int>(at - labels.begin()) + (hasPicture(row) ? 1 : 0);
+        QAccessibleInterface* header = at != labels.end() ? r->child(column) : nullptr;
+        return header != nullptr && header != self() ? QList<QAccessibleInterface*>{header}
+                                                     : QList<QAccessibleInterface*>{};
     };
     return cell;
 }
@@ -417,7 +430,7 @@ QAccessibleInterface* LensRowAccessible::picture() const {
             },
             [row] { return of(row); }));
         VirtualAccessible* self = m_picture;
-        m_picture->setCell(lensCell(row, [self] { return self; }));
+        m_picture->setCell(lensCell(row, 0, [self] { return self; }));
         m_picture->setDescription([row] {
             LensTableAccessible* table = lensTableAccessibleOf(row);
             return table != nullptr ? table->headingText(0) : QString();
@@ -426,54 +439,20 @@ QAccessibleInterface* LensRowAccessible::picture() const {
     return m_picture;
 }
 
-// A text cell of a lens row: read as the text it shows, with its column's heading as description.
-class LensCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
-  public:
-    explicit LensCellAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText),
-          m_cell(lensCell(label->parentWidget(), [this] { return this; })) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TableCellInterface) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return label()->text();
-        }
-        if (t == QAccessible::Description) {
-            LensTableAccessible* table = lensTableAccessibleOf(widget()->parentWidget());
-            return table != nullptr ? table->headingText(columnIndex()) : QString();
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-    QAccessibleInterface* parent() const override { return of(widget()->parentWidget()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return m_cell.columnHeaders(); }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return m_cell.rowHeaders(); }
-    int columnIndex() const override {
-        LensTableAccessible* table = lensTableAccessibleOf(widget()->parentWidget());
-        return table != nullptr ? table->columnOf(this) : -1;
-    }
-    int rowIndex() const override { return widget()->parentWidget()->objectName().toInt(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return m_cell.table(); }
-
-  private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
-    VirtualAccessible::Cell m_cell;
-};
+QAccessibleInterface* LensRowAccessible::textCell(QLabel* label, int column) const {
+    QWidget* row = widget();
+    QPointer<QLabel> cellLabel(label);
+    VirtualAccessible* cell = m_owned.add(new VirtualAccessible(
+        QAccessible::StaticText, row, [cellLabel] { return cellLabel ? cellLabel->text() : QString(); },
+        [cellLabel] { return cellLabel ? cellLabel->geometry() : QRect(); }, [row] { return of(row); }));
+    cell->setCell(lensCell(row, column, [cell] { return cell; }));
+    // The column's heading, which names the unit, is told with the cell.
+    cell->setDescription([row, column] {
+        LensTableAccessible* table = lensTableAccessibleOf(row);
+        return table != nullptr ? table->headingText(column) : QString();
+    });
+    return cell;
+}
 
 // ---- The result list -------------------------------------------------------------------------
 
@@ -779,9 +758,6 @@ QAccessibleInterface* tableAccessible(QObject* object) {
     }
     if (isLensRow(widget)) {
         return new LensRowAccessible(widget);
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && isLensRow(label->parentWidget())) {
-        return new LensCellAccessible(label);
     }
     if (isResultRow(widget)) {
         return new ResultRowAccessible(widget);
