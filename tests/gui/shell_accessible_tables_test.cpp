@@ -63,9 +63,9 @@ TEST_F(AccessibleTables, TheDistanceTableHasItsColumnsHeadingsAndLensesAsSeen) {
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->rowCount(), 3);
-    EXPECT_EQ(headingsOf(grid), (texts({"Distance from screen", "Lens", "Projection distance (m)",
-                                             "Vertical lens shift, lens centre position (m)",
-                                             "Horizontal lens shift (m)"})));
+    EXPECT_EQ(headingsOf(grid),
+              (texts({"Distance from screen", "Lens", "Projection distance (m)",
+                      "Vertical lens shift, lens centre position (m)", "Horizontal lens shift (m)"})));
     // The headings come first among the table's children, then the rows.
     EXPECT_EQ(table->childCount(), 5 + 3);
     EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
@@ -88,7 +88,8 @@ TEST_F(AccessibleTables, TheDistanceTableHasItsColumnsHeadingsAndLensesAsSeen) {
     EXPECT_EQ(cell->columnIndex(), 2);
     EXPECT_EQ(cell->table(), table);
     ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Projection distance (m)"));
+    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name),
+              QStringLiteral("Projection distance (m)"));
     EXPECT_EQ(distance->text(QAccessible::Description), QStringLiteral("Projection distance (m)"));
     ASSERT_EQ(cell->rowHeaderCells().size(), 1);
     EXPECT_EQ(cell->rowHeaderCells().front(), grid->cellAt(0, 1));
@@ -112,7 +113,7 @@ TEST_F(AccessibleTables, TheFixedPositionTableNamesItsColumnsInThePanelsUnit) {
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(headingsOf(grid), (texts({"Lens", "Projection distance (m)", "Vertical position range (m)",
-                                             "Available horizontal shift (m)"})));
+                                        "Available horizontal shift (m)"})));
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Z-Zoom"));
     QAccessibleInterface* available = grid->cellAt(0, 3);

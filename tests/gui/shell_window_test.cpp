@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -313,6 +314,8 @@ struct AboutData {
 TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
     const AboutData data;
     ShellFixture f(data.root.path());
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     click(f.part(QStringLiteral("agreeButton")));
     click(f.part(QStringLiteral("aboutButton")));
     EXPECT_EQ(f.window.currentViewName(), u"about"_s);
@@ -326,6 +329,9 @@ TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
     EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"2025-03-07"_s);
     EXPECT_EQ(f.part<QLineEdit>(QStringLiteral("dataFolder"))->text(),
               QDir::toNativeSeparators(QDir(data.root.path()).absolutePath()));
+    // The view opens on its data folder, as it reads: nothing selected.
+    EXPECT_TRUE(f.part<QLineEdit>(QStringLiteral("dataFolder"))->hasFocus());
+    EXPECT_FALSE(f.part<QLineEdit>(QStringLiteral("dataFolder"))->hasSelectedText());
     EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
                     ->toPlainText()
                     .contains(QStringLiteral("Typeset with a font under its own licence.")));
@@ -356,6 +362,9 @@ TEST(ShellAbout, TheWindowCarriesTheIconInEverySize) {
         // The drawing covers its middle; one that failed to load would leave it transparent.
         EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200) << size;
     }
+    // A dialog of the planner carries the same icon, not the platform's stock one.
+    QDialog dialog(&f.window);
+    EXPECT_EQ(dialog.windowIcon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
 }
 
 TEST(ShellNavigation, ScreenAndItsOverlaysGoWhenTheProcessChanges) {
