@@ -50,7 +50,7 @@ void Main::setFixedDirection(const std::string& v) {
         return;
     }
     const int firstLensId = _selectedModelLensList.front().id();
-    _fixedDistance = v == processName::FixedVertical
+    _fixedDistance = fixedAxisOf(v) == ::projector::readout::FixedAxis::Vertical
                          ? m_projector.getInitialVerticalPosition(firstLensId, _fixedUnit)
                          : m_projector.getInitialHorizontalPosition(firstLensId, _fixedUnit);
 }
@@ -99,7 +99,7 @@ void Main::hideNext() {
     c.variant = _projectorValiationFlag;
     c.modelShift = _shiftFlag;
     c.shiftSimulation = _enableShiftSim;
-    c.fixedVertical = _fixedDirection == processName::FixedVertical;
+    c.fixedAxis = fixedAxisOf(_fixedDirection).value_or(::projector::readout::FixedAxis::Horizontal);
     c.whd = _whd;
     return ::projector::readout::LensReadout(m_projector, m_screen, std::move(c));
 }
@@ -118,7 +118,7 @@ void Main::initScreen() {
 void Main::screenSizeCalculate() {
     // The size is always a diagonal in whole inches; the read-out unit and direction only change
     // how the basic data screen shows it.
-    m_screen.Calc(_screenSize, "I", "D", _selectedType);
+    m_screen.Calc(_screenSize, "I", ::projector::readout::sizeDirection::diagonal, _selectedType);
 }
 
 // --- catalogue operations ---
@@ -158,7 +158,7 @@ void Main::goToInputBasicData() {
     setSelectedScreenAspectIndex(0);
     setSelectedImageAspectIndex(0);
     setScreenSize(200);
-    setSelectedDirection("D");
+    setSelectedDirection(::projector::readout::sizeDirection::diagonal);
     setSelectedScreenSizeUnit("I");
 
     // The read completes later on this thread, so the series screen stays up until it has.
@@ -355,8 +355,10 @@ void Main::chooseScreenAspect(int index) {
     const catalogue::Entry* aspect = catalogue::findById(_screenAspectXML, id);
     setScreenAspect(aspect != nullptr ? aspect->text("aspect") : std::string());  // also the fit code
     if (takesScreenAspectOnly()) {
-        m_screenSizeRange->min = m_projector.getLimitScreenSize(_screenAspect, "MIN");
-        m_screenSizeRange->max = m_projector.getLimitScreenSize(_screenAspect, "MAX");
+        m_screenSizeRange->min =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::min);
+        m_screenSizeRange->max =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::max);
     }
     holdScreenSize();
     setSelectedScreenAspectIndex(index);
@@ -416,9 +418,9 @@ void Main::chooseFixedDirection(const std::string& direction) {
     }
 }
 
-const sim::CScreen& Main::screenDimensions() {
+std::array<::projector::readout::DimensionRowTexts, 3> Main::screenDimensions() {
     screenSizeCalculate();
-    return m_screen;
+    return readout().screenDimensionRows();
 }
 
 // --- navigation ---
@@ -481,8 +483,8 @@ void Main::enterProcess(std::string_view process) {
         if (process == processName::FixedVertical &&
             sim::variant::measuresShiftFromImageCentre(_projectorValiationFlag) &&
             !_selectedModelLensList.empty()) {
-            m_fixedPosition =
-                m_projector.getVerticalLensShift(_selectedModelLensList.front().id(), _fixedUnit, "MAX");
+            m_fixedPosition = m_projector.getVerticalLensShift(
+                _selectedModelLensList.front().id(), _fixedUnit, ::projector::readout::rangeEnd::max);
         }
         rebuildModel();
     } else if (process == processName::SimulatinoResult) {
@@ -500,16 +502,14 @@ void Main::rebuildModel() {
         m_projector.Build();
         return;
     }
-    const bool vertical = _currentProcess == processName::FixedVertical;
-    if (vertical) {
+    const ::projector::readout::FixedAxis axis = *fixedAxisOf(_currentProcess);
+    if (axis == ::projector::readout::FixedAxis::Vertical) {
         m_projector.SetDistanceFromCeiling(m_fixedPosition, _fixedUnit);
     } else {
         m_projector.SetCenterPosition(m_fixedPosition, _fixedUnit);
     }
     m_projector.Build();
     const ::projector::readout::LensReadout readout = positionReadout();
-    const ::projector::readout::FixedAxis axis =
-        vertical ? ::projector::readout::FixedAxis::Vertical : ::projector::readout::FixedAxis::Horizontal;
     catalogue::EntryList available;
     for (const catalogue::Entry& lens : _selectedModelLensList) {
         if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -244,9 +245,9 @@ class Main : public QObject {
     bool offersFit(const std::string& code) const;
     // The fit chosen on "Input Basic Data 2": stored when offered.
     void chooseFit(const std::string& code);
-    // The screen's sizes for the dimension window: recomputed from the size and the fit first, as
-    // opening the window does.
-    const sim::CScreen& screenDimensions();
+    // The dimension window's diagonal, width and height texts: the sizes recomputed from the size and
+    // the fit first, as opening the window does.
+    std::array<::projector::readout::DimensionRowTexts, 3> screenDimensions();
     // The slider's limits for the model (and, on a short-throw cabinet, the screen aspect) picked on
     // this visit of "Input Basic Data 1", and the size as last held within them before the whole
     // inches were taken; empty while no model has been picked on this visit.
@@ -356,7 +357,7 @@ class Main : public QObject {
     int _selectedScreenAspectIndex = 0;
     int _selectedImageAspectIndex = 0;
     double _screenSize = 200;
-    std::string _selectedDirection = "D";
+    std::string _selectedDirection = ::projector::readout::sizeDirection::diagonal;
     std::string _selectedType = "1";
     std::string _selectedScreenSizeUnit = "I";
     double _distance = 1;
