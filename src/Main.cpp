@@ -297,6 +297,14 @@ bool Main::takesScreenAspectOnly() const {
     return sim::variant::isShortThrow(_projectorValiationFlag);
 }
 
+void Main::showImageInScreenAspect(bool takeAspectText) {
+    rebuildImageAspect(std::to_string(_screenID));
+    setSelectedImageAspectIndex(0);
+    if (takeAspectText) {
+        setImageAspect(_screenAspect);
+    }
+}
+
 void Main::holdScreenSize() {
     auto& range = *m_screenSizeRange;
     range.held = std::max(range.min, std::min(_screenSize, range.max));
@@ -337,8 +345,7 @@ void Main::pickModel(int index, bool firstOfVisit) {
     }
 
     if (takesScreenAspectOnly()) {
-        rebuildImageAspect(std::to_string(_screenID));
-        setSelectedImageAspectIndex(0);
+        showImageInScreenAspect(false);  // the aspect pick has taken the screen's aspect
     } else {
         setSelectedImageAspectIndex(std::max(
             0, catalogue::positionOfId(_imageAspectXML,
@@ -363,9 +370,7 @@ void Main::chooseScreenAspect(int index) {
     holdScreenSize();
     setSelectedScreenAspectIndex(index);
     if (takesScreenAspectOnly()) {
-        setSelectedImageAspectIndex(0);
-        setImageAspect(_screenAspect);
-        rebuildImageAspect(std::to_string(id));
+        showImageInScreenAspect(true);
     }
     initScreen();
     screenSizeCalculate();
@@ -380,8 +385,7 @@ void Main::chooseImageAspect(int index) {
     setImageAspect(aspect->text("aspect"));
     setSelectedImageAspectIndex(index);
     if (takesScreenAspectOnly()) {
-        setSelectedImageAspectIndex(0);
-        setImageAspect(_screenAspect);
+        showImageInScreenAspect(true);
     }
     // Every image aspect choice resets the fit.
     setSelectedType(_screenAspect == _imageAspect ? "1" : "2");

@@ -324,6 +324,9 @@ class Main : public QObject {
     void holdScreenSize();
     // A short-throw cabinet projects in the screen's own aspect only.
     bool takesScreenAspectOnly() const;
+    // Its image aspects are then the chosen screen aspect's entry alone, the first row chosen, and,
+    // with takeAspectText, the image aspect the screen's own.
+    void showImageInScreenAspect(bool takeAspectText);
     // Next on "Select How To Use": shown, and NextFlag set, once an installation is chosen.
     void decideNextForInstallation();
     // What entering a process does to the state before its screen is built: "Select How To Use"
