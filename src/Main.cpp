@@ -556,6 +556,14 @@ void Main::chooseLens(int id) {
     }
 }
 
+void Main::chooseAvailableLens(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _availableLensList.size()) {
+        return;
+    }
+    setSelectedLensIndex(index);
+    chooseLens(_availableLensList[static_cast<std::size_t>(index)].id());
+}
+
 void Main::start() {
     navigateTo(std::string(processName::SelectHowToUse));
 }

@@ -208,6 +208,10 @@ class Main : public QObject {
     // The lens chosen on the result screen: selectedLensID, and selectedLensName when the lens is in
     // the available lens list (otherwise the name stays).
     void chooseLens(int id);
+    // The lens at this row of the result screen's picker, a row of availableLensList: the row kept
+    // in selectedLensIndex, then the lens chosen as chooseLens does. A row outside the list does
+    // nothing.
+    void chooseAvailableLens(int index);
     // The entry of availableLensList with this id, or null.
     const catalogue::Entry* findAvailableLens(int id) const;
     // The position a fixed-position panel works with and the model holds: fixedDistance, except on
