@@ -74,7 +74,7 @@ def steps(output):
     keys added up."""
     times = {}
     for line in output.splitlines():
-        name, us, painting = line.split("\t")
+        name, us, painting = line.split("\t")[:3]
         whole, painted = times.get(name, (0.0, 0.0))
         times[name] = (whole + float(us), painted + float(painting))
     return times

@@ -17,9 +17,10 @@
 // the recorded fonts and places (a QLineEdit where the planner has an input), and each key goes to a
 // plain QLineEdit, after which the labels take the texts the planner showed after that key.
 //
-// Both print one line per timed step, `STEP<TAB>MICROSECONDS<TAB>PAINTING`, the second figure the
-// part of the step spent painting the window (its update requests), and end without tearing down,
-// so neither pays for its shutdown.
+// Both print one line per timed step, `STEP<TAB>MICROSECONDS<TAB>PAINTING<TAB>FROM<TAB>TO`: the
+// part of the step spent painting the window (its update requests), then the step's start and end on
+// the monotonic clock in nanoseconds, by which a profile of the run is cut into its steps
+// (scripts/profile-first-visit.py). They end without tearing down, so neither pays for its shutdown.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -107,11 +108,14 @@ void settleAndPaint(QWidget& window, const std::function<bool()>& busy) {
 }
 
 void printStep(const QString& step, const StepStart& start) {
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start.at).count();
-    std::printf("%s\t%.1f\t%.1f\n", step.toUtf8().constData(), us,
-                PaintClock::paintingUs() - start.paintedUs);
+    const auto end = Clock::now();
+    const double us = std::chrono::duration<double, std::micro>(end - start.at).count();
+    const auto ns = [](Clock::time_point at) {
+        return static_cast<long long>(std::chrono::nanoseconds(at.time_since_epoch()).count());
+    };
+    std::printf("%s\t%.1f\t%.1f\t%lld\t%lld\n", step.toUtf8().constData(), us,
+                PaintClock::paintingUs() - start.paintedUs, ns(start.at), ns(end));
 }
-
 // The keys typed in "Projection Distance" after its input is emptied: the timed ones give a value not
 // typed before ("2", "2.5", "2.57", "2.573"); the decimal point between them leaves the value as it
 // was and is not timed.
