@@ -164,7 +164,7 @@ QJsonArray shownTexts(QWidget& window) {
 
 struct PlannerWalk {
     projector::Main main;
-    projector::ui::MainWindow window{main};
+    projector::shell::MainWindow window{main};
     QJsonArray screens;
     QJsonArray keys;
 

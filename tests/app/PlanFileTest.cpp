@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 
 namespace projector {
 namespace {

@@ -1,4 +1,4 @@
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
