@@ -125,6 +125,7 @@ def measure_scale(args, scale, record):
 
     start_pairs = {name: [] for name in figures}
     memory_pairs = []
+    start_memory = []
     step_pairs = {}
     walk_memory = []
     for round_ in range(args.rounds):
@@ -140,6 +141,7 @@ def measure_scale(args, scale, record):
             start_pairs[name].append((sa.wall, sb.wall))
             if name == "cold start":
                 memory_pairs.append((a.rss_kib, sb.rss_kib))
+                start_memory.append(sa.rss_kib)
 
     summary = []
     label = f"scale {scale}"
@@ -159,8 +161,8 @@ def measure_scale(args, scale, record):
         summary.append(f"{name}, {label}: ratio {median_ratio(whole):.2f} (target {STEP_TARGET:g})")
     print(f"peak memory, {label}: {statistics.median(a for a, _ in memory_pairs) / 1024:.1f} MiB over the "
           f"whole walk against {statistics.median(b for _, b in memory_pairs) / 1024:.1f} MiB for a window "
-          f"with one label; the same texts in plain widgets over the walk: "
-          f"{statistics.median(b for _, b in walk_memory) / 1024:.1f} MiB")
+          f"with one label; the planner at its first frame: {statistics.median(start_memory) / 1024:.1f} MiB; "
+          f"the same texts in plain widgets over the walk: {statistics.median(b for _, b in walk_memory) / 1024:.1f} MiB")
     summary.append(f"peak memory, {label}: ratio {median_ratio(memory_pairs):.2f} (target {MEMORY_TARGET:g})")
     return summary
 

@@ -33,6 +33,7 @@ KINDS = [
     ("filling and outlines", re.compile(r"QRasterPaintEngine|QRasterizer|qt_memfill|QPainterPath|"
                                         r"QOutlineMapper|QT_FT_|qblendfunctions|comp_func|fetch|blend_")),
     ("the model", re.compile(r"projector::sim::|CProjector|CScreen|CLens")),
+    ("the planner's screens and parts", re.compile(r"projector::(process|shell|ui|component)::")),
     ("widgets, layouts and signals", re.compile(r"QWidget::|QWidgetPrivate|QLayout|QBoxLayout|QGridLayout|"
                                               r"QObject::|QMetaObject|QLabel|QAbstractButton")),
     ("the display", re.compile(r"xcb|QXcb|QOffscreen|libX")),
