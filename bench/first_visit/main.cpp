@@ -32,10 +32,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,33 +134,152 @@ constexpr Key distanceKeys[] = {
 
 // ---- the planner ------------------------------------------------------------------------------------
 
+// A text a part draws itself, without declaring it (the drawing's labels, the captions of a painted
+// card): where its line sits in the window, and its font.
+struct DrawnText {
+    QPointF baseline;
+    QString text;
+    QFont font;
+};
+
+// A paint engine that draws nothing and keeps every text drawn through it, placed by the painter's
+// transform; every other drawing is dropped.
+class TextCatcher : public QPaintEngine {
+  public:
+    TextCatcher() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform) {
+            m_transform = state.transform();
+        }
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        if (!item.text().trimmed().isEmpty()) {
+            texts.push_back({m_transform.map(at), item.text(), item.font()});
+        }
+    }
+
+    std::vector<DrawnText> texts;
+
+  private:
+    QTransform m_transform;
+};
+
+// A device of the window's size and pixel ratio, painted on by TextCatcher, so that a part's
+// kept pictures are those it uses on the screen and nothing new is drawn into them.
+class TextDevice : public QPaintDevice {
+  public:
+    explicit TextDevice(const QWidget& window) : m_size(window.size()), m_ratio(window.devicePixelRatio()) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    std::vector<DrawnText>& texts() { return m_engine.texts; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return m_size.width();
+            case PdmHeight:
+                return m_size.height();
+            case PdmWidthMM:
+                return m_size.width() * 254 / 960;
+            case PdmHeightMM:
+                return m_size.height() * 254 / 960;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return static_cast<int>(m_ratio);
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(m_ratio * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    QSize m_size;
+    qreal m_ratio;
+    mutable TextCatcher m_engine;
+};
+
+QJsonObject textEntry(const QRect& place, const QString& text, const QFont& font, bool edit, int align,
+                      bool wrap) {
+    return QJsonObject{{QStringLiteral("x"), place.x()},     {QStringLiteral("y"), place.y()},
+                       {QStringLiteral("w"), place.width()}, {QStringLiteral("h"), place.height()},
+                       {QStringLiteral("text"), text},       {QStringLiteral("font"), font.toString()},
+                       {QStringLiteral("edit"), edit},       {QStringLiteral("align"), align},
+                       {QStringLiteral("wrap"), wrap}};
+}
+
 // What the window shows: every visible part that declares a text, in window coordinates, with its
-// font, and how a label lays its text out.
+// font and how a label lays its text out; then the texts that parts without a text of their own
+// draw (a drawing's labels, a painted caption), each where its line sits, caught by painting those
+// parts alone, without their children, onto a device that keeps only texts. A text a part keeps
+// as a picture of its own is not caught.
 QJsonArray shownTexts(QWidget& window) {
     QJsonArray parts;
+    std::vector<QWidget*> drawing;
     for (QWidget* part : window.findChildren<QWidget*>()) {
         if (!part->isVisible() || part->visibleRegion().isEmpty()) {
             continue;
         }
         const QVariant text = part->property("text");
-        if (!text.isValid() || (text.toString().isEmpty() && !part->inherits("QLineEdit"))) {
+        const bool edit = part->inherits("QLineEdit");
+        if (!text.isValid()) {
+            drawing.push_back(part);
             continue;
         }
-        const QPoint at = part->mapTo(&window, QPoint(0, 0));
-        QJsonObject entry{{QStringLiteral("x"), at.x()},
-                          {QStringLiteral("y"), at.y()},
-                          {QStringLiteral("w"), part->width()},
-                          {QStringLiteral("h"), part->height()},
-                          {QStringLiteral("text"), text.toString()},
-                          {QStringLiteral("font"), part->font().toString()},
-                          {QStringLiteral("edit"), part->inherits("QLineEdit")}};
-        if (const auto* label = qobject_cast<const QLabel*>(part)) {
-            entry.insert(QStringLiteral("align"), static_cast<int>(label->alignment()));
-            entry.insert(QStringLiteral("wrap"), label->wordWrap());
-        } else {
-            entry.insert(QStringLiteral("align"), static_cast<int>(Qt::AlignCenter));
+        if (text.toString().isEmpty() && !edit) {
+            continue;
         }
-        parts.append(entry);
+        const QRect place(part->mapTo(&window, QPoint(0, 0)), part->size());
+        const auto* label = qobject_cast<const QLabel*>(part);
+        parts.append(textEntry(
+            place, text.toString(), part->font(), edit,
+            label != nullptr ? static_cast<int>(label->alignment()) : static_cast<int>(Qt::AlignCenter),
+            label != nullptr && label->wordWrap()));
+    }
+    TextDevice device(window);
+    {
+        QPainter painter(&device);
+        for (QWidget* part : drawing) {
+            part->render(&painter, part->mapTo(&window, QPoint(0, 0)), part->visibleRegion(),
+                         QWidget::RenderFlags());
+        }
+    }
+    const int left = static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
+    // The painter's transform carries the device's pixel ratio; the floor places its labels in the
+    // window's own coordinates.
+    const qreal ratio = window.devicePixelRatio();
+    for (const DrawnText& drawn : device.texts()) {
+        const QFontMetrics metrics(drawn.font);
+        const QPointF baseline = drawn.baseline / ratio;
+        const QRect place(qRound(baseline.x()), qRound(baseline.y()) - metrics.ascent(),
+                          metrics.horizontalAdvance(drawn.text) + 2, metrics.height());
+        parts.append(textEntry(place, drawn.text, drawn.font, false, left, false));
     }
     return parts;
 }
