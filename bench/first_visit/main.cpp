@@ -9,8 +9,8 @@
 // start and the installation choice untimed, then, each timed from the input to the painted window,
 // Next to the series screen, the series pick, Next to every screen after it, and in "Projection
 // Distance" four keys that each give the distance a value not typed before. After every step it
-// writes what the window shows (every visible part with a text: its text, font, place and size) to
-// RECORD, untimed.
+// writes what the window shows to RECORD, untimed: every visible part with a text (its text, font,
+// place and size) and every text a part draws without declaring it.
 //
 // The floor reads RECORD and does the same visible work with nothing but plain widgets in a window
 // of the same size: each screen change swaps in a new page of QLabels holding the recorded texts in
@@ -22,7 +22,6 @@
 // the monotonic clock in nanoseconds, by which a profile of the run is cut into its steps
 // (scripts/profile-first-visit.py). They end without tearing down, so neither pays for its shutdown.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
