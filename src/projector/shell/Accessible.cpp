@@ -9,7 +9,6 @@
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
-#include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/shell/AccessibleTables.h"
@@ -253,7 +252,7 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* envelope = qobject_cast<ui::ShiftEnvelope*>(object)) {
         return new ShiftEnvelopeAccessible(envelope);
     }
-    if (auto* readout = qobject_cast<process::ScreenSizeText*>(object);
+    if (auto* readout = qobject_cast<QLabel*>(object);
         readout != nullptr && readout->objectName() == QLatin1String("screenSizeText")) {
         return new ScreenSizeReadoutAccessible(readout);
     }
