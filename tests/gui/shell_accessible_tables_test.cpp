@@ -9,6 +9,7 @@
 #include "projector/process/result/SimulationResultList.h"
 #include "projector/process/shift/EnterDistanceFromCeiling.h"
 #include "projector/shell/Accessible.h"
+#include "projector/shell/MainWindow.h"
 #include "projector/ui/LookButton.h"
 #include "result_fixture.h"
 
@@ -150,6 +151,26 @@ TEST_F(AccessibleTables, TheResultListReadsAsThreeTitledTablesWithTheSizesNamed)
     EXPECT_EQ(model->tableCellInterface()->columnExtent(), 3) << "one value spans the value columns";
     EXPECT_EQ(model->tableCellInterface()->rowHeaderCells().front()->text(QAccessible::Name),
               QStringLiteral("Model Name"));
+}
+
+// A screen reads as it is seen, by lines from the top: the caption before its input, the headings
+// before their table.
+TEST_F(AccessibleTables, AScreenReadsInTheOrderItIsSeen) {
+    DistanceFixture f;
+    ASSERT_TRUE(f.setUpModel("Ceiling", 0));
+    projector::shell::MainWindow window(f.main);
+    window.show();
+    f.main.navigateTo("Projection Distance");
+    ASSERT_EQ(window.currentViewName(), QStringLiteral("Projection Distance"));
+    QAccessibleInterface* screen = accessibleOf(window.currentView());
+    ASSERT_NE(screen, nullptr);
+    const QStringList names = namesOf(screen);
+    const auto at = [&names](const char* name) { return names.indexOf(QString::fromUtf8(name)); };
+    ASSERT_GE(at("Ceiling to top of image, Type the distance"), 0) << names.join(u'|').toStdString();
+    EXPECT_LT(at("Ceiling to top of image, Type the distance"), at("Ceiling to top of image"));
+    EXPECT_LT(at("Ceiling to top of image"), at("Vertical lens shift, lens centre position"));
+    EXPECT_LT(at("Distance from screen"), at("Horizontal lens shift"));
+    EXPECT_LT(at("Horizontal lens shift"), at("Lenses"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Main.h"
 #include "projector/component/Roulette.h"
@@ -12,6 +14,7 @@
 #include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/shell/AccessibleTables.h"
+#include "projector/shell/MainWindow.h"
 #include "projector/ui/PaintedButton.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
@@ -233,6 +236,58 @@ class ScreenSizeReadoutAccessible : public QAccessibleWidget {
     }
 };
 
+// The window and its views read as they are seen, in the order Tab takes: their parts by lines from
+// the top (tops within a line's height are one line), left to right on a line, so the title comes
+// before the screen, a table's headings before the table, and Back and Next last.
+class ReadingOrderAccessible : public QAccessibleWidget {
+  public:
+    explicit ReadingOrderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto all = parts();
+        return index >= 0 && index < static_cast<int>(all.size())
+                   ? QAccessible::queryAccessibleInterface(all[static_cast<std::size_t>(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto all = parts();
+        const auto at = std::find_if(
+            all.begin(), all.end(), [child](QWidget* w) { return child != nullptr && child->object() == w; });
+        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+    }
+
+  private:
+    static constexpr int readingLinePx = 24;
+
+    std::vector<QWidget*> parts() const {
+        std::vector<QWidget*> all;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w != nullptr && !w->isWindow()) {
+                all.push_back(w);
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const QWidget* a, const QWidget* b) {
+            const int la = a->y() / readingLinePx;
+            const int lb = b->y() / readingLinePx;
+            return la != lb ? la < lb : a->x() < b->x();
+        });
+        return all;
+    }
+};
+
+// The window, and the plain containers it holds (the view shown, its overlays, the plan strip).
+bool readsInOrder(const QWidget* widget) {
+    if (qobject_cast<const MainWindow*>(widget) != nullptr) {
+        return true;
+    }
+    return widget != nullptr && qobject_cast<const MainWindow*>(widget->parentWidget()) != nullptr &&
+           QLatin1String(widget->metaObject()->className()) != QLatin1String("QWidget") &&
+           !widget->inherits("QLabel") && !widget->inherits("QAbstractButton") &&
+           !widget->inherits("QLineEdit") && !widget->inherits("QAbstractScrollArea");
+}
+
 QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* button = qobject_cast<ui::PaintedButton*>(object)) {
         return new ButtonAccessible(button);
@@ -256,7 +311,13 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
         readout != nullptr && readout->objectName() == QLatin1String("screenSizeText")) {
         return new ScreenSizeReadoutAccessible(readout);
     }
-    return tableAccessible(object);
+    if (QAccessibleInterface* table = tableAccessible(object)) {
+        return table;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object); readsInOrder(widget)) {
+        return new ReadingOrderAccessible(widget);
+    }
+    return nullptr;
 }
 
 }  // namespace
