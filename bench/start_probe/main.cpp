@@ -63,10 +63,6 @@ int main(int argc, char** argv) {
     if (!planner && !text && std::strcmp(argv[1], "empty") != 0) {
         return usage();
     }
-    if (planner) {
-        // What the planner's own main does before its application object is made.
-        projector::ui::theme::readFontConfigurationAhead();
-    }
     QApplication app(argc, argv);
     FirstFrame firstFrame;
     std::unique_ptr<projector::Main> main;

@@ -303,42 +303,12 @@ void Roulette::select(int index) {
     }
 }
 
-void Roulette::paintEvent(QPaintEvent* event) {
+void Roulette::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);
-    const auto panel = [&back](QPainter& q) {
-        q.setRenderHint(QPainter::Antialiasing);
-        q.setPen(QPen(theme::panelEdge, 1));
-        q.setBrush(theme::panel);
-        q.drawRoundedRect(back, 6, 6);
-    };
-    // The panel lies on the pixel grid when its size is whole pixels; only then is its inside whole
-    // pixels of the fill.
-    const QRectF outer = back.adjusted(-0.5, -0.5, 0.5, 0.5);
-    if (outer.toRect() == outer) {
-        m_panel.paint(p, *this, outer.toRect(), QString(), panel);
-    } else {
-        panel(p);
-    }
-
-    // The rows' fills and rules lie on the panel, beneath the labels, within the rows' window.
-    const QRect window = m_targetMask->geometry();
-    const QRect shown = window & event->rect();
-    if (shown.isEmpty()) {
-        return;
-    }
-    p.setClipRect(shown);
-    const QPoint origin = window.topLeft() + m_target->pos();
-    for (RouletteItem* row : m_itemVectot) {
-        const QRect area(origin + row->pos(), row->size());
-        if (!area.intersects(shown)) {
-            continue;
-        }
-        p.save();
-        p.translate(area.topLeft());
-        row->background().paintOn(p);
-        p.restore();
-    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(QRectF(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1), 6, 6);
 }
 
 }  // namespace projector::component

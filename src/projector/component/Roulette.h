@@ -8,7 +8,6 @@
 
 #include "projector/catalogue/Entry.h"
 #include "projector/component/event/RouletteEvent.h"
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/ScrollTrack.h"
 #include "projector/ui/Theme.h"
 
@@ -105,8 +104,6 @@ class Roulette : public QWidget {
     double m_thumbLength = 0;
     double m_thumbY = ui::scrollTrackInset;
     double m_backWidth = 0;
-    // The panel lies on the window's ground.
-    ui::PanelPicture m_panel{ui::theme::ground, ui::theme::panel, 8, QStringLiteral("Roulette.panel")};
 
     // Drag state, from a press to its release.
     bool m_clickEventFlag = true;

@@ -4,14 +4,14 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::ui {
 
 // The base of every drawn button of the planner. A subclass paints its artwork once per look into a
-// cached pixmap (at the device pixel ratio, so it stays crisp on high-density screens), which every
-// later button of the same class, name, caption and look copies; the base keeps the look's name
+// cached pixmap (at the device pixel ratio, so it stays crisp on high-density screens); the base
+// keeps the look's name
 // (the `state` the driver reads), the colour transform the look applies, and the rule that a
 // clickable button shows the hand cursor and an unclickable one ignores the pointer.
 class PaintedButton : public QAbstractButton {
@@ -46,8 +46,8 @@ class PaintedButton : public QAbstractButton {
     virtual void paintArtwork(QPainter& painter) = 0;
     // Whether hover and press change the picture (cached separately).
     virtual bool showsPointerFeedback() const { return true; }
-    // What the artwork depends on beyond the class, the object name, the caption, the font, the
-    // look and its transform, the size and the pointer: a subclass's own settings.
+    // What the artwork depends on beyond the caption, the font, the look and its transform, the
+    // size and the pointer: a subclass's own settings that change while it lives.
     virtual QString artworkKey() const { return {}; }
 
     QColor tint(const QColor& c) const { return m_transform.apply(c); }
@@ -71,7 +71,7 @@ class PaintedButton : public QAbstractButton {
     theme::ColorTransform m_transform;
     bool m_hovered = false;
 
-    PaintCache m_picture{Qt::transparent, QStringLiteral("PaintedButton")};
+    paint::CachedPixmap m_picture{Qt::transparent};
 };
 
 }  // namespace projector::ui

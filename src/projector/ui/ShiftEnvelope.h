@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::sim {
 class CProjector;
@@ -83,7 +83,7 @@ class ShiftEnvelope : public QWidget {
     void draw(QPainter& p) const;
 
     ShiftEnvelopeFigures m_figures;
-    PaintCache m_picture;
+    paint::CachedPixmap m_picture;
     int m_version = 0;  // counts the figures set, so the kept picture follows them
 };
 

@@ -38,40 +38,8 @@ QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
     return cell;
 }
 
-namespace {
-
-// A column heading on a plain ground reads the same on every visit, so it is kept as a picture on
-// that ground and copied (see PaintCache): its text drawn as the label draws a plain text of one
-// direction, in its contents, without a frame, indent or mnemonic. A picture too large to share is
-// of no use to the next visit: the label then paints itself, as it does without a ground.
-class ColumnHeading : public QLabel {
-  public:
-    ColumnHeading(const QString& text, const QColor& ground, QWidget* parent)
-        : QLabel(text, parent),
-          m_picture(ground, QStringLiteral("ColumnHeading")),
-          m_pictured(ground.isValid()) {}
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        const qreal dpr = devicePixelRatioF();
-        const qint64 bytes = qint64(width() * dpr) * qint64(height() * dpr) * 4;
-        if (!m_pictured || bytes > qint64(SharedPictures::largestKiB) * 1024 || frameWidth() != 0 ||
-            margin() != 0 || textFormat() == Qt::RichText || Qt::mightBeRichText(text())) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        paintLabelText(*this, m_picture);
-    }
-
-  private:
-    PaintCache m_picture;
-    bool m_pictured;
-};
-
-}  // namespace
-
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent, const QColor& ground) {
-    auto* heading = new ColumnHeading(text, ground, parent);
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
     heading->setGeometry(geometry);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     heading->setWordWrap(true);
@@ -128,15 +96,11 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
 }
 
 void TableFrame::paintEvent(QPaintEvent*) {
-    // Inside the band the panel is whole pixels of its fill; the band with the antialiased outline
-    // is copied from its pictures, drawn on the window's ground.
     QPainter p(this);
-    m_outline.paint(p, *this, rect(), QString(), [this](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(theme::panelEdge, 1));
-        painter.setBrush(theme::panel);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    });
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 }  // namespace projector::ui

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -22,10 +21,8 @@ class TableFrame;
 // cells.
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
 
-// A column heading above a table: small, bold, soft ink, centred, wrapping. Where `ground` tells
-// the one opaque colour beneath it, the heading keeps its picture on that colour.
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent,
-                          const QColor& ground = QColor());
+// A column heading above a table: small, bold, soft ink, centred, wrapping.
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent);
 
 // A short note about the model (keystone, no lens shift, fixed lens ...): a pale accent tag.
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent);
@@ -53,11 +50,7 @@ class TableFrame : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The band along the outline: the corners' radius and their antialiased pixels.
     static constexpr int radius = 3;
-    static constexpr int band = radius + 2;
-    // Shared by every frame: each screen builds a new frame, most often of the size it had before.
-    PanelPicture m_outline{theme::ground, theme::panel, band, QStringLiteral("TableFrame")};
 };
 
 }  // namespace projector::ui

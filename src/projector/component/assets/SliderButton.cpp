@@ -15,7 +15,7 @@ constexpr int frameIntervalMs = 16;  // 60 frames per second
 }
 
 SliderButton::SliderButton(Slider& slider, const QString& name, QWidget* parent)
-    : QWidget(parent), m_slider(slider), m_picture(theme::ground, QStringLiteral("SliderButton")) {
+    : QWidget(parent), m_slider(slider), m_picture(theme::ground) {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
     resize(buttonSize, buttonSize);

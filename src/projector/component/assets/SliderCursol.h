@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
-
 namespace projector::component {
 
 class Slider;
@@ -52,10 +50,6 @@ class SliderCursol : public QWidget {
     double m_pressX = 0;
     double m_pressGlobalX = 0;
     QTimer m_frameTick;
-    // The thumb moves over the groove, its fill and the ground, so its picture is kept on
-    // transparency: every pixel of its edge is touched by one antialiased stroke alone, which blends
-    // onto whatever lies beneath exactly as drawing it there does.
-    ui::PaintCache m_picture{Qt::transparent, QStringLiteral("SliderCursol")};
 };
 
 }  // namespace projector::component

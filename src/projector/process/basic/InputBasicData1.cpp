@@ -43,20 +43,6 @@ std::string aspectOf(const catalogue::EntryList& list, int id) {
     return {};
 }
 
-// The large size read-out. The screen around it repaints on every frame of a held slider and on
-// every visit, so its text is kept as a picture on the window's ground, shared by every visit, and
-// is laid out and drawn again only when it changes. It is drawn as a label draws plain text.
-class SizeReadout : public process::ScreenSizeText {
-  public:
-    explicit SizeReadout(QWidget* parent) : process::ScreenSizeText(parent) {}
-
-  protected:
-    void paintAsLabel(QPaintEvent*) override { ui::paintLabelText(*this, m_picture); }
-
-  private:
-    ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("InputBasicData1.size")};
-};
-
 // The size in pixels the read-out's text is set in. The number must stay clear of the unit buttons
 // beside it, in any unit and with a substitute font: a text too wide for its place is set smaller
 // rather than clipped. The last text's size is kept: the screen sets its text three times while it
@@ -88,7 +74,7 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_screenSize(main.screenSize()) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
-    m_screenSizeText = new SizeReadout(this);
+    m_screenSizeText = new process::ScreenSizeText(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
     m_screenSizeText->setFont(ui::theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -152,7 +152,7 @@ void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {
     }
     const QChar bar = QLatin1Char('|');
     const QColor ink = palette().color(foregroundRole());
-    const QString look = ui::keyText(dpr) + bar + QString::number(ink.rgba(), 16);
+    const QString look = ui::paint::keyText(dpr) + bar + QString::number(ink.rgba(), 16);
     for (std::size_t g = 0; g < placed.size(); ++g) {
         std::vector<std::size_t> members;
         for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -171,8 +171,8 @@ void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {
         QRectF box;
         for (const std::size_t i : members) {
             const QPointF offset = placed[i].at - QPointF(whole);
-            key += bar + QString::number(placed[i].index) + QLatin1Char(',') + ui::keyText(offset.x()) +
-                   QLatin1Char(',') + ui::keyText(offset.y());
+            key += bar + QString::number(placed[i].index) + QLatin1Char(',') +
+                   ui::paint::keyText(offset.x()) + QLatin1Char(',') + ui::paint::keyText(offset.y());
             points.insert(points.end(), outlines[i].begin(), outlines[i].end());
             box |= placed[i].box.translated(-QPointF(whole));
         }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "projector/ui/LookButton.h"
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector {
 class Main;
@@ -81,7 +81,7 @@ class ScreenSizeDirection : public QWidget {
 
     QString m_state = QStringLiteral("D");
     // The drawing sits on the window's ground.
-    ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("ScreenSizeDirection")};
+    ui::paint::CachedPixmap m_picture{ui::theme::ground};
 };
 
 // The large size number of the first basic data screen: a label whose text changes on every frame

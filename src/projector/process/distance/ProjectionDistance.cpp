@@ -120,11 +120,11 @@ void ProjectionDistance::createProjectionDistanceTable() {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
         const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
-        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<process::ProjectionDistanceImage> {
+        rows[i].image = [p, q, offsetFromEdge](QWidget* row) -> process::ProjectionDistanceImage* {
             if (offsetFromEdge) {
-                return std::make_unique<process::ProjectionDistanceImage1>(p, q);
+                return new process::ProjectionDistanceImage1(p, q, row);
             }
-            return std::make_unique<process::ProjectionDistanceImage>(p, q);
+            return new process::ProjectionDistanceImage(p, q, row);
         };
     }
     m_table = new process::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
@@ -185,18 +185,16 @@ QStringList ProjectionDistance::columnTitles() const {
 
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
-    // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this, ui::theme::ground);
+        this);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
-        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
@@ -204,8 +202,7 @@ void ProjectionDistance::buildHeadings() {
     }
     m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
-        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);
