@@ -16,7 +16,6 @@ namespace projector::component {
 namespace theme = ui::theme;
 
 namespace {
-constexpr int frameIntervalMs = 16;   // 60 frames per second
 constexpr double clickSlopPx = 10;    // a drag of at most this many pixels still counts as a click
 constexpr qint64 typeAheadMs = 1000;  // letters typed within this time of each other form one prefix
 }  // namespace
@@ -24,8 +23,6 @@ constexpr qint64 typeAheadMs = 1000;  // letters typed within this time of each 
 Roulette::Roulette(const QString& type, double width, double height, int rowCount, QWidget* parent)
     : QWidget(parent), m_type(type), m_width(width), m_height(height), m_rowCount(rowCount) {
     setFocusPolicy(Qt::TabFocus);
-    m_frameTick.setInterval(frameIntervalMs);
-    connect(&m_frameTick, &QTimer::timeout, this, &Roulette::updateThumb);
 
     m_targetMask = new QWidget(this);
     m_target = new QWidget(m_targetMask);
@@ -64,8 +61,7 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     m_itemVectot.clear();
     ++m_generation;
     m_selectedIndex = selected;
-    m_dragging = false;
-    m_frameTick.stop();
+    m_drag.cancel();
     m_clickEventFlag = true;
     m_currentIndex = -1;
 
@@ -157,17 +153,14 @@ void Roulette::rowPressed(RouletteItem&, QPoint globalPos) {
     if (!m_scrollable) {
         return;
     }
-    m_dragging = true;
-    m_dragPointY = m_scrollY;
-    m_pressGlobalY = globalPos.y();
-    m_frameTick.start();
+    m_drag.press(globalPos.y(), m_scrollY);
 }
 
 void Roulette::rowMoved(QPoint globalPos) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         return;
     }
-    const double y = std::clamp(m_dragPointY + (globalPos.y() - m_pressGlobalY), m_lowest, 0.0);
+    const double y = m_drag.offsetFor(globalPos.y(), m_lowest);
     if (y != m_scrollY) {
         setScrollY(y);
     }
@@ -176,18 +169,16 @@ void Roulette::rowMoved(QPoint globalPos) {
 void Roulette::rowReleased(RouletteItem& row, QPoint globalPos, bool overPressedRow) {
     const int index = row.index();
     const int generation = m_generation;
-    if (m_dragging) {
+    if (m_drag.isDragging()) {
         rowMoved(globalPos);
-        const double moved = std::abs(m_dragPointY - m_scrollY);
+        const double moved = std::abs(m_drag.pressOffset() - m_scrollY);
         const QPoint inMask = m_targetMask->mapFromGlobal(globalPos);
         const QPoint inList = m_target->mapFromGlobal(globalPos);
         const bool overRow = m_targetMask->rect().contains(inMask) && m_target->rect().contains(inList);
         if (overRow && moved > clickSlopPx) {
             m_clickEventFlag = false;
         }
-        m_dragging = false;
-        m_frameTick.stop();
-        updateThumb();
+        m_drag.release();
     }
     if (overPressedRow && generation == m_generation) {
         // The click on the row: ignored once after a drag of more than 10 pixels.
@@ -277,7 +268,7 @@ void Roulette::keyPressEvent(QKeyEvent* event) {
 }
 
 void Roulette::wheelEvent(QWheelEvent* event) {
-    if (!m_scrollable || m_dragging) {
+    if (!m_scrollable || m_drag.isDragging()) {
         event->ignore();
         return;
     }
