@@ -20,7 +20,7 @@ PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent) {
     updateCursor();
 }
 
-void PaintedButton::setLook(const QString& state, theme::ColorTransform transform) {
+void PaintedButton::setLook(const QString& state, paint::ColorTransform transform) {
     if (state == m_state && transform == m_transform) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "projector/ui/Theme.h"
 #include "projector/ui/paint/CachedPixmap.h"
+#include "projector/ui/paint/ColorTransform.h"
 
 namespace projector::ui {
 
@@ -24,8 +25,8 @@ class PaintedButton : public QAbstractButton {
     QString state() const { return m_state; }
 
     // Switches to a named look drawn through the given colour transform.
-    void setLook(const QString& state, theme::ColorTransform transform = theme::ColorTransform::identity());
-    const theme::ColorTransform& transform() const { return m_transform; }
+    void setLook(const QString& state, paint::ColorTransform transform = paint::ColorTransform::identity());
+    const paint::ColorTransform& transform() const { return m_transform; }
 
     // A clickable button reacts to the pointer and shows the hand cursor; an unclickable one is
     // disabled and shows the arrow.
@@ -68,7 +69,7 @@ class PaintedButton : public QAbstractButton {
     void updateCursor();
 
     QString m_state;
-    theme::ColorTransform m_transform;
+    paint::ColorTransform m_transform;
     bool m_hovered = false;
 
     paint::CachedPixmap m_picture{Qt::transparent};

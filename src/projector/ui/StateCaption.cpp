@@ -64,7 +64,7 @@ void StateCaption::paintContent(QPainter& p) const {
         p.setPen(Qt::NoPen);
         p.setBrush(theme::panel);
         p.drawRoundedRect(pic, 6, 6);
-        paintInstallScene(p, pic.adjusted(4, 4, -4, -4), *look.picture, look.floor);
+        paint::paintInstallScene(p, pic.adjusted(4, 4, -4, -4), *look.picture, look.floor);
         textRect.setLeft(pic.right() + 10);
     }
     const bool heading = m_style == Style::Heading;

@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "projector/ui/InstallDrawing.h"
 #include "projector/ui/paint/CachedPixmap.h"
+#include "projector/ui/paint/InstallDrawing.h"
 
 namespace projector::ui {
 
@@ -25,7 +25,7 @@ class StateCaption : public QWidget {
     struct Look {
         QString text;
         QString detail;  // a smaller second line, may be empty
-        std::optional<Measure> picture;
+        std::optional<paint::Measure> picture;
         bool floor = false;
     };
 

@@ -137,20 +137,21 @@ void ProjectionDistance::buildCaptions() {
     const QString typed = QStringLiteral("Type the distance");
     const QString computed = QStringLiteral("Computed for this screen");
     m_ceilingToTopText->addState(QStringLiteral("1"), Look{QStringLiteral("Ceiling to top of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, false});
+                                                           ui::paint::Measure::CeilingToImageEdge, false});
     m_ceilingToTopText->addState(QStringLiteral("2"), Look{QStringLiteral("Floor to bottom of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("3"), Look{QStringLiteral("Lens centre to top edge of image"),
-                                                           computed, ui::Measure::LensToImageEdge, false});
+                                                           ui::paint::Measure::CeilingToImageEdge, true});
+    m_ceilingToTopText->addState(QStringLiteral("3"),
+                                 Look{QStringLiteral("Lens centre to top edge of image"), computed,
+                                      ui::paint::Measure::LensToImageEdge, false});
     m_ceilingToTopText->addState(QStringLiteral("4"),
                                  Look{QStringLiteral("Lens centre to bottom edge of image"), computed,
-                                      ui::Measure::LensToImageEdge, true});
+                                      ui::paint::Measure::LensToImageEdge, true});
     m_ceilingToTopText->addState(QStringLiteral("5"),
                                  Look{QStringLiteral("Top edge of image to projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, false});
+                                      ui::paint::Measure::ImageEdgeToProjector, false});
     m_ceilingToTopText->addState(QStringLiteral("6"),
                                  Look{QStringLiteral("Bottom edge of image to top of projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, true});
+                                      ui::paint::Measure::ImageEdgeToProjector, true});
 
     int s = m_ceiling ? 1 : 2;
     // The shift caption is decided on the plain installation case, before the variant moves s.
