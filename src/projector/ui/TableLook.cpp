@@ -5,7 +5,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -49,7 +48,10 @@ QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* p
 }
 
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
-    auto* note = new RoundedLabel(text, theme::accentSoft, theme::ink, 9, QMargins(10, 2, 10, 2), parent);
+    auto* note = new QLabel(text, parent);
+    note->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 10px; }")
+            .arg(theme::accentSoft.name(), theme::ink.name()));
     note->setObjectName(name);
     note->setFont(theme::font(theme::smallSize));
     note->setFixedHeight(20);
@@ -57,7 +59,10 @@ QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
 }
 
 QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent) {
-    auto* notice = new RoundedLabel(text, theme::naViolet, theme::ink, 6, QMargins(12, 2, 12, 2), parent);
+    auto* notice = new QLabel(text, parent);
+    notice->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 2px 12px; }")
+            .arg(theme::naViolet.name(), theme::ink.name()));
     notice->setObjectName(name);
     notice->setAlignment(Qt::AlignCenter);
     notice->setFont(theme::font(theme::bodySize, true));

@@ -11,7 +11,6 @@
 #include "projector/sim/NumberText.h"
 #include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
-#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -61,8 +60,9 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->showValueText(QString::fromStdString(sim::numberText(main.distance())));
-    m_forSpyderText =
-        new ui::RoundedLabel(QString(), ui::theme::accentSoft, ui::theme::ink, 6, QMargins(), this);
+    m_forSpyderText = new QLabel(this);
+    m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
+                                       .arg(ui::theme::accentSoft.name(), ui::theme::ink.name()));
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
