@@ -26,12 +26,6 @@ Roulette::Roulette(const QString& type, double width, double height, int rowCoun
 
     m_targetMask = new QWidget(this);
     m_target = new QWidget(m_targetMask);
-    // The rows' labels take the body type and the ink from the row list; only the chosen row's
-    // label has a look of its own.
-    m_target->setFont(theme::font(theme::bodySize));
-    QPalette ink = m_target->palette();
-    ink.setColor(QPalette::WindowText, theme::ink);
-    m_target->setPalette(ink);
     m_scrollBar = new ui::ScrollTrack(ui::ScrollTrack::Look::Groove, this);
     m_sliderCursol =
         new ui::ScrollThumb(QStringLiteral("sliderCursol"), 3, 0.5, (scrollBarWidth - 6) / 2.0, this);

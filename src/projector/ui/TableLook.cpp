@@ -20,16 +20,9 @@ QPalette inkPalette(QWidget* w, const QColor& color) {
 }  // namespace
 
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
-    // The cells take the type and ink of their row, set on the row with its first cell: a table
-    // builds four cells a row, and each copy of its own would cost more than the cell itself.
-    const QFont body = theme::font(theme::bodySize);
-    if (row->font() != body) {
-        row->setFont(body);
-    }
-    if (row->palette().color(QPalette::WindowText) != theme::ink) {
-        row->setPalette(inkPalette(row, theme::ink));
-    }
     auto* cell = new TableCell(row);
+    cell->setFont(theme::font(theme::bodySize));
+    cell->setPalette(inkPalette(cell, theme::ink));
     cell->setObjectName(name);
     cell->setGeometry(x, 0, width, 30);
     cell->setAlignment(Qt::AlignCenter);

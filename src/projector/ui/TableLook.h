@@ -17,8 +17,7 @@ class TableFrame;
 // The shared look of the lens tables and the notes around them.
 
 // A text cell of a 30-high table row: centred, one line, in the planner's typeface, its type stepped
-// down until the text fits (a TableCell). The body type and the ink are set on `row`, for all its
-// cells.
+// down until the text fits (a TableCell).
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
 
 // A column heading above a table: small, bold, soft ink, centred, wrapping.

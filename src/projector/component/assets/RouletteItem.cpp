@@ -65,27 +65,12 @@ QString RouletteItem::label() const {
 }
 
 void RouletteItem::setState(const QString& state) {
-    // A picker marks every row on each choice; a label restyled the same costs a font and palette
-    // change for nothing.
-    if (m_styled && state == m_bg->state()) {
-        return;
-    }
-    const bool styled = m_styled;
-    m_styled = true;
     m_bg->setState(state);
     const bool chosen = state == QLatin1String("2");
-    if (chosen) {
-        QPalette pal = m_labelText->palette();
-        pal.setColor(QPalette::WindowText, theme::accent);
-        m_labelText->setPalette(pal);
-        QFont f = m_labelText->font();
-        f.setBold(true);
-        m_labelText->setFont(f);
-    } else if (styled) {
-        // Back to the row list's type and ink.
-        m_labelText->setPalette(QPalette());
-        m_labelText->setFont(QFont());
-    }
+    QPalette pal = m_labelText->palette();
+    pal.setColor(QPalette::WindowText, chosen ? theme::accent : theme::ink);
+    m_labelText->setPalette(pal);
+    m_labelText->setFont(theme::font(theme::bodySize, chosen));
 }
 
 void RouletteItem::mousePressEvent(QMouseEvent* event) {

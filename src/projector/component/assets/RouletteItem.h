@@ -60,7 +60,6 @@ class RouletteItem : public QWidget {
     int m_index;
     RouletteItemBackground* m_bg;
     ui::TableCell* m_labelText;
-    bool m_styled = false;  // the label's look has been set for the state
 };
 
 }  // namespace projector::component
