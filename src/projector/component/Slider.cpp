@@ -35,9 +35,9 @@ class SliderBack : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const double cy = height() / 2.0;
-        // The groove and the ticks stay as they are while the thumb moves: they are kept as a
-        // picture of the band they lie in, and only the accent fill, which lies clear of the
-        // ticks, is drawn on it every frame.
+        // The groove and the ticks stay as they are while the thumb moves: they are a cached
+        // pixmap of the band they lie in, and only the accent fill, which lies clear of the ticks,
+        // is drawn over it every frame.
         const QRect band(0, static_cast<int>(cy) - 4, width(), 20);
         const double travel = m_slider.travelLength();
         const QString key = ui::paint::keyText(travel) + QLatin1Char('|') + QString::number(height());

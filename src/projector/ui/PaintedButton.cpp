@@ -35,7 +35,7 @@ void PaintedButton::setClickable(bool clickable) {
 }
 
 void PaintedButton::invalidate() {
-    m_picture.invalidate();
+    m_pixmap.invalidate();
     update();
 }
 
@@ -52,7 +52,7 @@ void PaintedButton::paintEvent(QPaintEvent*) {
                         bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
                         QLatin1Char(feedback && isDown() ? 'd' : '-') + QLatin1Char(isEnabled() ? 'e' : '-') +
                         bar + artworkKey();
-    m_picture.paint(*this, key, [this](QPainter& p) {
+    m_pixmap.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
@@ -61,9 +61,9 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     // changes, so its pixmap is not kept between paints: the two cards of a screen would hold up to
     // 3 MiB while it is up. The smaller choice buttons keep theirs: a held slider repaints the size
     // buttons beside it on every frame.
-    const QPixmap& picture = m_picture.pixmap();
-    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 > cardBytes) {
-        m_picture.release();
+    const QPixmap& pixmap = m_pixmap.pixmap();
+    if (isChoice() && qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 > cardBytes) {
+        m_pixmap.release();
     }
 }
 
@@ -114,14 +114,14 @@ void PaintedButton::changeEvent(QEvent* event) {
 }
 
 void PaintedButton::resizeEvent(QResizeEvent* event) {
-    m_picture.invalidate();
+    m_pixmap.invalidate();
     QAbstractButton::resizeEvent(event);
 }
 
 void PaintedButton::hideEvent(QHideEvent* event) {
     // A hidden button, or one on a screen the window has just left, has no use for its pixmap; the
     // screen that follows is built and painted while the one it replaces waits to be deleted.
-    m_picture.release();
+    m_pixmap.release();
     QAbstractButton::hideEvent(event);
 }
 

@@ -45,7 +45,7 @@ class PaintedButton : public QAbstractButton {
     // Paints the artwork of the current look into a rectangle of size(). Colours go through
     // tint(), so a dimmed look is one transform and not a second drawing.
     virtual void paintArtwork(QPainter& painter) = 0;
-    // Whether hover and press change the picture (cached separately).
+    // Whether hover and press change the pixmap (cached separately).
     virtual bool showsPointerFeedback() const { return true; }
     // What the artwork depends on beyond the caption, the font, the look and its transform, the
     // size and the pointer: a subclass's own settings that change while it lives.
@@ -53,7 +53,7 @@ class PaintedButton : public QAbstractButton {
 
     QColor tint(const QColor& c) const { return m_transform.apply(c); }
     bool isHovered() const { return m_hovered; }
-    // Drops the cached picture; call after anything the artwork depends on changed.
+    // Drops the cached pixmap; call after anything the artwork depends on changed.
     void invalidate();
 
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +72,7 @@ class PaintedButton : public QAbstractButton {
     paint::ColorTransform m_transform;
     bool m_hovered = false;
 
-    paint::CachedPixmap m_picture{Qt::transparent};
+    paint::CachedPixmap m_pixmap{Qt::transparent};
 };
 
 }  // namespace projector::ui

@@ -47,7 +47,7 @@ class StateCaption : public QWidget {
     Style m_style;
     std::map<QString, Look> m_looks;
     QString m_state;
-    paint::CachedPixmap m_picture{Qt::transparent};
+    paint::CachedPixmap m_pixmap{Qt::transparent};
 };
 
 }  // namespace projector::ui

@@ -41,7 +41,7 @@ class SliderButton : public QWidget {
     QTimer m_holdTimer;
     QTimer m_frameTick;
     // The slider sits on the window's ground.
-    ui::paint::CachedPixmap m_picture;
+    ui::paint::CachedPixmap m_pixmap;
 };
 
 }  // namespace projector::component
