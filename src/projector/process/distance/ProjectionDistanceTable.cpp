@@ -10,7 +10,7 @@ ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, Q
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
         addRow(new ProjectionDistanceTableItem(r.image, r.distance, r.lens, r.verticalShift,
-                                               r.horizontalShift, columns, this));
+                                               r.horizontalShift, r.serves, columns, this));
     }
     finishRows();
 }
