@@ -30,8 +30,6 @@ class SliderCursol : public QWidget {
     double zero() const { return m_zero; }
     bool isDragging() const { return m_dragging; }
     QString state() const;
-    // The thumb as it looks held or not, in a rectangle of `size`.
-    static void paintThumb(QPainter& p, QSize size, bool dragging);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -41,6 +39,8 @@ class SliderCursol : public QWidget {
 
   private:
     void tick();
+    // The thumb as it looks held or not, in a rectangle of `size`.
+    static void paintThumb(QPainter& p, QSize size, bool dragging);
 
     Slider& m_slider;
     QRectF m_dragRect;
