@@ -311,6 +311,7 @@ bool PlanActions::openPlan(const QString& path) {
     m_main.setPlanName(read.plan->planName);
     m_main.setPlanNotes(read.plan->notes);
     m_openingFile = fileName(path);
+    m_openingNotes = read.notes;
     m_replay = std::make_unique<PlanReplay>(m_main, m_window, *read.plan);
     connect(m_replay.get(), &PlanReplay::finished, this, &PlanActions::replayFinished);
     m_replay->start();
@@ -318,7 +319,7 @@ bool PlanActions::openPlan(const QString& path) {
 }
 
 void PlanActions::replayFinished() {
-    const QStringList problems = m_replay->problems();
+    const QStringList problems = m_openingNotes + m_replay->problems();
     if (problems.isEmpty() && m_replay->reachedResult()) {
         showNotice(QStringLiteral("Opened the plan %1.").arg(m_openingFile));
     } else {

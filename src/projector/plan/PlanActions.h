@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "PlanFile.h"
@@ -98,6 +99,8 @@ class PlanActions : public QObject {
     QString m_viewName;
     QString m_pendingPlan;
     QString m_openingFile;
+    // What the file gave that had to be replaced, said with what the replay finds.
+    QStringList m_openingNotes;
     std::unique_ptr<PlanReplay> m_replay;
 };
 
