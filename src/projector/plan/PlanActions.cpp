@@ -2,23 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 
 #include "Main.h"
 #include "Navigation.h"
+#include "projector/plan/PlanDetailsDialog.h"
 #include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
@@ -214,24 +211,13 @@ bool PlanActions::askDetails() {
     if (!canShowDialogs()) {
         return false;
     }
-    QDialog dialog(&m_window);
-    dialog.setWindowTitle(QStringLiteral("Plan details"));
-    auto* form = new QFormLayout(&dialog);
-    auto* name = new QLineEdit(QString::fromStdString(m_main.planName()), &dialog);
-    name->setPlaceholderText(QStringLiteral("Optional, for example the room or the customer"));
-    auto* notes = new QPlainTextEdit(QString::fromStdString(m_main.planNotes()), &dialog);
-    notes->setPlaceholderText(QStringLiteral("Optional notes for the report"));
-    form->addRow(QStringLiteral("Plan name"), name);
-    form->addRow(QStringLiteral("Notes"), notes);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    PlanDetailsDialog dialog(QString::fromStdString(m_main.planName()),
+                             QString::fromStdString(m_main.planNotes()), &m_window);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    m_main.setPlanName(name->text().trimmed().toStdString());
-    m_main.setPlanNotes(notes->toPlainText().trimmed().toStdString());
+    m_main.setPlanName(dialog.name().trimmed().toStdString());
+    m_main.setPlanNotes(dialog.notes().trimmed().toStdString());
     return true;
 }
 
