@@ -85,8 +85,8 @@ TEST_P(PasteInto, ThePlanDetailsAndTheNumberInputs) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     input.setText(QStringLiteral("1.5"));
     EXPECT_LT(pasteInto(input), 2000);
-    EXPECT_EQ(input.text(), GetParam().text ? QStringLiteral("1.5") + tenMegabytes.left(13)
-                                            : QStringLiteral("1.5"));
+    EXPECT_EQ(input.text(),
+              GetParam().text ? QStringLiteral("1.5") + tenMegabytes.left(13) : QStringLiteral("1.5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PasteInto, ::testing::ValuesIn(clipboards), projector::testing::CaseNameOf{});

@@ -13,8 +13,6 @@
 
 #include <sys/stat.h>
 
-#include "projector/catalogue/AttributeScan.h"
-
 namespace projector::catalogue {
 
 namespace {
@@ -41,16 +39,16 @@ bool sameName(const char* a, const char* b) {
     return *a == *b;
 }
 
-// Every pair compared: for elements with very many attributes.
+// The names sorted and compared with their neighbours: for elements with many attributes, which
+// hold at most kMaxEntryAttributes.
 bool hasDuplicateAmongMany(pugi::xml_attribute first) {
-    for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
-        for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
-            if (sameName(x.name(), y.name())) {
-                return true;
-            }
-        }
+    std::vector<std::string_view> names;
+    names.reserve(kMaxEntryAttributes);
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        names.emplace_back(a.name());
     }
-    return false;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
 
 // Whether a later attribute has the name of an earlier one, from the element's first attribute
@@ -110,19 +108,71 @@ bool hasDuplicateFrom(pugi::xml_attribute first) {
     return false;
 }
 
-bool hasDuplicateAttribute(pugi::xml_node node) {
+constexpr const char* kTooManyAttributes = "Too many attributes";
+constexpr const char* kModelNameTooLong = "Model name too long";
+constexpr const char* kLensNameTooLong = "Lens name too long";
+constexpr const char* kDisplayTooLong = "Screen display text too long";
+
+// Whether a fault is one of the bounds of an entry rather than of the document's form.
+bool isBeyondBounds(const char* fault) {
+    return fault == kTooManyAttributes || fault == kModelNameTooLong || fault == kLensNameTooLong ||
+           fault == kDisplayTooLong;
+}
+
+// Whether the element has more attributes than an entry may have, counted no further than that.
+bool hasTooManyAttributes(pugi::xml_node node) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        if (++count > kMaxEntryAttributes) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is wrong with the attributes of an entry: too many of them, or one named twice; null when
+// nothing is.
+const char* attributeFault(pugi::xml_node node) {
     const pugi::xml_attribute first = node.first_attribute();
-    return *first.name() != '\0' && hasDuplicateFrom(first);
+    if (*first.name() == '\0') {
+        return nullptr;
+    }
+    if (hasTooManyAttributes(node)) {
+        return kTooManyAttributes;
+    }
+    return hasDuplicateFrom(first) ? "Duplicate attribute" : nullptr;
+}
+
+// Whether the text of the element (its character data, as written) is longer than a name may be,
+// counted in characters and no further than the limit.
+bool isLongerThanAName(pugi::xml_node element) {
+    std::size_t characters = 0;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) {
+            continue;
+        }
+        for (const char* p = c.value(); *p != '\0'; ++p) {
+            // A byte that does not continue a UTF-8 sequence begins a character.
+            if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80 && ++characters > kMaxNameCharacters) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The parser is lenient where XML is not: it accepts several root elements and an element that
 // names one attribute twice. Several roots make the catalogue ambiguous, and so does a model, lens or
 // screen entry (or a lens dimension) with a doubled attribute: both count as not well-formed. The
 // entries are checked rather than the whole tree, which would cost as much as half the parse of a
-// large catalogue; the catalogue checker reports doubled attributes anywhere. When the text was read
-// and found to name no attribute twice in any tag, the entries are not walked at all. Returns the offending
-// node, or null when there is none; message says what is wrong.
-pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnce, const char*& message) {
+// large catalogue; the catalogue checker reports doubled attributes anywhere.
+//
+// An entry also holds at most kMaxEntryAttributes attributes, and its name (a model's or lens's
+// `model`, a screen entry's `display`) at most kMaxNameCharacters characters: the pickers and tables
+// lay out every name, and a name of megabytes or an entry of tens of thousands of attributes would
+// hold the window for many seconds on every series pick. Such a catalogue is refused. Returns the
+// offending node, or null when there is none; message says what is wrong.
+pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& message) {
     bool seenRoot = false;
     for (pugi::xml_node top = xml.first_child(); top; top = top.next_sibling()) {
         if (top.type() != pugi::node_element) {
@@ -134,26 +184,36 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnc
         }
         seenRoot = true;
     }
-    if (attributesOnce) {
-        return {};
-    }
-    message = "Duplicate attribute";
+    const auto faulty = [&message](pugi::xml_node entry, const char* nameElement, const char* nameFault) {
+        if (const char* fault = attributeFault(entry)) {
+            message = fault;
+            return entry;
+        }
+        if (nameElement != nullptr) {
+            const pugi::xml_node name = entry.child(nameElement);
+            if (name && isLongerThanAName(name)) {
+                message = nameFault;
+                return name;
+            }
+        }
+        return pugi::xml_node();
+    };
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node info = root.child("projector_info"); info;
          info = info.next_sibling("projector_info")) {
         for (pugi::xml_node model = info.child("projector"); model; model = model.next_sibling("projector")) {
-            if (hasDuplicateAttribute(model)) {
-                return model;
+            if (const pugi::xml_node where = faulty(model, "model", kModelNameTooLong)) {
+                return where;
             }
             for (pugi::xml_node lens = model.child("lens_info").child("lens"); lens;
                  lens = lens.next_sibling("lens")) {
-                if (hasDuplicateAttribute(lens)) {
-                    return lens;
+                if (const pugi::xml_node where = faulty(lens, "model", kLensNameTooLong)) {
+                    return where;
                 }
                 for (pugi::xml_node pi = lens.child("projector_information").first_child(); pi;
                      pi = pi.next_sibling()) {
-                    if (hasDuplicateAttribute(pi)) {
-                        return pi;
+                    if (const pugi::xml_node where = faulty(pi, nullptr, nullptr)) {
+                        return where;
                     }
                 }
             }
@@ -161,35 +221,25 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnc
     }
     for (pugi::xml_node info = root.child("screen_info"); info; info = info.next_sibling("screen_info")) {
         for (pugi::xml_node screen = info.child("screen"); screen; screen = screen.next_sibling("screen")) {
-            if (hasDuplicateAttribute(screen)) {
-                return screen;
+            if (const pugi::xml_node where = faulty(screen, "display", kDisplayTooLong)) {
+                return where;
             }
         }
     }
     return {};
 }
 
-// A large catalogue's text is read for doubled attributes before it is parsed: walking the entries
-// of a tree far larger than the processor's caches costs several times the reading. A smaller one's
-// entries are walked, which is faster while the tree just made is still at hand.
-constexpr std::size_t kReadAttributesFrom = std::size_t{1} << 20;
-
-bool attributesReadOnce(std::string_view text) {
-    return text.size() >= kReadAttributesFrom && startTagsNameAttributesOnce(text);
-}
-
 }  // namespace
 
 LoadResult Document::parse(std::string_view bytes) {
     auto lines = std::make_shared<const LineIndex>(bytes);
-    const bool attributesOnce = attributesReadOnce(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
-    return made(std::move(xml), parsed, std::move(lines), attributesOnce, bytes.size());
+    return made(std::move(xml), parsed, std::move(lines), bytes.size());
 }
 
 LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
-                          std::shared_ptr<const LineIndex> lines, bool attributesOnce, std::size_t size) {
+                          std::shared_ptr<const LineIndex> lines, std::size_t size) {
     LoadResult result;
     // A catalogue in UTF-16, UTF-32 or Latin-1 is converted to UTF-8 by the parser and read like any
     // other; its offsets then point into the converted text, so no line numbers are told for it.
@@ -204,10 +254,9 @@ LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::x
         return result;
     }
     const char* fault = nullptr;
-    // The text was read as UTF-8; a converted one is checked in the tree.
-    const bool readAsWritten = parsed.encoding == pugi::encoding_utf8;
-    if (const pugi::xml_node where = strictnessFault(*xml, readAsWritten && attributesOnce, fault)) {
+    if (const pugi::xml_node where = strictnessFault(*xml, fault)) {
         result.message = fault;
+        result.beyondBounds = isBeyondBounds(fault);
         result.offset = where.offset_debug();
         result.line = lines->lineOf(result.offset);
         return result;
@@ -251,10 +300,9 @@ LoadResult Document::load(const std::string& path) {
             // The parse works on the bytes themselves: the lines and attributes are read before.
             const std::string_view text(buffer, got);
             auto lines = std::make_shared<const LineIndex>(text);
-            const bool attributesOnce = attributesReadOnce(text);
             auto xml = std::make_shared<pugi::xml_document>();
             const pugi::xml_parse_result parsed = xml->load_buffer_inplace_own(buffer, got, kParseOptions);
-            return made(std::move(xml), parsed, std::move(lines), attributesOnce, got);
+            return made(std::move(xml), parsed, std::move(lines), got);
         }
         pugi::get_memory_deallocation_function()(buffer);
         std::rewind(file.get());

@@ -209,4 +209,12 @@ int Entry::line() const {
     return m_lines ? m_lines->lineOf(offset()) : 0;
 }
 
+std::string shownName(const Entry& entry) {
+    std::string name = entry.text("model");
+    if (name.empty() && entry) {
+        name = (entry.name() == "lens" ? "Lens " : "Model ") + std::to_string(entry.id());
+    }
+    return name;
+}
+
 }  // namespace projector::catalogue

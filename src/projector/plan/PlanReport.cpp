@@ -290,10 +290,11 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     const QRectF area(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
     Pages pages(area.width(), headerHeight, area.height() - footerHeight);
 
-    const QString title = details.planName.isEmpty()
-                              ? QStringLiteral("Installation plan: %1")
-                                    .arg(QString::fromStdString(main.selectedModelXML().text("model")))
-                              : details.planName;
+    const QString title =
+        details.planName.isEmpty()
+            ? QStringLiteral("Installation plan: %1")
+                  .arg(QString::fromStdString(catalogue::shownName(main.selectedModelXML())))
+            : details.planName;
     const QFont titleFont = reportFont(titleSize, true);
     pages.add(textHeight(titleFont, area.width(), title) + 4,
               [title, titleFont](QPainter& p, const QRectF& box) {

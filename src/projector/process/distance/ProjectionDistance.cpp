@@ -114,7 +114,8 @@ void ProjectionDistance::createProjectionDistanceTable() {
         }
         spans.push_back(s);
         const DistanceRowTexts texts = readout.distanceRow(lens.id());
-        rows.push_back({texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, {}});
+        rows.push_back(
+            {texts.distance, catalogue::shownName(lens), texts.verticalShift, texts.horizontalShift, {}});
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double p = fractionOf(spans[i].min, top);

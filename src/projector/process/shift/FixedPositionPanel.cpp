@@ -121,7 +121,7 @@ void FixedPositionPanel::showEnvelope() {
     ui::ShiftEnvelopeFigures f =
         ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
                             sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
-    f.lens = QString::fromStdString(lens.text("model"));
+    f.lens = QString::fromStdString(catalogue::shownName(lens));
     const LensReadout readout = m_main.positionReadout();
     f.unitText = readout.choices().unitText;
     const PositionReach r = readout.reach(id, fixedAxis(), position);
@@ -145,7 +145,7 @@ std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableS
     rows.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
         const PositionRowTexts row = readout.positionRow(lens.id(), fixedAxis(), m_main.fixedPosition());
-        rows.push_back({lens.text("model"), row.distance, row.fixedValue, row.availableValue});
+        rows.push_back({catalogue::shownName(lens), row.distance, row.fixedValue, row.availableValue});
     }
     return rows;
 }
