@@ -39,33 +39,40 @@ bool sameName(const char* a, const char* b) {
     return *a == *b;
 }
 
-// The names sorted and compared with their neighbours: for elements with many attributes, which
-// hold at most kMaxEntryAttributes.
-bool hasDuplicateAmongMany(pugi::xml_attribute first) {
+constexpr const char* kDuplicateAttribute = "Duplicate attribute";
+constexpr const char* kTooManyAttributes = "Too many attributes";
+
+// For elements with many attributes: counted no further than an entry may hold, then the names
+// sorted and compared with their neighbours. The fault, or null.
+const char* faultAmongMany(pugi::xml_attribute first) {
     std::vector<std::string_view> names;
     names.reserve(kMaxEntryAttributes);
     for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        if (names.size() == kMaxEntryAttributes) {
+            return kTooManyAttributes;
+        }
         names.emplace_back(a.name());
     }
     std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) != names.end();
+    return std::adjacent_find(names.begin(), names.end()) != names.end() ? kDuplicateAttribute : nullptr;
 }
 
-// Whether a later attribute has the name of an earlier one, from the element's first attribute
-// (present). Each name is marked by its first two characters (a parsed name has at least one, so
+// What is wrong with the attributes from the element's first one (present): a later attribute that
+// has the name of an earlier one, or more attributes than an entry may hold; null when nothing is.
+// Each name is marked by its first two characters (a parsed name has at least one, so
 // the second can be read), and a bit of a word tells which marks were seen: only names whose mark
 // was seen before are compared, without allocating.
-bool hasDuplicateFrom(pugi::xml_attribute first) {
+const char* attributeFaultFrom(pugi::xml_attribute first) {
     const char* const firstName = first.name();
     pugi::xml_attribute a = first.next_attribute();
     const char* name = a.name();
     if (*name == '\0') {
-        return false;
+        return nullptr;
     }
     a = a.next_attribute();
     const char* third = a.name();
     if (*third == '\0') {
-        return sameName(firstName, name);
+        return sameName(firstName, name) ? kDuplicateAttribute : nullptr;
     }
     const auto markOf = [](const char* n) {
         return static_cast<unsigned int>(static_cast<unsigned char>(n[0])) |
@@ -95,20 +102,19 @@ bool hasDuplicateFrom(pugi::xml_attribute first) {
     };
     add(firstName);
     if (add(name)) {
-        return true;
+        return kDuplicateAttribute;
     }
     for (name = third; *name != '\0'; a = a.next_attribute(), name = a.name()) {
         if (count == kGathered) {
-            return hasDuplicateAmongMany(first);
+            return faultAmongMany(first);
         }
         if (add(name)) {
-            return true;
+            return kDuplicateAttribute;
         }
     }
-    return false;
+    return nullptr;
 }
 
-constexpr const char* kTooManyAttributes = "Too many attributes";
 constexpr const char* kModelNameTooLong = "Model name too long";
 constexpr const char* kLensNameTooLong = "Lens name too long";
 constexpr const char* kDisplayTooLong = "Screen display text too long";
@@ -119,36 +125,32 @@ bool isBeyondBounds(const char* fault) {
            fault == kDisplayTooLong;
 }
 
-// Whether the element has more attributes than an entry may have, counted no further than that.
-bool hasTooManyAttributes(pugi::xml_node node) {
-    std::size_t count = 0;
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        if (++count > kMaxEntryAttributes) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// What is wrong with the attributes of an entry: too many of them, or one named twice; null when
-// nothing is.
+// What is wrong with the attributes of an entry: one named twice, or more of them than an entry
+// may hold; null when nothing is.
 const char* attributeFault(pugi::xml_node node) {
     const pugi::xml_attribute first = node.first_attribute();
-    if (*first.name() == '\0') {
-        return nullptr;
-    }
-    if (hasTooManyAttributes(node)) {
-        return kTooManyAttributes;
-    }
-    return hasDuplicateFrom(first) ? "Duplicate attribute" : nullptr;
+    return *first.name() == '\0' ? nullptr : attributeFaultFrom(first);
 }
 
 // Whether the text of the element (its character data, as written) is longer than a name may be,
-// counted in characters and no further than the limit.
+// counted in characters. Bytes are never fewer than characters, so a text of few bytes is not
+// counted; a longer one is counted no further than the limit.
 bool isLongerThanAName(pugi::xml_node element) {
+    const auto isText = [](pugi::xml_node c) {
+        return c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata;
+    };
+    std::size_t bytes = 0;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (isText(c)) {
+            bytes += std::strlen(c.value());
+        }
+    }
+    if (bytes <= kMaxNameCharacters) {
+        return false;
+    }
     std::size_t characters = 0;
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) {
+        if (!isText(c)) {
             continue;
         }
         for (const char* p = c.value(); *p != '\0'; ++p) {
