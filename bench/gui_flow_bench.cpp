@@ -29,7 +29,7 @@
 namespace {
 
 using projector::Main;
-using projector::ui::MainWindow;
+using projector::shell::MainWindow;
 using Clock = std::chrono::steady_clock;
 
 double microsecondsSince(Clock::time_point start) {

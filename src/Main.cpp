@@ -82,16 +82,16 @@ void Main::hideNext() {
 
 // --- read-out ---
 
-LensReadout Main::readout() const {
+::projector::readout::LensReadout Main::readout() const {
     return readoutIn(_selectedUnit);
 }
 
-LensReadout Main::positionReadout() const {
+::projector::readout::LensReadout Main::positionReadout() const {
     return readoutIn(_fixedUnit);
 }
 
-LensReadout Main::readoutIn(const std::string& unit) const {
-    ReadoutChoices c;
+::projector::readout::LensReadout Main::readoutIn(const std::string& unit) const {
+    ::projector::readout::ReadoutChoices c;
     c.ceiling = isCeiling();
     c.unit = unit;
     // The panels may show another unit than the results (their own selector).
@@ -101,7 +101,7 @@ LensReadout Main::readoutIn(const std::string& unit) const {
     c.shiftSimulation = _enableShiftSim;
     c.fixedVertical = _fixedDirection == processName::FixedVertical;
     c.whd = _whd;
-    return LensReadout(m_projector, m_screen, std::move(c));
+    return ::projector::readout::LensReadout(m_projector, m_screen, std::move(c));
 }
 
 // --- screen geometry ---
@@ -400,8 +400,9 @@ void Main::rebuildModel() {
         m_projector.SetCenterPosition(m_fixedPosition, _fixedUnit);
     }
     m_projector.Build();
-    const LensReadout readout = positionReadout();
-    const FixedAxis axis = vertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+    const ::projector::readout::LensReadout readout = positionReadout();
+    const ::projector::readout::FixedAxis axis =
+        vertical ? ::projector::readout::FixedAxis::Vertical : ::projector::readout::FixedAxis::Horizontal;
     catalogue::EntryList available;
     for (const catalogue::Entry& lens : _selectedModelLensList) {
         if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "DrawingLoader.h"
-#include "LensReadout.h"
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/Entry.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 
@@ -204,9 +204,9 @@ class Main : public QObject {
     // --- read-out ---
     // The figures and texts of the lenses as the model was last built, in the unit of the results
     // (selectedUnit, unitString), for the projection distance screen, the result screen and the list.
-    LensReadout readout() const;
+    ::projector::readout::LensReadout readout() const;
     // The same in the unit of the fixed-position panels (fixedUnit).
-    LensReadout positionReadout() const;
+    ::projector::readout::LensReadout positionReadout() const;
 
     // --- screen geometry ---
     // Splits the three aspect texts at ":" and hands them to the screen (SetScreen and SetImage with
@@ -258,7 +258,7 @@ class Main : public QObject {
     void catalogueRead(bool ok);
 
   private:
-    LensReadout readoutIn(const std::string& unit) const;
+    ::projector::readout::LensReadout readoutIn(const std::string& unit) const;
     // Next on "Select How To Use": shown, and NextFlag set, once an installation is chosen.
     void decideNextForInstallation();
     // What entering a process does to the state before its screen is built: "Select How To Use"

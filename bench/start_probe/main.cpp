@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         const QString root =
             argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
         main = std::make_unique<projector::Main>(root);
-        window = std::make_unique<projector::ui::MainWindow>(*main);
+        window = std::make_unique<projector::shell::MainWindow>(*main);
         window->setWindowTitle(QStringLiteral("Projector Installation Planner"));
     } else {
         window = std::make_unique<QWidget>();

@@ -12,11 +12,11 @@
 #include <cstring>
 
 #include "Main.h"
-#include "PlanFile.h"
 #include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/shell/MainWindow.h"
 
 namespace {
@@ -79,7 +79,7 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
 
     // The same walk through the same screens as opening the plan in the window, which is not shown.
     projector::Main main(dataRoot);
-    projector::ui::MainWindow window(main);
+    projector::shell::MainWindow window(main);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
     projector::plan::PlanReplay replay(main, window, *read.plan);

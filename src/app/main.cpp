@@ -10,8 +10,8 @@
 #include "MemoryUse.h"
 #include "ProductInfo.h"
 #include "ReportCommand.h"
-#include "projector/plan/PlanActions.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/shell/PlanActions.h"
 #include "projector/ui/Theme.h"
 
 namespace {
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     }
 
     projector::Main main(commandLine.dataFolder);
-    projector::ui::MainWindow window(main);
+    projector::shell::MainWindow window(main);
     // A plan named on the command line opens once the agreement has been accepted.
     if (!commandLine.planFile.isEmpty()) {
         window.planActions()->openAfterAgreement(commandLine.planFile);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "LensReadout.h"
 #include "Main.h"
+#include "projector/readout/LensReadout.h"
 
 namespace projector {
 namespace {
@@ -72,7 +72,7 @@ TEST(LensReadout, ProjectionDistanceRows) {
         ModelSetup setup;
         int lens;
         std::string unit;
-        DistanceRowTexts expected;
+        readout::DistanceRowTexts expected;
     };
     const std::vector<Case> cases{
         {"zoom-range-and-shift-ranges",
@@ -100,7 +100,7 @@ TEST(LensReadout, ProjectionDistanceRows) {
         ASSERT_TRUE(setUpModel(main, c.setup));
         main.setSelectedUnit(c.unit);
         const int id = c.lens != 0 ? c.lens : main.selectedModelLensList().front().id();
-        const DistanceRowTexts row = main.readout().distanceRow(id);
+        const readout::DistanceRowTexts row = main.readout().distanceRow(id);
         EXPECT_EQ(row.distance, c.expected.distance);
         EXPECT_EQ(row.verticalShift, c.expected.verticalShift);
         EXPECT_EQ(row.horizontalShift, c.expected.horizontalShift);
@@ -111,47 +111,62 @@ TEST(LensReadout, PositionRows) {
     struct Case {
         const char* name;
         int lens;
-        FixedAxis axis;
+        readout::FixedAxis axis;
         double position;
-        PositionRowTexts expected;
+        readout::PositionRowTexts expected;
         bool reaches;
     };
     const std::vector<Case> cases{
         {"inside-the-vertical-range",
          11,
-         FixedAxis::Vertical,
+         readout::FixedAxis::Vertical,
          1.2,
          {"3.57 to 5.38", "0.35 to 1.54", "-0.62 to 0.62"},
          true},
         {"at-the-lower-end",
          11,
-         FixedAxis::Vertical,
+         readout::FixedAxis::Vertical,
          0.35,
          {"3.57 to 5.38", "0.35 to 1.54", "-0.62 to 0.62"},
          true},
-        {"beyond-the-range", 11, FixedAxis::Vertical, 9, {"3.57 to 5.38", "0.35 to 1.54", "NA"}, false},
+        {"beyond-the-range",
+         11,
+         readout::FixedAxis::Vertical,
+         9,
+         {"3.57 to 5.38", "0.35 to 1.54", "NA"},
+         false},
         {"not-a-number-reaches-nothing",
          11,
-         FixedAxis::Horizontal,
+         readout::FixedAxis::Horizontal,
          notANumber,
          {"3.57 to 5.38", "-0.66 to 0.66", "NA"},
          false},
-        {"lens-without-shift-at-its-one-position", 12, FixedAxis::Vertical, 1.24, {"2.1", "1.24", "0"}, true},
+        {"lens-without-shift-at-its-one-position",
+         12,
+         readout::FixedAxis::Vertical,
+         1.24,
+         {"2.1", "1.24", "0"},
+         true},
         {"lens-without-shift-sideways-shows-its-height",
          12,
-         FixedAxis::Horizontal,
+         readout::FixedAxis::Horizontal,
          0,
          {"2.1", "0", "1.24"},
          true},
-        {"lens-without-shift-elsewhere", 12, FixedAxis::Vertical, 1.25, {"2.1", "1.24", "NA"}, false},
-        {"outside-the-lens-screen-range", 13, FixedAxis::Vertical, 1.2, {"NA", "NA", "NA"}, false},
+        {"lens-without-shift-elsewhere",
+         12,
+         readout::FixedAxis::Vertical,
+         1.25,
+         {"2.1", "1.24", "NA"},
+         false},
+        {"outside-the-lens-screen-range", 13, readout::FixedAxis::Vertical, 1.2, {"NA", "NA", "NA"}, false},
     };
     Main main(root(distanceModel.root));
     ASSERT_TRUE(setUpModel(main, distanceModel));
-    const LensReadout readout = main.positionReadout();
+    const readout::LensReadout readout = main.positionReadout();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PositionRowTexts row = readout.positionRow(c.lens, c.axis, c.position);
+        const readout::PositionRowTexts row = readout.positionRow(c.lens, c.axis, c.position);
         EXPECT_EQ(row.distance, c.expected.distance);
         EXPECT_EQ(row.fixedValue, c.expected.fixedValue);
         EXPECT_EQ(row.availableValue, c.expected.availableValue);
@@ -172,7 +187,7 @@ TEST(LensReadout, ResultTexts) {
         ModelSetup setup;
         int lens;
         std::string fixedDirection;
-        ResultTexts expected;  // whd and the dimension texts are checked below
+        readout::ResultTexts expected;  // whd and the dimension texts are checked below
     };
     const std::vector<Case> cases{
         {"shift-simulation-fixed-vertical",
@@ -226,7 +241,7 @@ TEST(LensReadout, ResultTexts) {
         Main main(root(c.setup.root));
         ASSERT_TRUE(setUpModel(main, c.setup));
         main.setFixedDirection(c.fixedDirection);
-        const ResultTexts t = main.readout().resultTexts(c.lens);
+        const readout::ResultTexts t = main.readout().resultTexts(c.lens);
         EXPECT_EQ(t.ceilingToTopText, c.expected.ceilingToTopText);
         EXPECT_EQ(t.ceilingToCenterOfImageText, c.expected.ceilingToCenterOfImageText);
         EXPECT_EQ(t.ceilingToCenterOfLensText, c.expected.ceilingToCenterOfLensText);
@@ -239,8 +254,8 @@ TEST(LensReadout, ResultTexts) {
 TEST(LensReadout, DimensionTextsAndAdapter) {
     Main main(root("scenarios/result_fixture"));
     ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));
-    const LensReadout readout = main.readout();
-    const ResultTexts t = readout.resultTexts(11);
+    const readout::LensReadout readout = main.readout();
+    const readout::ResultTexts t = readout.resultTexts(11);
     // Dimensions 3 and 6 have no place on this lens's drawing (a position of 999 or 0).
     const std::array<std::string, 6> expected{
         "52 mm\n(2.05 inch)", "60 mm\n(2.36 inch)", "", "12 mm", "TYPE2", ""};
@@ -309,7 +324,7 @@ TEST(LensReadout, ResultListRows) {
         ASSERT_TRUE(setUpModel(main, c.setup));
         main.setSelectedUnit(c.unit);
         std::vector<std::pair<std::string, std::string>> rows;
-        for (const ResultListRecord& r : main.readout().calculationRows(c.lens)) {
+        for (const readout::ResultListRecord& r : main.readout().calculationRows(c.lens)) {
             rows.emplace_back(r.label, std::get<std::string>(r.data));
         }
         EXPECT_EQ(rows, c.calculation);
@@ -320,14 +335,14 @@ TEST(LensReadout, ResultListDimensionAndLensRows) {
     Main main(root("scenarios/result_fixture"));
     ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));
     main.setSelectedUnit("I");
-    const LensReadout readout = main.readout();
+    const readout::LensReadout readout = main.readout();
     const auto rows = readout.projectorDimensionRows(12);
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[0].label, "Model Name");
     EXPECT_EQ(std::get<std::string>(rows[0].data), "R-Shift/Fixture R-Shift");
     EXPECT_EQ(std::get<std::string>(rows[1].data), "52 mm(2.05 inch)");
     EXPECT_EQ(std::get<std::string>(rows[4].data), "12 mm");
-    const auto& size = std::get<ResultListSizes>(rows[5].data);
+    const auto& size = std::get<readout::ResultListSizes>(rows[5].data);
     EXPECT_EQ(size.diagonal + "|" + size.width + "|" + size.height, "120 inch|105 inch|59 inch");
     const auto lens = readout.lensRows(12);
     ASSERT_EQ(lens.size(), 2u);

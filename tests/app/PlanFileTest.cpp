@@ -23,7 +23,7 @@
 #include <csignal>
 #include <vector>
 
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 
 namespace projector {
 namespace {

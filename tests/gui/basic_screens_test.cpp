@@ -205,12 +205,13 @@ TEST_F(BasicScreens, DimensionWindowFadesInAndOutIgnoringClicksMeanwhile) {
     appWindow.show();
     auto* button = screen->findChild<QAbstractButton*>(QStringLiteral("dimensionButton"));
     button->click();
-    EXPECT_TRUE(projector::ui::DimensionWindow::isFading(&appWindow));
+    EXPECT_TRUE(projector::process::DimensionWindow::isFading(&appWindow));
     button->click();  // during the fade-in: ignored
-    EXPECT_EQ(appWindow.findChildren<projector::ui::DimensionWindow*>().size(), 1U);
-    auto* window = appWindow.findChild<projector::ui::DimensionWindow*>(QStringLiteral("dimensionWindow"));
+    EXPECT_EQ(appWindow.findChildren<projector::process::DimensionWindow*>().size(), 1U);
+    auto* window =
+        appWindow.findChild<projector::process::DimensionWindow*>(QStringLiteral("dimensionWindow"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 3000));
-    EXPECT_FALSE(projector::ui::DimensionWindow::isFading(&appWindow));
+    EXPECT_FALSE(projector::process::DimensionWindow::isFading(&appWindow));
     // Screen 16:9 of 200 inches; image 16:10 as wide as the screen.
     EXPECT_EQ(text(window, "table/0/screenInchText"), QStringLiteral("200 inch"));
     EXPECT_EQ(text(window, "table/0/screenMeterText"), QStringLiteral("5.08 m"));
@@ -222,7 +223,7 @@ TEST_F(BasicScreens, DimensionWindowFadesInAndOutIgnoringClicksMeanwhile) {
     const QPointF g = window->mapToGlobal(QPointF(400, 300));
     basic_test::mouse(window, QEvent::MouseButtonPress, g);
     basic_test::mouse(window, QEvent::MouseButtonRelease, g);
-    EXPECT_TRUE(projector::ui::DimensionWindow::isFading(&appWindow));
+    EXPECT_TRUE(projector::process::DimensionWindow::isFading(&appWindow));
     button->click();  // during the fade-out: ignored
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return appWindow.findChild<QLabel*>(QStringLiteral("fadePicture")) == nullptr; }, 3000));
@@ -306,7 +307,7 @@ TEST(ScreenSizeTextTest, DrawsEveryNumberAsALabelDoes) {
     namespace theme = projector::ui::theme;
     QWidget parent;
     QLabel label(&parent);
-    projector::ui::ScreenSizeText number(&parent);
+    projector::process::ScreenSizeText number(&parent);
     for (QLabel* l : {&label, static_cast<QLabel*>(&number)}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QPalette pal = l->palette();
@@ -354,7 +355,7 @@ TEST(ScreenSizeTextTest, DrawsEveryNumberAsALabelDoes) {
                 ASSERT_EQ(render(number, dpr), render(label, dpr))
                     << text.toStdString() << " at " << pixelSize << " px, ratio " << dpr;
             }
-            EXPECT_LE(number.keptKiB(), projector::ui::ScreenSizeText::glyphPicturesKiB);
+            EXPECT_LE(number.keptKiB(), projector::process::ScreenSizeText::glyphPicturesKiB);
         }
     }
     EXPECT_GT(number.keptGlyphs(), 0);

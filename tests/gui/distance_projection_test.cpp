@@ -50,7 +50,7 @@ std::vector<RowTexts> rowsOf(const ProjectionDistance& screen) {
     return rows;
 }
 
-const ui::ProjectionDistanceImage* pictureOf(const ProjectionDistance& screen, int i) {
+const process::ProjectionDistanceImage* pictureOf(const ProjectionDistance& screen, int i) {
     return screen.table()->item(i)->image();
 }
 
@@ -120,11 +120,11 @@ TEST_F(ProjectionDistanceTest, PicturesWithoutAnyTeleDistanceShowOnlyTheProjecto
 
 TEST(ProjectionDistanceImageTest, APictureWiderThanItsBaseIsSqueezedToTheBase) {
     // A fixed lens at the longest distance: the icon would stick out past the base.
-    ui::ProjectionDistanceImage picture(1.0, 1.0);
+    process::ProjectionDistanceImage picture(1.0, 1.0);
     EXPECT_LT(picture.squeeze(), 1.0);
-    EXPECT_NEAR(picture.projectorX() + ui::ProjectionDistanceImage::iconWidth * picture.squeeze(),
-                ui::ProjectionDistanceImage::BASE, 1e-9);
-    EXPECT_LE(picture.fixedMark()->geometry().right(), ui::ProjectionDistanceImage::BASE);
+    EXPECT_NEAR(picture.projectorX() + process::ProjectionDistanceImage::iconWidth * picture.squeeze(),
+                process::ProjectionDistanceImage::BASE, 1e-9);
+    EXPECT_LE(picture.fixedMark()->geometry().right(), process::ProjectionDistanceImage::BASE);
 }
 
 TEST_F(ProjectionDistanceTest, EqualReadOutsOfAZoomLensShowOneNumber) {

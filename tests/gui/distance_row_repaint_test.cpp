@@ -27,9 +27,9 @@ TEST(DistanceRowRepaint, APartOfTheRowPaintsWhatTheWholeRowPaintsThere) {
     ASSERT_TRUE(f.setUpModel("Ceiling", 1));
     auto screen = f.open<process::ProjectionDistance>("Projection Distance");
     auto* distance = static_cast<process::ProjectionDistance*>(screen.get());
-    ui::ProjectionDistanceTableItem* row = distance->table()->item(0);
+    process::ProjectionDistanceTableItem* row = distance->table()->item(0);
     ASSERT_NE(row, nullptr);
-    const auto& columns = ui::ProjectionDistanceTableItem::standardColumns;
+    const auto& columns = process::ProjectionDistanceTableItem::standardColumns;
     const QRect parts[] = {
         QRect(columns.verticalX, 0, columns.verticalWidth, row->height()),  // beneath a rewritten shift cell
         QRect(12, 0, 180, 30),                                              // a strip of the picture
@@ -62,10 +62,10 @@ TEST(DistanceRowRepaint, CellsPaintTheRowBeneathThemAsTheRowDoes) {
         const char* distance;
         const char* vertical;
     } rows[] = {{"2345.6", "-120.5 - 98.0"}, {"NA", "NA"}};
-    const auto& columns = ui::ProjectionDistanceTableItem::standardColumns;
+    const auto& columns = process::ProjectionDistanceTableItem::standardColumns;
     const QRect cells(columns.lensX, 0, columns.horizontalX + columns.horizontalWidth - columns.lensX, 30);
     for (const auto& r : rows) {
-        ui::ProjectionDistanceTableItem row({}, r.distance, "Standard zoom lens", r.vertical, "0.0");
+        process::ProjectionDistanceTableItem row({}, r.distance, "Standard zoom lens", r.vertical, "0.0");
         for (const qreal ratio : {1.0, 2.0}) {
             const QImage opaque = rendered(row, ratio, Qt::red);
             for (auto* cell : row.findChildren<ui::TableCell*>()) {

@@ -148,13 +148,13 @@ void expectCellsFit(const QWidget* row, const QStringList& cells) {
 }
 
 TEST(LensTableLookTest, TheLongestLensNameAndWideRangesFitTheirCells) {
-    using Item = ui::ProjectionDistanceTableItem;
+    using Item = process::ProjectionDistanceTableItem;
     for (const auto* columns : {&Item::standardColumns, &Item::rearSurfaceColumns}) {
         Item row(nullptr, wideRange, columns == &Item::standardColumns ? longestLens : "ZRN-HL1 Mirror Lens",
                  wideRange, wideRange, *columns);
         expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"verticalShift"_s, u"horizontalShift"_s});
     }
-    ui::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange);
+    process::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange);
     expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"fixedValue"_s, u"availableValue"_s});
 }
 

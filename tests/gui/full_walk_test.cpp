@@ -167,7 +167,7 @@ class Walk {
 
     WalkModel m_model;
     projector::Main m_main;
-    projector::ui::MainWindow m_window;
+    projector::shell::MainWindow m_window;
     projector::drive::AppHost m_host;
     QString m_sink;
     QTextStream m_stream;

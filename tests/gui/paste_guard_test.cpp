@@ -14,7 +14,7 @@
 
 #include "Main.h"
 #include "case_names.h"
-#include "projector/plan/PlanDetailsDialog.h"
+#include "projector/shell/PlanDetailsDialog.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/PlainTextField.h"
 
@@ -58,7 +58,7 @@ qint64 pasteInto(QWidget& field) {
 
 TEST_P(PasteInto, ThePlanDetailsAndTheNumberInputs) {
     GetParam().fill();
-    plan::PlanDetailsDialog dialog(QStringLiteral("Hall"), QStringLiteral("Notes"), nullptr);
+    shell::PlanDetailsDialog dialog(QStringLiteral("Hall"), QStringLiteral("Notes"), nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("planName"));

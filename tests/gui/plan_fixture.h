@@ -16,8 +16,8 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Main.h"
-#include "projector/plan/PlanActions.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/shell/PlanActions.h"
 
 namespace projector::testing {
 
@@ -50,7 +50,7 @@ class PlannerRun : public drive::DriveHost {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&shell));
     }
 
-    QWidget* window() const override { return const_cast<ui::MainWindow*>(&shell); }
+    QWidget* window() const override { return const_cast<shell::MainWindow*>(&shell); }
     QWidget* currentView() const override { return shell.currentView(); }
     QString viewName() const override { return shell.currentViewName(); }
     QString currentProcess() const override { return QString::fromStdString(main.currentProcess()); }
@@ -59,7 +59,7 @@ class PlannerRun : public drive::DriveHost {
     bool isBusy() const override { return main.isBusy() || shell.planActions()->isBusy(); }
     drive::JsonValue state() const override { return {}; }
 
-    plan::PlanActions& actions() { return *shell.planActions(); }
+    shell::PlanActions& actions() { return *shell.planActions(); }
 
     // Plays a script (the lines as in a .drive file); false with the driver's message on failure.
     bool play(const QString& script) {
@@ -111,7 +111,7 @@ class PlannerRun : public drive::DriveHost {
     }
 
     Main main;
-    ui::MainWindow shell;
+    shell::MainWindow shell;
 };
 
 }  // namespace projector::testing

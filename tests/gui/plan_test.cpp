@@ -14,13 +14,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "PlanFile.h"
 #include "case_names.h"
 #include "plan_fixture.h"
 #include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/file/PlanFile.h"
 
 namespace projector::testing {
 namespace {
@@ -203,12 +203,12 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
         }
         for (const plan::ResultSection& section : plan::resultListOf(run.main)) {
             EXPECT_TRUE(text.contains(section.title)) << section.title.toStdString();
-            for (const ui::ResultListRecord& row : section.rows) {
+            for (const projector::readout::ResultListRecord& row : section.rows) {
                 EXPECT_TRUE(text.contains(flat(QString::fromStdString(row.label)))) << row.label;
                 if (const auto* value = std::get_if<std::string>(&row.data)) {
                     EXPECT_TRUE(text.contains(flat(QString::fromStdString(*value)))) << *value;
                 } else {
-                    const auto& s = std::get<ui::ResultListSizes>(row.data);
+                    const auto& s = std::get<projector::readout::ResultListSizes>(row.data);
                     for (const std::string& v : {s.diagonal, s.width, s.height}) {
                         EXPECT_TRUE(text.contains(flat(QString::fromStdString(v)))) << v;
                     }

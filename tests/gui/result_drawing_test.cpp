@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using projector::ui::ResultDrawing;
-using projector::ui::ResultFieldPlace;
-using projector::ui::ResultFigures;
-using projector::ui::ResultScene;
+using projector::process::ResultDrawing;
+using projector::process::ResultFieldPlace;
+using projector::process::ResultFigures;
+using projector::process::ResultScene;
 
 // Figures of a ceiling (floor) installation in metres: the image 2.5 high and 4.4 wide, its centre
 // 2.25 from the ceiling (floor); every field of the drawing carries a figure.
@@ -237,7 +237,7 @@ TEST(ResultDrawing, NothingIsHiddenAndTheCabinetHangsFromItsMount) {
                      {"band-below-centre", 2.33, 4.59},
                      {"below-image", 3.6, 3.6}};
     const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
-    const auto lineRect = [](const projector::ui::ResultDimension& d) {
+    const auto lineRect = [](const projector::process::ResultDimension& d) {
         return QRectF(d.from, d.to).normalized().adjusted(-1, -1, 1, 1);
     };
     for (const QString& view : ResultDrawing::resultViews()) {
@@ -306,11 +306,11 @@ TEST(ResultDrawing, UnknownViewHasNoFields) {
 }
 
 TEST(ResultView, LegendListsOnlyTheLabelsShown) {
-    projector::ui::ResultView view;
-    projector::ui::ResultTexts texts;
+    projector::process::ResultView view;
+    projector::readout::ResultTexts texts;
     texts.pi = {"", "165 mm\n(6.5 inch)", "90 mm(3.54 inch)", "45 mm", "TYPE3", ""};
     view.setSimulatinoResult(texts);
-    view.setView(projector::ui::ResultView::optionView);
+    view.setView(projector::process::ResultView::optionView);
     QStringList numbers;
     for (const auto& row : view.legendRows()) {
         numbers << row.number;
@@ -321,7 +321,7 @@ TEST(ResultView, LegendListsOnlyTheLabelsShown) {
 TEST(ResultView, BadgesPointAtTheFeaturesTheirLabelsMeasure) {
     // A 500 x 200 x 400 mm cabinet with the lens in the middle of its front, drawn as the planner's
     // drawings are: twice the shown size, 8 pixels of margin, the cabinet across the width.
-    projector::ui::ResultView view;
+    projector::process::ResultView view;
     const double s = (301.0 - 16) / 500;
     QImage top(301, static_cast<int>(std::lround((400 + 45) * s + 16)), QImage::Format_ARGB32);
     QImage front(287, static_cast<int>(std::lround(200 * (287.0 - 16) / 500 + 16)), QImage::Format_ARGB32);
@@ -350,7 +350,7 @@ TEST(ResultView, BadgesPointAtTheFeaturesTheirLabelsMeasure) {
 }
 
 TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
-    projector::ui::ResultView view;
+    projector::process::ResultView view;
     EXPECT_EQ(view.state(), u"result"_s);
     view.setSimulatinoResult({"1  m", "2  m", "3  m", "4  m", "5  m", {}, "", "302 x 96 x 240 mm"});
     view.setView(QStringLiteral("elsewhere"));
@@ -365,8 +365,8 @@ TEST(ResultView, StartsOnTheResultViewAndAnUnknownNameFillsNothing) {
 // its own gives (the picture it once kept of itself): each installation view with figures to scale,
 // with ranges, with a zoom range and schematic, and the option view with its drawings.
 TEST(ResultView, PaintedInPlaceGivesThePixelsOfTheAreaOnItsOwn) {
-    projector::ui::ResultView view;
-    projector::ui::ResultTexts texts;
+    projector::process::ResultView view;
+    projector::readout::ResultTexts texts;
     texts.ceilingToTopText = texts.ceilingToCenterOfImageText = texts.ceilingToCenterOfLensText = "1 m";
     texts.projectionDistanceText = texts.CenterToCenterText = texts.centerDistanceText = "2 m";
     texts.pi = {"100 mm", "165 mm", "90 mm", "45 mm", "TYPE3", "250 mm"};
@@ -391,7 +391,7 @@ TEST(ResultView, PaintedInPlaceGivesThePixelsOfTheAreaOnItsOwn) {
     const std::vector<ResultFigures> figureSets{figures(2.25, 2.25), figures(1.0, 2.0, -1.1, 1.1), zoom,
                                                 figures(ResultFigures::none, ResultFigures::none)};
     QStringList views = ResultDrawing::resultViews();
-    views << projector::ui::ResultView::optionView;
+    views << projector::process::ResultView::optionView;
     const auto paint = [&view](int ratio, QSize size, QPoint at) {
         QImage image(size * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
@@ -418,7 +418,7 @@ TEST(ResultView, PaintedInPlaceGivesThePixelsOfTheAreaOnItsOwn) {
                     EXPECT_TRUE(inWindow.copy(QRect(at * ratio, view.size() * ratio)) == alone);
                 }
             }
-            if (name == projector::ui::ResultView::optionView) {
+            if (name == projector::process::ResultView::optionView) {
                 break;  // the option view does not draw the figures
             }
         }
@@ -454,8 +454,8 @@ TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const QRegularExpressionMatch match = pattern.match(text);
-        projector::ui::CabinetFigures read{-1, -1, -1};
-        ASSERT_EQ(projector::ui::readCabinetSize(text, read), match.hasMatch());
+        projector::process::CabinetFigures read{-1, -1, -1};
+        ASSERT_EQ(projector::process::readCabinetSize(text, read), match.hasMatch());
         if (match.hasMatch()) {
             EXPECT_EQ(read.width, match.captured(1).toDouble());
             EXPECT_EQ(read.height, match.captured(2).toDouble());

@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using projector::process::SimulationResultList;
+using projector::readout::ResultListRecord;
 using projector::testing::ResultFixture;
-using projector::ui::ResultListRecord;
 
 std::vector<std::string> captions(const std::vector<ResultListRecord>& rows) {
     std::vector<std::string> out;
@@ -149,7 +149,7 @@ TEST(ResultList, ProjectorRowsAndFormats) {
     EXPECT_EQ(valueOf(rows, "Model Name"), "R-Shift/Fixture R-Shift");
     EXPECT_EQ(valueOf(rows, "1 Bottom of the cabinet - Center of the lens"), "52 mm(2.05 inch)");
     EXPECT_EQ(valueOf(rows, "4 Front of the lens - Front of the cabinet"), "12 mm");
-    const auto& size = std::get<projector::ui::ResultListSizes>(rows[5].data);
+    const auto& size = std::get<projector::readout::ResultListSizes>(rows[5].data);
     EXPECT_EQ(rows[5].label, "Screen size");
     EXPECT_EQ(size.diagonal, "120 inch");
     // The mount-hole row stays in metres whatever the unit.
@@ -190,7 +190,7 @@ TEST(ResultList, TableNamesRowsInOrderUnderTheThreeTitles) {
 }
 
 TEST(ResultListTableItem, LongCaptionIsSetSmallerAndTheRowGrowsToFit) {
-    using Item = projector::ui::ResultListTableItem;
+    using Item = projector::process::ResultListTableItem;
     const Item shortRow(QStringLiteral("Projection distance"), QStringLiteral("1 m"));
     EXPECT_EQ(shortRow.labelText()->font().pixelSize(), Item::captionSize);
     const QString long_caption = QStringLiteral(
@@ -208,7 +208,7 @@ TEST(ResultListTableItem, LongCaptionIsSetSmallerAndTheRowGrowsToFit) {
 }
 
 TEST(SimulationResultListTable, ShortTableStaysLongTableDragsWithinBoundsAndTheThumbFollows) {
-    using Table = projector::ui::SimulationResultListTable;
+    using Table = projector::process::SimulationResultListTable;
     const std::vector<ResultListRecord> none;
     Table shortTable({{"Model Name", std::string("X")}}, none, none);
     shortTable.show();

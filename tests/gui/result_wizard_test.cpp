@@ -100,7 +100,7 @@ void expectEnvelopeAgreesWithTable(projector::Main& main, const char* process, c
             EXPECT_EQ(f.lens.toStdString(), table->item(row)->lensText());
             EXPECT_EQ(f.reachable, available != "NA");
             if (f.reachable && f.hasShift) {
-                EXPECT_EQ(projector::LensReadout::rangeText(f.reachLow, f.reachHigh), available);
+                EXPECT_EQ(projector::readout::LensReadout::rangeText(f.reachLow, f.reachHigh), available);
                 EXPECT_GE(f.headroom, 0);
             }
         }
@@ -142,8 +142,9 @@ TEST(ShiftEnvelope, ReachableSegmentAgreesWithTheTableForEveryLensOfEveryShipped
             }
             EXPECT_EQ(envelope->state().toStdString(), lens.text("model") + ": reachable");
             const auto& f = envelope->figures();
-            EXPECT_EQ(projector::LensReadout::rangeText(f.reachLow, f.reachHigh) + " " + main.unitString(),
-                      result.resultView()->texts().CenterToCenterText);
+            EXPECT_EQ(
+                projector::readout::LensReadout::rangeText(f.reachLow, f.reachHigh) + " " + main.unitString(),
+                result.resultView()->texts().CenterToCenterText);
         }
     }
     EXPECT_GT(walked, 10);

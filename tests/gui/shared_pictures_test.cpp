@@ -20,6 +20,8 @@
 namespace {
 
 using namespace projector::ui;
+using namespace projector::process;
+using namespace projector::shell;
 
 QImage rendered(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);

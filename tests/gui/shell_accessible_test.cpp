@@ -6,7 +6,7 @@
 #include "basic_test_support.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
-#include "projector/ui/Accessible.h"
+#include "projector/shell/Accessible.h"
 #include "projector/ui/LookButton.h"
 
 namespace {
@@ -15,7 +15,7 @@ using projector::component::Roulette;
 using projector::component::Slider;
 
 struct AccessibleTest : ::testing::Test {
-    AccessibleTest() { projector::ui::installAccessibility(); }
+    AccessibleTest() { projector::shell::installAccessibility(); }
 };
 
 // The slider tells its value in whole inches and its limits, and takes a value set by assistive

@@ -20,7 +20,7 @@ struct ShellFixture {
     }
 
     Main main;
-    ui::MainWindow window;
+    shell::MainWindow window;
 };
 
 }  // namespace projector::testing

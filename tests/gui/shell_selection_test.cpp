@@ -87,7 +87,7 @@ TEST(SelectHowToUse, DimmedLookIsTheChosenLookAtHalfTheColour) {
     ShellFixture f;
     f.main.setHowToUse("Ceiling");
     f.main.start();
-    auto* ceiling = f.part<projector::ui::InstallationButton>(QStringLiteral("ceilingInstallation"));
+    auto* ceiling = f.part<projector::process::InstallationButton>(QStringLiteral("ceilingInstallation"));
     ASSERT_EQ(stateOf(ceiling), u"selected"_s);
     const QImage chosen = ceiling->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ceiling->showDimmed();
@@ -130,11 +130,11 @@ TEST(SelectProjectorSeries, LooksAndClickabilityOnEveryShow) {
         f.main.setHowToUse(c.howToUse);
         f.main.navigateTo("Select Projector Series");
 
-        const auto buttons = f.window.currentView()->findChildren<projector::ui::SeriesButton*>();
+        const auto buttons = f.window.currentView()->findChildren<projector::process::SeriesButton*>();
         ASSERT_EQ(buttons.size(), 10);
         for (const char* series : projector::process::SelectProjectorSeries::seriesTexts()) {
             SCOPED_TRACE(series);
-            auto* button = f.part<projector::ui::SeriesButton>(QString::fromUtf8(series));
+            auto* button = f.part<projector::process::SeriesButton>(QString::fromUtf8(series));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->text(), QString::fromUtf8(series));
             const std::string name = series;

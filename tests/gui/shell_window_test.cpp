@@ -86,7 +86,7 @@ TEST(ShellStartUp, AgreementThenStartEntersTheWizard) {
 
 TEST(ShellStartUp, CancelEndsTheApplication) {
     ShellFixture f;
-    QSignalSpy cancelled(&f.window, &projector::ui::MainWindow::cancelled);
+    QSignalSpy cancelled(&f.window, &projector::shell::MainWindow::cancelled);
     click(f.part(QStringLiteral("cancelButton")));
     EXPECT_EQ(cancelled.count(), 1);
 }
@@ -260,7 +260,7 @@ TEST(ShellNavigation, EachScreenCarriesItsControls) {
 TEST(ShellNavigation, ProcessWithoutAScreenShowsAPlaceholder) {
     ShellFixture f;
     f.main.navigateTo("Installation Report");
-    auto* placeholder = qobject_cast<projector::ui::Placeholder*>(f.window.currentView());
+    auto* placeholder = qobject_cast<projector::shell::Placeholder*>(f.window.currentView());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->text(), u"Installation Report"_s);
     EXPECT_EQ(titleText(f), u"Installation Report"_s);
@@ -279,7 +279,7 @@ TEST(ShellNavigation, ResultTitlesReadCorrectlyWhileTheProcessNamesStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.process);
-        EXPECT_EQ(projector::process::processTitle(c.process), QLatin1String(c.title));
+        EXPECT_EQ(projector::shell::processTitle(c.process), QLatin1String(c.title));
         ShellFixture f;
         f.main.navigateTo(c.process);
         EXPECT_EQ(titleText(f), QLatin1String(c.title));

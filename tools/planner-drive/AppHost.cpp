@@ -5,14 +5,14 @@
 
 #include "Main.h"
 #include "MainState.h"
-#include "projector/plan/PlanActions.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/shell/PlanActions.h"
 
 namespace projector::drive {
 
-AppHost::AppHost(Main& main, ui::MainWindow& window) : m_main(main), m_window(window) {
-    QObject::connect(&window, &ui::MainWindow::cancelled, &window, [this] { m_ended = true; });
+AppHost::AppHost(Main& main, shell::MainWindow& window) : m_main(main), m_window(window) {
+    QObject::connect(&window, &shell::MainWindow::cancelled, &window, [this] { m_ended = true; });
 }
 
 QWidget* AppHost::window() const {
@@ -38,7 +38,7 @@ bool AppHost::isBusy() const {
 }
 
 std::optional<QString> AppHost::appCommand(const QString& verb, const QString& argument) {
-    plan::PlanActions& actions = *m_window.planActions();
+    shell::PlanActions& actions = *m_window.planActions();
     // The file dialogs only choose a file; the driver names it, and the action runs as after them.
     // What happened shows in the notice (planNotice), which a script checks like any other part.
     const QString notOffered =

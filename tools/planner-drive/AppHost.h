@@ -4,7 +4,7 @@
 
 namespace projector {
 class Main;
-namespace ui {
+namespace shell {
 class MainWindow;
 }
 }  // namespace projector
@@ -14,7 +14,7 @@ namespace projector::drive {
 // The planner as the driver sees it: its MainWindow and its Main.
 class AppHost : public DriveHost {
   public:
-    AppHost(Main& main, ui::MainWindow& window);
+    AppHost(Main& main, shell::MainWindow& window);
 
     QWidget* window() const override;
     QWidget* currentView() const override;
@@ -29,7 +29,7 @@ class AppHost : public DriveHost {
 
   private:
     Main& m_main;
-    ui::MainWindow& m_window;
+    shell::MainWindow& m_window;
     bool m_ended = false;
 };
 

@@ -16,9 +16,9 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Navigation.h"
-#include "PlanFile.h"
 #include "RandomDrive.h"
 #include "WidgetTree.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/sim/NumberText.h"
 #include "projector/ui/NumericInput.h"
 

@@ -17,8 +17,8 @@
 #include "DriveRunner.h"
 #include "DriveScript.h"
 #include "Main.h"
-#include "MemoryUse.h"
 #include "Soak.h"
+#include "app/MemoryUse.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/ui/Theme.h"
 
@@ -39,7 +39,7 @@ void complain(const QString& script, const QString& message) {
 // Shows the planner and plays a soak against it.
 int playSoak(const QString& root, const projector::drive::SoakOptions& options) {
     projector::Main main(root);
-    projector::ui::MainWindow window(main);
+    projector::shell::MainWindow window(main);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         complain(QStringLiteral("soak"), QStringLiteral("the window did not appear"));
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
 
     projector::Main main(root);
-    projector::ui::MainWindow window(main);
+    projector::shell::MainWindow window(main);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         complain(scriptPath, QStringLiteral("the window did not appear"));

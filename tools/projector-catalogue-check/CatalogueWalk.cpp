@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "LensReadout.h"
 #include "projector/catalogue/Conversions.h"
 #include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
@@ -82,14 +82,14 @@ std::string faultOfText(const std::string& text) {
 }
 
 // The texts of the result list's rows, with their captions.
-std::vector<std::pair<std::string, std::string>> listTexts(const LensReadout& r, int id) {
+std::vector<std::pair<std::string, std::string>> listTexts(const readout::LensReadout& r, int id) {
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& rows : {r.projectorDimensionRows(id), r.lensRows(id), r.calculationRows(id)}) {
-        for (const ResultListRecord& row : rows) {
+        for (const readout::ResultListRecord& row : rows) {
             if (const auto* text = std::get_if<std::string>(&row.data)) {
                 texts.emplace_back("result list \"" + row.label + "\"", *text);
             } else {
-                const auto& sizes = std::get<ResultListSizes>(row.data);
+                const auto& sizes = std::get<readout::ResultListSizes>(row.data);
                 for (const std::string* t : {&sizes.diagonal, &sizes.width, &sizes.height}) {
                     texts.emplace_back("result list \"" + row.label + "\"", *t);
                 }
@@ -100,8 +100,8 @@ std::vector<std::pair<std::string, std::string>> listTexts(const LensReadout& r,
 }
 
 // The texts of the result screen, with their captions.
-std::vector<std::pair<std::string, std::string>> resultScreenTexts(const LensReadout& r, int id) {
-    const ResultTexts t = r.resultTexts(id);
+std::vector<std::pair<std::string, std::string>> resultScreenTexts(const readout::LensReadout& r, int id) {
+    const readout::ResultTexts t = r.resultTexts(id);
     std::vector<std::pair<std::string, std::string>> texts = {
         {"result screen ceiling (floor) to image edge", t.ceilingToTopText},
         {"result screen ceiling (floor) to image centre", t.ceilingToCenterOfImageText},
@@ -160,7 +160,7 @@ class Walk {
         }
         sim::CProjector projector;
         setUpProjector(projector, model, model.id());
-        ReadoutChoices choices;
+        readout::ReadoutChoices choices;
         choices.variant = model.attribute("valiation_flag");
         choices.modelShift = flagAnyCase(model.attribute("enable_lens_shift"));
         choices.shiftSimulation = flagAnyCase(model.attribute("enable_shift_range_sim"));
@@ -206,7 +206,7 @@ class Walk {
     }
 
     void walkStop(const Entry& model, const EntryList& lenses, sim::CProjector& p, const sim::CScreen& screen,
-                  const Stop& stop, ReadoutChoices choices) {
+                  const Stop& stop, readout::ReadoutChoices choices) {
         const bool ceiling = stop.ceiling;
         choices.ceiling = ceiling;
         choices.unit = stop.unit;
@@ -224,12 +224,12 @@ class Walk {
         startDistance();
         for (const Entry& lens : lenses) {
             const int id = lens.id();
-            const LensReadout r(p, screen, choices);
-            const DistanceRowTexts row = r.distanceRow(id);
-            if (row.distance == LensReadout::notApplicable) {
+            const readout::LensReadout r(p, screen, choices);
+            const readout::DistanceRowTexts row = r.distanceRow(id);
+            if (row.distance == readout::LensReadout::notApplicable) {
                 continue;  // the lens cannot serve this screen: every screen shows "NA" for it
             }
-            const DistanceFigure distance = r.projectionDistance(id);
+            const readout::DistanceFigure distance = r.projectionDistance(id);
             check(model, lens, {"throw distance", Kind::Throw, distance.min, distance.max, true}, stop);
             checkTexts(model, lens, stop, {},
                        {{"projection distance screen distance", row.distance},
@@ -244,9 +244,9 @@ class Walk {
         }
         // Both fixed-position screens, at the ends and the middle of each lens's own range, as the
         // panels show it, and the result screen and list that follow them.
-        for (const FixedAxis axis : {FixedAxis::Vertical, FixedAxis::Horizontal}) {
-            const bool vertical = axis == FixedAxis::Vertical;
-            ReadoutChoices fixedChoices = choices;
+        for (const readout::FixedAxis axis : {readout::FixedAxis::Vertical, readout::FixedAxis::Horizontal}) {
+            const bool vertical = axis == readout::FixedAxis::Vertical;
+            readout::ReadoutChoices fixedChoices = choices;
             fixedChoices.fixedVertical = vertical;
             const auto place = [&](double position) {
                 if (vertical) {
@@ -258,13 +258,13 @@ class Walk {
             };
             for (const Entry& lens : lenses) {
                 const int id = lens.id();
-                const LensReadout r(p, screen, fixedChoices);
-                if (r.distanceRow(id).distance == LensReadout::notApplicable) {
+                const readout::LensReadout r(p, screen, fixedChoices);
+                if (r.distanceRow(id).distance == readout::LensReadout::notApplicable) {
                     continue;
                 }
                 place(vertical ? p.getInitialVerticalPosition(id, stop.unit)
                                : p.getInitialHorizontalPosition(id, stop.unit));
-                const PositionReach first = r.reach(id, axis, 0);
+                const readout::PositionReach first = r.reach(id, axis, 0);
                 const char* fixedName = vertical ? "fixed vertical range" : "fixed horizontal range";
                 check(model, lens, {fixedName, Kind::Shift, first.low, first.high, true}, stop);
                 if (!std::isfinite(first.low) || !std::isfinite(first.high)) {
@@ -275,14 +275,14 @@ class Walk {
                     const double position = positions[k];
                     place(position);
                     const std::string at = " at the position " + sim::numberText(position);
-                    const PositionReach now = r.reach(id, axis, position);
+                    const readout::PositionReach now = r.reach(id, axis, position);
                     if (now.available) {
                         check(model, lens,
                               {vertical ? "available horizontal shift" : "available vertical shift",
                                Kind::Shift, now.otherLow, now.otherHigh, true},
                               stop, at);
                     }
-                    const PositionRowTexts row = r.positionRow(id, axis, position);
+                    const readout::PositionRowTexts row = r.positionRow(id, axis, position);
                     checkTexts(model, lens, stop, at,
                                {{"fixed-position panel distance", row.distance},
                                 {"fixed-position panel range", row.fixedValue},
@@ -301,13 +301,13 @@ class Walk {
     // The result screen and the result list of a lens, as they would be opened now.
     // Read in metres only: the unit changes how a figure is rounded, not whether it is a number, and
     // the projection distance screen and the panels are read in every unit.
-    void checkResult(const Entry& model, const Entry& lens, const Stop& stop, const LensReadout& r,
+    void checkResult(const Entry& model, const Entry& lens, const Stop& stop, const readout::LensReadout& r,
                      const std::string& at) {
         if (stop.unit != "M") {
             return;
         }
         const int id = lens.id();
-        const ResultPositions positions = r.resultPositions(id);
+        const readout::ResultPositions positions = r.resultPositions(id);
         for (const auto& [name, position] :
              {std::pair{"result screen lens centre height", positions.vertical},
               std::pair{"result screen lens centre offset", positions.horizontal}}) {

@@ -44,7 +44,7 @@ bool sameNumber(double a, double b) {
 
 }  // namespace
 
-PlanReplay::PlanReplay(Main& main, ui::MainWindow& window, Plan plan, QObject* parent)
+PlanReplay::PlanReplay(Main& main, shell::MainWindow& window, Plan plan, QObject* parent)
     : QObject(parent), m_main(main), m_window(window), m_plan(std::move(plan)) {}
 
 void PlanReplay::start() {

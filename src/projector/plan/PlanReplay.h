@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
-#include "PlanFile.h"
 #include "projector/catalogue/Entry.h"
+#include "projector/plan/file/PlanFile.h"
 
 namespace projector {
 class Main;
-namespace ui {
+namespace shell {
 class MainWindow;
 }
 }  // namespace projector
@@ -28,7 +28,7 @@ class PlanReplay : public QObject {
     Q_DISABLE_COPY_MOVE(PlanReplay)
 
   public:
-    PlanReplay(Main& main, ui::MainWindow& window, Plan plan, QObject* parent = nullptr);
+    PlanReplay(Main& main, shell::MainWindow& window, Plan plan, QObject* parent = nullptr);
 
     // Runs the replay; the catalogue read and the drawing loads complete on the event loop, so it
     // ends later, with finished().
@@ -63,7 +63,7 @@ class PlanReplay : public QObject {
     bool toResult();
 
     Main& m_main;
-    ui::MainWindow& m_window;
+    shell::MainWindow& m_window;
     Plan m_plan;
     std::vector<Step> m_steps;
     std::size_t m_next = 0;

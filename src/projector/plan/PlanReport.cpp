@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Main.h"
-#include "PlanFile.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/process/result/ResultView.h"
 #include "projector/process/result/SimulatinoResult.h"
 #include "projector/ui/Theme.h"
@@ -175,9 +175,9 @@ void addInputs(Pages& pages, const std::vector<Figure>& inputs) {
 
 // The result screen's own view, painted as vectors through the painter: the drawing of the
 // installation case or the option view, with the value boxes on it.
-void addResultView(Pages& pages, ui::ResultView* view, const QString& viewName, const QString& heading) {
-    const double scale = pages.width() / ui::ResultView::viewWidth;
-    const double h = ui::ResultView::viewHeight * scale;
+void addResultView(Pages& pages, process::ResultView* view, const QString& viewName, const QString& heading) {
+    const double scale = pages.width() / process::ResultView::viewWidth;
+    const double h = process::ResultView::viewHeight * scale;
     addSectionHeading(pages, heading, h);
     pages.add(h, [view, viewName, scale](QPainter& p, const QRectF& box) {
         view->setView(viewName);
@@ -205,13 +205,13 @@ void addResultList(Pages& pages, const std::vector<ResultSection>& sections) {
             addRow(pages, {1.0}, {section.title + QStringLiteral(" (continued)")},
                    RowLook{theme::accentSoft, true});
         };
-        for (const ui::ResultListRecord& row : section.rows) {
+        for (const readout::ResultListRecord& row : section.rows) {
             const QString label = QString::fromStdString(row.label);
             if (const auto* text = std::get_if<std::string>(&row.data)) {
                 addRow(pages, widths, {label, QString::fromStdString(*text)}, RowLook{}, continued);
                 continue;
             }
-            const auto& s = std::get<ui::ResultListSizes>(row.data);
+            const auto& s = std::get<readout::ResultListSizes>(row.data);
             addRow(pages, sizeWidths,
                    {label, QStringLiteral("Diagonal\n") + QString::fromStdString(s.diagonal),
                     QStringLiteral("Width\n") + QString::fromStdString(s.width),
@@ -284,7 +284,7 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     main.setCurrentProcess("Simulatino Result");
     process::SimulatinoResult result(main, nullptr);
     main.setCurrentProcess(process);
-    ui::ResultView* view = result.resultView();
+    process::ResultView* view = result.resultView();
     const QString resultViewName = result.resultViewOfLens();
 
     const QRectF area(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
@@ -320,7 +320,7 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
 
     addInputs(pages, figures.inputs);
     addResultView(pages, view, resultViewName, QStringLiteral("Result: %1").arg(figures.lensName));
-    addResultView(pages, view, ui::ResultView::optionView, QStringLiteral("Projector dimensions"));
+    addResultView(pages, view, process::ResultView::optionView, QStringLiteral("Projector dimensions"));
     addResultList(pages, figures.resultList);
     addDistanceTable(
         pages, figures.distances,

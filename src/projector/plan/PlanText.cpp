@@ -27,13 +27,13 @@ QString resultListText(const std::vector<ResultSection>& sections) {
     QString out;
     addLine(out, {QStringLiteral("Section"), QStringLiteral("Item"), QStringLiteral("Value")});
     for (const ResultSection& section : sections) {
-        for (const ui::ResultListRecord& row : section.rows) {
+        for (const readout::ResultListRecord& row : section.rows) {
             const QString label = QString::fromStdString(row.label);
             if (const auto* text = std::get_if<std::string>(&row.data)) {
                 addLine(out, {section.title, label, QString::fromStdString(*text)});
                 continue;
             }
-            const auto& sizes = std::get<ui::ResultListSizes>(row.data);
+            const auto& sizes = std::get<readout::ResultListSizes>(row.data);
             addLine(out, {section.title, label + QStringLiteral(" (Diagonal)"),
                           QString::fromStdString(sizes.diagonal)});
             addLine(out,

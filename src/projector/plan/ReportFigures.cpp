@@ -66,9 +66,9 @@ void addDistanceInput(const process::ProjectionDistance& screen, const Main& mai
 }  // namespace
 
 std::vector<ResultSection> resultListOf(const Main& main) {
-    const LensReadout readout = main.readout();
+    const readout::LensReadout readout = main.readout();
     const int id = main.selectedLensID();
-    const auto& titles = ui::SimulationResultListTable::sectionTitles();
+    const auto& titles = process::SimulationResultListTable::sectionTitles();
     return {{titles[0], readout.projectorDimensionRows(id)},
             {titles[1], readout.lensRows(id)},
             {titles[2], readout.calculationRows(id)}};
@@ -79,13 +79,13 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
     for (const QString& title : screen.columnTitles()) {
         table.titles << oneLine(title);
     }
-    const LensReadout readout = main.readout();
+    const readout::LensReadout readout = main.readout();
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
-        const DistanceRowTexts row = readout.distanceRow(lens.id());
+        const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
         table.rows.push_back({qs(catalogue::shownName(lens)), qs(row.distance), qs(row.verticalShift),
                               qs(row.horizontalShift)});
         // Shaded as the screen shades it: a lens that cannot serve the screen reads "NA" throughout.
-        table.unusable.push_back(row.distance == LensReadout::notApplicable);
+        table.unusable.push_back(row.distance == readout::LensReadout::notApplicable);
     }
     nameUnit(table, main.selectedUnit());
     return table;
@@ -96,11 +96,12 @@ LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const M
     for (const QString& title : panel.columnTitles()) {
         table.titles << oneLine(title);
     }
-    const LensReadout readout = main.positionReadout();
-    const FixedAxis axis =
-        main.fixedDirection() == processName::FixedVertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+    const readout::LensReadout readout = main.positionReadout();
+    const readout::FixedAxis axis = main.fixedDirection() == processName::FixedVertical
+                                        ? readout::FixedAxis::Vertical
+                                        : readout::FixedAxis::Horizontal;
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
-        const PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
+        const readout::PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
         table.rows.push_back(
             {qs(catalogue::shownName(lens)), qs(row.distance), qs(row.fixedValue), qs(row.availableValue)});
         table.unusable.push_back(!readout.reachesPosition(lens.id(), axis, main.fixedPosition()));
@@ -123,7 +124,7 @@ ReportFigures collectFigures(Main& main) {
             Main::unitTextOf(sizeUnit)) +
              QLatin1Char(' ') + directionWord(main.selectedDirection())},
         {QStringLiteral("Image aspect"), qs(main.imageAspect())},
-        {QStringLiteral("Image fit"), ui::TypeSelect::fitName(main.selectedType())},
+        {QStringLiteral("Image fit"), process::TypeSelect::fitName(main.selectedType())},
     };
     // The distance screen computes for the state it finds, as on a visit, and shows what it holds.
     const std::string process = main.currentProcess();

@@ -33,7 +33,7 @@ struct LensTable {
 // One titled section of the result list.
 struct ResultSection {
     QString title;
-    std::vector<ui::ResultListRecord> rows;
+    std::vector<readout::ResultListRecord> rows;
 };
 
 // Every figure a report or a copy holds, from the read-out the screens take theirs from, so a report

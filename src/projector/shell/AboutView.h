@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::shell {
 
 // What a person or a dealer's support asks first, reached from the start view: the planner's
 // version (`version`), the date of the catalogue file (`catalogueDate`), the data folder it reads
@@ -30,4 +30,4 @@ class AboutView : public QWidget {
     void addFact(const QString& caption, const QString& objectName, const QString& text, int row);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 constexpr qreal cornerRadius = 6.0;
@@ -23,34 +23,34 @@ void drawChevron(QPainter& p, QPointF tip, bool forward, const QColor& colour) {
 }  // namespace
 
 ActionButton::ActionButton(const QString& text, Kind kind, Arrow arrow, QWidget* parent)
-    : PaintedButton(parent), m_kind(kind), m_arrow(arrow) {
+    : ui::PaintedButton(parent), m_kind(kind), m_arrow(arrow) {
     setText(text);
     setLook(QStringLiteral("enabled"));
-    resize(theme::navButtonWidth, theme::navButtonHeight);
+    resize(ui::theme::navButtonWidth, ui::theme::navButtonHeight);
 }
 
 void ActionButton::paintArtwork(QPainter& p) {
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool primary = m_kind == Kind::Primary;
 
-    QColor fill = primary ? theme::accent : theme::panel;
-    QColor edge = primary ? theme::accent : theme::accent;
-    QColor ink = primary ? theme::panel : theme::accent;
+    QColor fill = primary ? ui::theme::accent : ui::theme::panel;
+    QColor edge = primary ? ui::theme::accent : ui::theme::accent;
+    QColor ink = primary ? ui::theme::panel : ui::theme::accent;
     if (!isEnabled()) {
-        fill = primary ? theme::ColorTransform::pale().apply(theme::accent) : theme::panel;
-        edge = theme::panelEdge;
-        ink = primary ? theme::panel : theme::inkSoft;
+        fill = primary ? ui::theme::ColorTransform::pale().apply(ui::theme::accent) : ui::theme::panel;
+        edge = ui::theme::panelEdge;
+        ink = primary ? ui::theme::panel : ui::theme::inkSoft;
     } else if (isDown()) {
-        fill = primary ? theme::accentPressed : theme::accentSoft;
+        fill = primary ? ui::theme::accentPressed : ui::theme::accentSoft;
     } else if (isHovered()) {
-        fill = primary ? theme::accentHover : theme::accentSoft;
+        fill = primary ? ui::theme::accentHover : ui::theme::accentSoft;
     }
 
     p.setPen(QPen(tint(edge), 1.5));
     p.setBrush(tint(fill));
     p.drawRoundedRect(box, cornerRadius, cornerRadius);
 
-    const QFont f = theme::font(theme::buttonTextSize, true);
+    const QFont f = ui::theme::font(ui::theme::buttonTextSize, true);
     p.setFont(f);
     const QFontMetricsF fm(f);
     const qreal textWidth = fm.horizontalAdvance(text());
@@ -97,4 +97,4 @@ BackButton::BackButton(QWidget* parent)
     setMnemonic(QLatin1Char('B'));
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -2,11 +2,11 @@
 
 #include "projector/ui/PaintedButton.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 // A drawn text button: the filled accent button that leads on (Next, Agree, Start) or the outlined
 // one beside it (Back, Cancel), optionally with an arrow that says which way it goes.
-class ActionButton : public PaintedButton {
+class ActionButton : public ui::PaintedButton {
     Q_OBJECT
 
   public:
@@ -46,4 +46,4 @@ class BackButton : public ActionButton {
     explicit BackButton(QWidget* parent = nullptr);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

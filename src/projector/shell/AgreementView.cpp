@@ -9,7 +9,7 @@
 #include "projector/shell/TextArea.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 constexpr int textLeft = 24;
@@ -39,7 +39,7 @@ AgreementText readAgreement(const QString& path) {
 AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
     : QWidget(parent), m_textFolder(QDir(dataRoot).filePath(QStringLiteral("text"))) {
     setObjectName(QStringLiteral("agreement"));
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     m_text = createTextArea(this);
     m_text->setObjectName(QStringLiteral("txtAgreement"));
@@ -86,4 +86,4 @@ void AgreementView::openLink(const QUrl& link) {
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

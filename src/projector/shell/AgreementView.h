@@ -6,7 +6,7 @@
 
 class QTextBrowser;
 
-namespace projector::ui {
+namespace projector::shell {
 
 class ActionButton;
 
@@ -34,4 +34,4 @@ class AgreementView : public QWidget {
     QTextBrowser* m_text = nullptr;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

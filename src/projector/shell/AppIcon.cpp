@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 const QString iconResource = QStringLiteral(":/projector/projector-planner.svg");
@@ -76,4 +76,4 @@ QIcon appIcon() {
     return QIcon(new AppIconEngine(std::move(renderer)));
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -7,7 +7,7 @@
 
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 constexpr int ringGap = 3;    // pixels between the part and the ring
@@ -73,9 +73,9 @@ void FocusRing::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRect target(m_target->mapTo(parentWidget(), QPoint(0, 0)) - pos(), m_target->size());
     const QRectF ring = QRectF(target).adjusted(-ringGap, -ringGap, ringGap, ringGap);
-    p.setPen(QPen(theme::accent, ringPen));
+    p.setPen(QPen(ui::theme::accent, ringPen));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(ring, 6, 6);
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::shell {
 
 // The keyboard focus ring of the window: an accent outline drawn around whichever part holds the
 // focus, above everything else and taking no pointer input. One ring serves every part, so the
@@ -27,4 +27,4 @@ class FocusRing : public QWidget {
     QPointer<QWidget> m_target;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -13,19 +13,19 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/plan/PlanActions.h"
 #include "projector/shell/AboutView.h"
+#include "projector/shell/Accessible.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AgreementView.h"
 #include "projector/shell/AppIcon.h"
 #include "projector/shell/FocusRing.h"
 #include "projector/shell/Placeholder.h"
+#include "projector/shell/PlanActions.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
-#include "projector/ui/Accessible.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 constexpr int titleLeft = 28;
@@ -46,17 +46,17 @@ void addShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
 }  // namespace
 
 MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
     setWindowTitle(QStringLiteral("Projector Installation Planner"));
     setWindowIcon(appIcon());
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setFont(theme::font(theme::bandTitleSize, true));
-    m_title->setGeometry(titleLeft, 0, theme::windowWidth - 2 * titleLeft, theme::headerHeight);
+    m_title->setFont(ui::theme::font(ui::theme::bandTitleSize, true));
+    m_title->setGeometry(titleLeft, 0, ui::theme::windowWidth - 2 * titleLeft, ui::theme::headerHeight);
     m_title->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, theme::ink);
+    titlePalette.setColor(QPalette::WindowText, ui::theme::ink);
     m_title->setPalette(titlePalette);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -96,7 +96,7 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     m_focusRing = new FocusRing(this);
     qApp->installEventFilter(this);
 
-    m_planActions = new plan::PlanActions(m_main, *this);
+    m_planActions = new shell::PlanActions(m_main, *this);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -150,13 +150,13 @@ void MainWindow::showAbout() {
 
 void MainWindow::showProcess(const QString& process) {
     const std::string name = process.toStdString();
-    const QString title = process::processTitle(name);
+    const QString title = shell::processTitle(name);
     // Someone moving by the keyboard (a part of the window held the focus) goes on at the first part
     // of the new screen; someone using the pointer gets no ring out of the blue.
     const bool byKeyboard = m_keyboardLast;
     // Overlays of the old screen must not be mistaken for the new screen's, so the old view goes first.
     replaceView(nullptr, process, title);
-    QWidget* screen = process::createProcessScreen(name, m_main, this);
+    QWidget* screen = shell::createProcessScreen(name, m_main, this);
     if (screen == nullptr) {
         screen = new Placeholder(title, this);
     }
@@ -313,11 +313,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), theme::ground);
-    p.fillRect(QRect(0, 0, width(), theme::headerHeight), theme::bandFill);
-    p.fillRect(QRect(0, theme::headerHeight - 1, width(), 1), theme::bandRule);
+    p.fillRect(rect(), ui::theme::ground);
+    p.fillRect(QRect(0, 0, width(), ui::theme::headerHeight), ui::theme::bandFill);
+    p.fillRect(QRect(0, ui::theme::headerHeight - 1, width(), 1), ui::theme::bandRule);
     // A short accent mark ahead of the title ties the band to the accent of the buttons.
-    p.fillRect(QRect(0, 16, 6, theme::headerHeight - 32), theme::accent);
+    p.fillRect(QRect(0, 16, 6, ui::theme::headerHeight - 32), ui::theme::accent);
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

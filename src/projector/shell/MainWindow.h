@@ -9,12 +9,11 @@ class QLabel;
 
 namespace projector {
 class Main;
-namespace plan {
-class PlanActions;
-}
 }  // namespace projector
 
-namespace projector::ui {
+namespace projector::shell {
+
+class PlanActions;
 
 class ActionButton;
 class FocusRing;
@@ -45,7 +44,7 @@ class MainWindow : public QWidget {
     static bool carriesBack(const std::string& process);
 
     // The plan actions in the title band: save, open, export, print and copy.
-    plan::PlanActions* planActions() const { return m_planActions; }
+    shell::PlanActions* planActions() const { return m_planActions; }
     // Parts of the window that stay when the view changes carry this property (true); everything
     // else a screen put on the window goes with it.
     static constexpr const char* shellPartProperty = "shellPart";
@@ -80,7 +79,7 @@ class MainWindow : public QWidget {
     QLabel* m_title = nullptr;
     ActionButton* m_next = nullptr;
     ActionButton* m_back = nullptr;
-    plan::PlanActions* m_planActions = nullptr;
+    shell::PlanActions* m_planActions = nullptr;
     FocusRing* m_focusRing = nullptr;
     // The parts Tab visits, in the order arrangeFocus set.
     QList<QPointer<QWidget>> m_tabParts;
@@ -88,4 +87,4 @@ class MainWindow : public QWidget {
     bool m_keyboardLast = false;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::shell {
 
 // What the shell shows for a wizard process that has no screen of its own: the process title on a
 // quiet panel, so the flow can still be walked through with Next and Back.
@@ -23,4 +23,4 @@ class Placeholder : public QWidget {
     QString m_title;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

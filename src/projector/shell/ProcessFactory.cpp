@@ -15,7 +15,7 @@
 #include "projector/process/shift/InputTheHorizontalPosition.h"
 #include "projector/process/shift/ShiftRangeSimulation.h"
 
-namespace projector::process {
+namespace projector::shell {
 
 namespace {
 using Factory = QWidget* (*)(Main&, QWidget*);
@@ -28,16 +28,16 @@ QWidget* make(Main& main, QWidget* parent) {
 // One line per wizard screen: its process name and the class that builds it.
 const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table{
-        {std::string(processName::SelectHowToUse), &make<SelectHowToUse>},
-        {std::string(processName::SelectProjectorSeries), &make<SelectProjectorSeries>},
-        {std::string(processName::ProjectionDistance), &make<ProjectionDistance>},
-        {std::string(processName::ShiftRangeSimulation), &make<ShiftRangeSimulation>},
-        {std::string(processName::FixedVertical), &make<EnterDistanceFromCeiling>},
-        {std::string(processName::FixedHorizontal), &make<InputTheHorizontalPosition>},
-        {std::string(processName::InputBasicData1), &make<InputBasicData1>},
-        {std::string(processName::InputBasicData2), &make<InputBasicData2>},
-        {std::string(processName::SimulatinoResult), &make<SimulatinoResult>},
-        {std::string(processName::SimulatinoResultList), &make<SimulationResultList>},
+        {std::string(processName::SelectHowToUse), &make<process::SelectHowToUse>},
+        {std::string(processName::SelectProjectorSeries), &make<process::SelectProjectorSeries>},
+        {std::string(processName::ProjectionDistance), &make<process::ProjectionDistance>},
+        {std::string(processName::ShiftRangeSimulation), &make<process::ShiftRangeSimulation>},
+        {std::string(processName::FixedVertical), &make<process::EnterDistanceFromCeiling>},
+        {std::string(processName::FixedHorizontal), &make<process::InputTheHorizontalPosition>},
+        {std::string(processName::InputBasicData1), &make<process::InputBasicData1>},
+        {std::string(processName::InputBasicData2), &make<process::InputBasicData2>},
+        {std::string(processName::SimulatinoResult), &make<process::SimulatinoResult>},
+        {std::string(processName::SimulatinoResultList), &make<process::SimulationResultList>},
     };
     return table;
 }
@@ -62,4 +62,4 @@ QString processTitle(const std::string& process) {
     return QString::fromStdString(process);
 }
 
-}  // namespace projector::process
+}  // namespace projector::shell

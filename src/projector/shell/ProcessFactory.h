@@ -7,7 +7,7 @@ namespace projector {
 class Main;
 }
 
-namespace projector::process {
+namespace projector::shell {
 
 // Builds a fresh screen for a wizard process, 854 x 480, reading its start state from Main. Returns
 // nullptr for a process that has no screen of its own yet; the shell then shows a placeholder with
@@ -17,4 +17,4 @@ QWidget* createProcessScreen(const std::string& process, Main& main, QWidget* pa
 // The title shown to a person for a process ("Simulatino Result" reads "Simulation Result").
 QString processTitle(const std::string& process);
 
-}  // namespace projector::process
+}  // namespace projector::shell

@@ -6,7 +6,7 @@
 #include "projector/ui/Artwork.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 constexpr int startWidth = 180;
@@ -16,12 +16,12 @@ constexpr int startTop = 352;
 
 StartView::StartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("start"));
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     auto* start = new ActionButton(QStringLiteral("Start"), ActionButton::Kind::Primary,
                                    ActionButton::Arrow::Forward, this);
     start->setObjectName(QStringLiteral("startButton"));
-    start->setGeometry((theme::windowWidth - startWidth) / 2, startTop, startWidth, startHeight);
+    start->setGeometry((ui::theme::windowWidth - startWidth) / 2, startTop, startWidth, startHeight);
     connect(start, &QAbstractButton::clicked, this, &StartView::started);
 
     auto* about = new ActionButton(QStringLiteral("About"), ActionButton::Kind::Secondary,
@@ -34,41 +34,41 @@ StartView::StartView(QWidget* parent) : QWidget(parent) {
 void StartView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const theme::ColorTransform none = theme::ColorTransform::identity();
+    const ui::theme::ColorTransform none = ui::theme::ColorTransform::identity();
 
     // A projector on a shelf throwing onto a screen: the planner's subject in one line drawing.
     const QRectF panel(187, 80, 480, 150);
-    p.setPen(QPen(theme::panelEdge, 1.0));
-    p.setBrush(theme::panel);
-    p.drawRoundedRect(panel, theme::cardRadius, theme::cardRadius);
+    p.setPen(QPen(ui::theme::panelEdge, 1.0));
+    p.setBrush(ui::theme::panel);
+    p.drawRoundedRect(panel, ui::theme::cardRadius, ui::theme::cardRadius);
 
     const QRectF screen(598, 100, 8, 110);
     const QRectF body(232, 160, 86, 34);
-    const QPointF lens = artwork::projectorLens(body, true);
-    artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), none);
-    artwork::drawProjector(p, body, true, none);
-    artwork::drawScreenSide(p, screen, none);
-    artwork::drawStructure(p, 212, 338, 194, false, none);
+    const QPointF lens = ui::artwork::projectorLens(body, true);
+    ui::artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), none);
+    ui::artwork::drawProjector(p, body, true, none);
+    ui::artwork::drawScreenSide(p, screen, none);
+    ui::artwork::drawStructure(p, 212, 338, 194, false, none);
 
     // The throw distance, as every drawing of the planner marks it.
-    p.setPen(QPen(theme::accent, 1.2));
+    p.setPen(QPen(ui::theme::accent, 1.2));
     const qreal y = 214;
     p.drawLine(QPointF(lens.x(), y), QPointF(screen.left(), y));
     for (const auto& [x, dir] : {std::pair{lens.x(), 1.0}, std::pair{screen.left(), -1.0}}) {
         QPolygonF head{QPointF(x, y), QPointF(x + 7 * dir, y - 3), QPointF(x + 7 * dir, y + 3)};
-        p.setBrush(theme::accent);
+        p.setBrush(ui::theme::accent);
         p.drawPolygon(head);
     }
 
-    p.setPen(theme::ink);
-    p.setFont(theme::font(28, true));
+    p.setPen(ui::theme::ink);
+    p.setFont(ui::theme::font(28, true));
     p.drawText(QRectF(0, 250, width(), 40), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Projector Installation Planner"));
-    p.setPen(theme::inkSoft);
-    p.setFont(theme::font(theme::bodySize));
+    p.setPen(ui::theme::inkSoft);
+    p.setFont(ui::theme::font(ui::theme::bodySize));
     p.drawText(QRectF(0, 292, width(), 44), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Plan the projection distance, lens shift and mounting dimensions\n"
                               "for a ceiling or floor installation."));
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::shell {
 
 // The view after the agreement: what the planner is for, Start (`startButton`), which enters the
 // wizard at "Select How To Use", and About (`aboutButton`), which shows the about view.
@@ -20,4 +20,4 @@ class StartView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -7,12 +7,12 @@
 
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 
 void separateParagraphs(QTextDocument* document) {
-    const qreal emptyLine = QFontMetricsF(theme::font(theme::bodySize)).lineSpacing();
+    const qreal emptyLine = QFontMetricsF(ui::theme::font(ui::theme::bodySize)).lineSpacing();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setTopMargin(0);
@@ -29,7 +29,8 @@ QString textAreaStyle() {
                "QScrollBar::handle:vertical { background: %4; border-radius: 4px; min-height: 32px; }"
                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-        .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name(), theme::rowOutline.name());
+        .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name(),
+             ui::theme::rowOutline.name());
 }
 
 }  // namespace
@@ -38,13 +39,13 @@ QTextBrowser* createTextArea(QWidget* parent) {
     auto* area = new QTextBrowser(parent);
     area->setStyleSheet(textAreaStyle());
     QPalette palette = area->palette();
-    palette.setColor(QPalette::Link, theme::accent);
+    palette.setColor(QPalette::Link, ui::theme::accent);
     area->setPalette(palette);
-    area->setFont(theme::font(theme::bodySize));
+    area->setFont(ui::theme::font(ui::theme::bodySize));
     area->setOpenLinks(false);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->document()->setDefaultFont(theme::font(theme::bodySize));
+    area->document()->setDefaultFont(ui::theme::font(ui::theme::bodySize));
     area->document()->setDocumentMargin(6);
     return area;
 }
@@ -54,4 +55,4 @@ void setTextAreaHtml(QTextBrowser* area, const QString& html) {
     separateParagraphs(area->document());
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -5,7 +5,7 @@
 class QTextBrowser;
 class QWidget;
 
-namespace projector::ui {
+namespace projector::shell {
 
 // The shell's scrolling rich-text panel, shared by the agreement and the about view's notices: a
 // light panel with a thin edge and a slim scroll bar, body type, accent links that the view opens
@@ -17,4 +17,4 @@ QTextBrowser* createTextArea(QWidget* parent);
 // section from the next.
 void setTextAreaHtml(QTextBrowser* area, const QString& html);
 
-}  // namespace projector::ui
+}  // namespace projector::shell

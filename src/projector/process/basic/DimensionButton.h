@@ -6,11 +6,11 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 // The button of the second basic data screen that opens the screen dimension window with the sizes
 // entered at this moment. Clicks during a fade are ignored.
-class DimensionButton : public PaintedButton {
+class DimensionButton : public ui::PaintedButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DimensionButton)
 
@@ -26,4 +26,4 @@ class DimensionButton : public PaintedButton {
     Main& m_main;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -9,7 +9,7 @@ namespace projector::sim {
 class CScreen;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 class DimentionTable;
 
@@ -61,4 +61,4 @@ class DimensionWindow : public QWidget {
     bool m_closing = false;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

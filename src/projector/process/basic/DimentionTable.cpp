@@ -3,7 +3,7 @@
 #include "projector/process/basic/DimentionTableItem.h"
 #include "projector/sim/CScreen.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 DimentionTable::DimentionTable(const sim::CScreen& screen, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("table"));
@@ -31,4 +31,4 @@ DimentionTable::DimentionTable(const sim::CScreen& screen, QWidget* parent) : QW
     resize(DimentionTableItem::rowWidth, 140 + DimentionTableItem::rowHeight);
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

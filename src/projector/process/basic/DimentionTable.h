@@ -6,7 +6,7 @@ namespace projector::sim {
 class CScreen;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 class DimentionTableItem;
 
@@ -26,4 +26,4 @@ class DimentionTable : public QWidget {
     DimentionTableItem* m_rows[3];
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

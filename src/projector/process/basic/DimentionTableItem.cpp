@@ -5,7 +5,7 @@
 #include "projector/sim/NumberText.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 DimentionTableItem::DimentionTableItem(const QString& label, const QColor& background, double screenInch,
                                        double screenMeter, double screenFeet, double imageInch,
@@ -14,7 +14,7 @@ DimentionTableItem::DimentionTableItem(const QString& label, const QColor& backg
     resize(rowWidth, rowHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     addField("labelText", label, 16, labelWidth - 16, Qt::AlignLeft | Qt::AlignVCenter)
-        ->setFont(theme::font(theme::bodySize, true));
+        ->setFont(ui::theme::font(ui::theme::bodySize, true));
     const char* names[6] = {"screenInchText", "screenMeterText", "screenFeetText",
                             "imageInchText",  "imageMeterText",  "imageFeetText"};
     const double values[6] = {screenInch, screenMeter, screenFeet, imageInch, imageMeter, imageFeet};
@@ -34,9 +34,9 @@ QLabel* DimentionTableItem::addField(const char* name, const QString& text, int 
     auto* field = new QLabel(text, this);
     field->setObjectName(QString::fromLatin1(name));
     field->setAlignment(alignment);
-    field->setFont(theme::font(theme::bodySize));
+    field->setFont(ui::theme::font(ui::theme::bodySize));
     QPalette pal = field->palette();
-    pal.setColor(QPalette::WindowText, theme::ink);
+    pal.setColor(QPalette::WindowText, ui::theme::ink);
     field->setPalette(pal);
     field->setGeometry(x, 0, width, rowHeight);
     return field;
@@ -46,10 +46,10 @@ void DimentionTableItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_background);
     // Thin dividers between the label, the screen group and the image group.
-    p.setPen(QPen(theme::rowOutline, 1));
+    p.setPen(QPen(ui::theme::rowOutline, 1));
     for (int x : {labelWidth, labelWidth + 3 * valueWidth}) {
         p.drawLine(x, 8, x, rowHeight - 8);
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

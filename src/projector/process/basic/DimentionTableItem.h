@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::process {
 
 // One row of the dimension table: a label, then the screen's and the image's size in inch, metre
 // and feet, over a flat background colour.
@@ -36,4 +36,4 @@ class DimentionTableItem : public QWidget {
     QColor m_background;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -16,8 +16,6 @@
 
 namespace projector::process {
 
-namespace theme = ui::theme;
-
 namespace {
 
 constexpr QPoint modelPickerAt{24, 92};
@@ -48,15 +46,15 @@ std::string aspectOf(const catalogue::EntryList& list, int id) {
 // The large size read-out. The screen around it repaints on every frame of a held slider and on
 // every visit, so its text is kept as a picture on the window's ground, shared by every visit, and
 // is laid out and drawn again only when it changes. It is drawn as a label draws plain text.
-class SizeReadout : public ui::ScreenSizeText {
+class SizeReadout : public process::ScreenSizeText {
   public:
-    explicit SizeReadout(QWidget* parent) : ui::ScreenSizeText(parent) {}
+    explicit SizeReadout(QWidget* parent) : process::ScreenSizeText(parent) {}
 
   protected:
     void paintAsLabel(QPaintEvent*) override { ui::paintLabelText(*this, m_picture); }
 
   private:
-    ui::PaintCache m_picture{theme::ground, QStringLiteral("InputBasicData1.size")};
+    ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("InputBasicData1.size")};
 };
 
 // The size in pixels the read-out's text is set in. The number must stay clear of the unit buttons
@@ -68,13 +66,13 @@ int fittedPixelSize(const QString& text, int width) {
     static QString lastText;
     static int lastWidth = -1;
     static int lastSize = screenSizeTextPx;
-    const QFont type = theme::font(screenSizeTextPx, true);
+    const QFont type = ui::theme::font(screenSizeTextPx, true);
     if (text == lastText && width == lastWidth && type == lastType) {
         return lastSize;
     }
     int pixelSize = screenSizeTextPx;
     while (pixelSize > screenSizeTextMinPx &&
-           QFontMetricsF(theme::font(pixelSize, true)).horizontalAdvance(text) > width) {
+           QFontMetricsF(ui::theme::font(pixelSize, true)).horizontalAdvance(text) > width) {
         --pixelSize;
     }
     lastType = type;
@@ -88,22 +86,22 @@ int fittedPixelSize(const QString& text, int width) {
 
 InputBasicData1::InputBasicData1(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_screenSize(main.screenSize()) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     m_screenSizeText = new SizeReadout(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
-    m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
+    m_screenSizeText->setFont(ui::theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette pal = m_screenSizeText->palette();
-    pal.setColor(QPalette::WindowText, theme::accent);
+    pal.setColor(QPalette::WindowText, ui::theme::accent);
     m_screenSizeText->setPalette(pal);
     m_screenSizeText->setGeometry(490, 84, 140, 56);
 
-    m_screenSizeUnit = new ui::ScreenSizeUnit(
+    m_screenSizeUnit = new process::ScreenSizeUnit(
         m_main, [this] { sliderChangeHandler(); }, this);
     m_screenSizeUnit->move(638, 96);
 
-    m_screenSizeSet = new ui::ScreenSizeSet(
+    m_screenSizeSet = new process::ScreenSizeSet(
         m_main, [this] { setScreenSizeText(); }, this);
     m_screenSizeSet->move(496, 164);
 
@@ -239,7 +237,7 @@ void InputBasicData1::setScreenSizeText() {
     const double value =
         m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
     const QString text = QString::fromStdString(sim::numberText(value));
-    const QFont font = theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
+    const QFont font = ui::theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
     if (font != m_screenSizeText->font()) {
         m_screenSizeText->setFont(font);
     }
@@ -252,8 +250,8 @@ void InputBasicData1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const auto captions = [](QPainter& q) {
         q.setRenderHint(QPainter::TextAntialiasing);
-        q.setPen(theme::inkSoft);
-        q.setFont(theme::font(theme::smallSize, true));
+        q.setPen(ui::theme::inkSoft);
+        q.setFont(ui::theme::font(ui::theme::smallSize, true));
         q.drawText(QRectF(modelPickerAt.x(), 64, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("MODEL"));
         q.drawText(QRectF(aspectPickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,

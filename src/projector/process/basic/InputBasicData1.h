@@ -17,10 +17,10 @@ namespace projector::component {
 class Roulette;
 }
 
-namespace projector::ui {
+namespace projector::process {
 class ScreenSizeSet;
 class ScreenSizeUnit;
-}  // namespace projector::ui
+}  // namespace projector::process
 
 namespace projector::process {
 
@@ -45,8 +45,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     component::Roulette* modelPicker() const { return m_modelPicker; }
     component::Roulette* screenAspectPicker() const { return m_screenAspectPicker; }
     component::Slider* slider() const { return m_slider; }
-    ui::ScreenSizeSet* screenSizeSet() const { return m_screenSizeSet; }
-    ui::ScreenSizeUnit* screenSizeUnit() const { return m_screenSizeUnit; }
+    process::ScreenSizeSet* screenSizeSet() const { return m_screenSizeSet; }
+    process::ScreenSizeUnit* screenSizeUnit() const { return m_screenSizeUnit; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,8 +70,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
     ui::PaintCache m_sliderCaption{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
     component::Slider* m_slider;
-    ui::ScreenSizeSet* m_screenSizeSet;
-    ui::ScreenSizeUnit* m_screenSizeUnit;
+    process::ScreenSizeSet* m_screenSizeSet;
+    process::ScreenSizeUnit* m_screenSizeUnit;
     component::Roulette* m_modelPicker = nullptr;
     component::Roulette* m_screenAspectPicker = nullptr;
 };

@@ -11,18 +11,16 @@
 
 namespace projector::process {
 
-namespace theme = ui::theme;
-
 namespace {
 constexpr QPoint imagePickerAt{40, 92};
 constexpr QPoint typeSelectAt{300, 92};
 }  // namespace
 
 InputBasicData2::InputBasicData2(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
-    m_typeSelect = new ui::TypeSelect(m_main, this);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    m_typeSelect = new process::TypeSelect(m_main, this);
     m_typeSelect->move(typeSelectAt);
-    m_dimensionButton = new ui::DimensionButton(m_main, this);
+    m_dimensionButton = new process::DimensionButton(m_main, this);
     m_dimensionButton->move(typeSelectAt.x(), 300);
 
     m_imageAspectPicker = new component::Roulette(QStringLiteral("aspect"), 180, 225, 5, this);
@@ -58,8 +56,8 @@ void InputBasicData2::imageAspectSelected(const component::RouletteEvent& event)
 void InputBasicData2::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(theme::inkSoft);
-    p.setFont(theme::font(theme::smallSize, true));
+    p.setPen(ui::theme::inkSoft);
+    p.setFont(ui::theme::font(ui::theme::smallSize, true));
     p.drawText(QRectF(imagePickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("IMAGE ASPECT"));
     p.drawText(QRectF(typeSelectAt.x(), 64, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,

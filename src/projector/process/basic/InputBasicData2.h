@@ -12,10 +12,10 @@ namespace projector::component {
 class Roulette;
 }
 
-namespace projector::ui {
+namespace projector::process {
 class DimensionButton;
 class TypeSelect;
-}  // namespace projector::ui
+}  // namespace projector::process
 
 namespace projector::process {
 
@@ -30,8 +30,8 @@ class InputBasicData2 : public QWidget {
     InputBasicData2(Main& main, QWidget* parent);
 
     component::Roulette* imageAspectPicker() const { return m_imageAspectPicker; }
-    ui::TypeSelect* typeSelect() const { return m_typeSelect; }
-    ui::DimensionButton* dimensionButton() const { return m_dimensionButton; }
+    process::TypeSelect* typeSelect() const { return m_typeSelect; }
+    process::DimensionButton* dimensionButton() const { return m_dimensionButton; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +40,8 @@ class InputBasicData2 : public QWidget {
     void imageAspectSelected(const component::RouletteEvent& event);
 
     Main& m_main;
-    ui::TypeSelect* m_typeSelect;
-    ui::DimensionButton* m_dimensionButton;
+    process::TypeSelect* m_typeSelect;
+    process::DimensionButton* m_dimensionButton;
     component::Roulette* m_imageAspectPicker;
 };
 

@@ -11,7 +11,7 @@
 #include "Main.h"
 #include "projector/sim/NumberText.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 namespace {
 
@@ -152,7 +152,7 @@ void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {
     }
     const QChar bar = QLatin1Char('|');
     const QColor ink = palette().color(foregroundRole());
-    const QString look = keyText(dpr) + bar + QString::number(ink.rgba(), 16);
+    const QString look = ui::keyText(dpr) + bar + QString::number(ink.rgba(), 16);
     for (std::size_t g = 0; g < placed.size(); ++g) {
         std::vector<std::size_t> members;
         for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -171,8 +171,8 @@ void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {
         QRectF box;
         for (const std::size_t i : members) {
             const QPointF offset = placed[i].at - QPointF(whole);
-            key += bar + QString::number(placed[i].index) + QLatin1Char(',') + keyText(offset.x()) +
-                   QLatin1Char(',') + keyText(offset.y());
+            key += bar + QString::number(placed[i].index) + QLatin1Char(',') + ui::keyText(offset.x()) +
+                   QLatin1Char(',') + ui::keyText(offset.y());
             points.insert(points.end(), outlines[i].begin(), outlines[i].end());
             box |= placed[i].box.translated(-QPointF(whole));
         }
@@ -210,13 +210,13 @@ void ScreenSizeText::paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr) {
 
 ScreenSizeButton::ScreenSizeButton(const QString& name, const QString& caption, const std::string& direction,
                                    QWidget* parent)
-    : LookButton(name, caption, parent), m_direction(direction) {
+    : ui::LookButton(name, caption, parent), m_direction(direction) {
     resize(buttonWidth, buttonHeight);
     m_labelText = new QLabel(this);
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labelText->setFont(theme::font(20, true));
+    m_labelText->setFont(ui::theme::font(20, true));
     // Inside a button a label would take the button's text role, whose disabled colour greys out
     // the value of the chosen (disabled) button.
     m_labelText->setForegroundRole(QPalette::WindowText);
@@ -229,7 +229,7 @@ void ScreenSizeButton::setValueText(const QString& text) {
 
 void ScreenSizeButton::lookApplied() {
     QPalette pal = m_labelText->palette();
-    const QColor c = tint(state() == QLatin1String("selected") ? theme::panel : theme::ink);
+    const QColor c = tint(state() == QLatin1String("selected") ? ui::theme::panel : ui::theme::ink);
     // The chosen button is disabled to ignore the pointer; its value must not read as greyed out.
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::WindowText, c);
@@ -240,11 +240,11 @@ void ScreenSizeButton::lookApplied() {
 void ScreenSizeButton::paintArtwork(QPainter& p) {
     const bool chosen = state() == QLatin1String("selected");
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    p.setPen(QPen(tint(theme::accent), 1.5));
-    p.setBrush(tint(chosen ? theme::accent : theme::panel));
+    p.setPen(QPen(tint(ui::theme::accent), 1.5));
+    p.setBrush(tint(chosen ? ui::theme::accent : ui::theme::panel));
     p.drawRoundedRect(r, 6, 6);
-    p.setPen(tint(chosen ? theme::accentSoft : theme::inkSoft));
-    p.setFont(theme::font(theme::smallSize, true));
+    p.setPen(tint(chosen ? ui::theme::accentSoft : ui::theme::inkSoft));
+    p.setFont(ui::theme::font(ui::theme::smallSize, true));
     p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -286,12 +286,12 @@ void ScreenSizeDirection::paintEvent(QPaintEvent*) {
 void ScreenSizeDirection::paintDrawing(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF screen = screenRect();
-    p.setPen(QPen(theme::ink, 1.2));
-    p.setBrush(theme::drawingFill);
+    p.setPen(QPen(ui::theme::ink, 1.2));
+    p.setBrush(ui::theme::drawingFill);
     p.drawRect(screen);
-    const QColor quiet = theme::panelEdge;
+    const QColor quiet = ui::theme::panelEdge;
     const auto colour = [&](const char* code) {
-        return m_state == QLatin1String(code) ? theme::accent : quiet;
+        return m_state == QLatin1String(code) ? ui::theme::accent : quiet;
     };
     const auto thickness = [&](const char* code) { return m_state == QLatin1String(code) ? 2.0 : 1.0; };
     dimensionLine(p, screen.bottomLeft() + QPointF(4, -4), screen.topRight() + QPointF(-4, 4), colour("D"),
@@ -340,12 +340,12 @@ void ScreenSizeSet::setSelectedDirection(const std::string& code) {
 void ScreenSizeSet::drawButtons() {
     for (ScreenSizeButton* b : {m_diagonal, m_width, m_height}) {
         if (b->direction() == m_direction) {
-            b->applyLook(QStringLiteral("selected"), theme::ColorTransform::identity(), false);
+            b->applyLook(QStringLiteral("selected"), ui::theme::ColorTransform::identity(), false);
         } else {
-            b->applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.9), true);
+            b->applyLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::dim(0.9), true);
         }
     }
     m_directionView->setState(QString::fromStdString(m_direction));
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -17,11 +17,11 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 // A size button of the screen size read-out: a caption and its value in `labelText`. A click on it
 // makes its dimension the one the large size text shows.
-class ScreenSizeButton : public LookButton {
+class ScreenSizeButton : public ui::LookButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScreenSizeButton)
 
@@ -81,7 +81,7 @@ class ScreenSizeDirection : public QWidget {
 
     QString m_state = QStringLiteral("D");
     // The drawing sits on the window's ground.
-    PaintCache m_picture{theme::ground, QStringLiteral("ScreenSizeDirection")};
+    ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("ScreenSizeDirection")};
 };
 
 // The large size number of the first basic data screen: a label whose text changes on every frame
@@ -163,4 +163,4 @@ class ScreenSizeSet : public QWidget {
     ScreenSizeDirection* m_directionView;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -2,15 +2,15 @@
 
 #include "Main.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 ScreenSizeUnit::ScreenSizeUnit(Main& main, std::function<void()> sliderChangeHandler, QWidget* parent)
     : QWidget(parent), m_main(main), m_sliderChangeHandler(std::move(sliderChangeHandler)) {
     setObjectName(QStringLiteral("screenSizeUnit"));
     m_buttons =
-        Unit::createButtons(this, [this](const std::string& code) { setSelectedScreenSizeUnit(code); });
+        ui::Unit::createButtons(this, [this](const std::string& code) { setSelectedScreenSizeUnit(code); });
     m_unit = m_main.selectedScreenSizeUnit();
-    Unit::drawButtons(m_buttons, m_unit);
+    ui::Unit::drawButtons(m_buttons, m_unit);
 }
 
 void ScreenSizeUnit::setSelectedScreenSizeUnit(const std::string& code) {
@@ -19,7 +19,7 @@ void ScreenSizeUnit::setSelectedScreenSizeUnit(const std::string& code) {
     if (m_sliderChangeHandler) {
         m_sliderChangeHandler();
     }
-    Unit::drawButtons(m_buttons, m_unit);
+    ui::Unit::drawButtons(m_buttons, m_unit);
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -10,7 +10,7 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 // The unit of the screen size read-out on the first basic data screen: buttons "inch", "meter" and
 // "feet". It changes only how the size is shown; the size itself stays a diagonal in whole inches.
@@ -29,7 +29,7 @@ class ScreenSizeUnit : public QWidget {
     Main& m_main;
     std::function<void()> m_sliderChangeHandler;
     std::string m_unit;
-    Unit::Buttons m_buttons;
+    ui::Unit::Buttons m_buttons;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

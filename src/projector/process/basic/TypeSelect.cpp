@@ -4,7 +4,7 @@
 
 #include "Main.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 namespace {
 
@@ -13,27 +13,27 @@ constexpr int buttonHeight = 150;
 constexpr int buttonGap = 14;
 
 void applySelected(TypeButton* b) {
-    b->applyLook(QStringLiteral("selected"), theme::ColorTransform::identity(), false);
+    b->applyLook(QStringLiteral("selected"), ui::theme::ColorTransform::identity(), false);
 }
 void applyEnabled(TypeButton* b) {
-    b->applyLook(QStringLiteral("enabled"), theme::ColorTransform::dim(0.8), true);
+    b->applyLook(QStringLiteral("enabled"), ui::theme::ColorTransform::dim(0.8), true);
 }
 void applyDisabled(TypeButton* b) {
-    b->applyLook(QStringLiteral("disabled"), theme::ColorTransform::pale(), false);
+    b->applyLook(QStringLiteral("disabled"), ui::theme::ColorTransform::pale(), false);
 }
 
 }  // namespace
 
 TypeButton::TypeButton(const QString& name, const QString& caption, QWidget* parent)
-    : LookButton(name, caption, parent) {
+    : ui::LookButton(name, caption, parent) {
     resize(buttonWidth, buttonHeight);
 }
 
 void TypeButton::paintArtwork(QPainter& p) {
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     const bool chosen = state() == QLatin1String("selected");
-    p.setPen(QPen(tint(chosen ? theme::accent : theme::panelEdge), chosen ? 2.0 : 1.0));
-    p.setBrush(tint(theme::panel));
+    p.setPen(QPen(tint(chosen ? ui::theme::accent : ui::theme::panelEdge), chosen ? 2.0 : 1.0));
+    p.setBrush(tint(ui::theme::panel));
     p.drawRoundedRect(r, 8, 8);
 
     // The screen, 16:9, and the image on it.
@@ -51,17 +51,17 @@ void TypeButton::paintArtwork(QPainter& p) {
         const double iw = sh * 4 / 3;
         image = QRectF(screen.center().x() - iw / 2, screen.top(), iw, sh);
     }
-    p.setPen(QPen(tint(theme::ink), 1.2));
-    p.setBrush(tint(theme::drawingFill));
+    p.setPen(QPen(tint(ui::theme::ink), 1.2));
+    p.setBrush(tint(ui::theme::drawingFill));
     p.drawRect(screen);
-    QColor fill = tint(theme::imageFill);
+    QColor fill = tint(ui::theme::imageFill);
     fill.setAlpha(210);
-    p.setPen(QPen(tint(theme::accent), 1.2, code == QLatin1Char('2') ? Qt::DashLine : Qt::SolidLine));
+    p.setPen(QPen(tint(ui::theme::accent), 1.2, code == QLatin1Char('2') ? Qt::DashLine : Qt::SolidLine));
     p.setBrush(fill);
     p.drawRect(image);
 
-    p.setPen(tint(theme::ink));
-    p.setFont(theme::font(theme::smallSize, chosen));
+    p.setPen(tint(ui::theme::ink));
+    p.setFont(ui::theme::font(ui::theme::smallSize, chosen));
     p.drawText(QRectF(r.left(), r.bottom() - 40, r.width(), 32), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
@@ -128,4 +128,4 @@ void TypeSelect::markFit() {
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -9,11 +9,11 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 // One fit choice of the second basic data screen, drawn as a screen with the image on it: "1" the
 // image fills the screen, "2" it is as wide as the screen, "3" it is as high as the screen.
-class TypeButton : public LookButton {
+class TypeButton : public ui::LookButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TypeButton)
 
@@ -59,4 +59,4 @@ class TypeSelect : public QWidget {
     TypeButton* m_type3;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -21,7 +21,6 @@ namespace projector::process {
 
 namespace {
 
-namespace theme = ui::theme;
 namespace variant = sim::variant;
 
 constexpr int tableX = 8;
@@ -38,9 +37,9 @@ double fractionOf(double value, double top) {
 }
 
 // The long two-line distance heading of variants "5" and "6" needs a wider distance column.
-const ui::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
-    return sim::variant::isShortThrow(variant) ? ui::ProjectionDistanceTableItem::rearSurfaceColumns
-                                               : ui::ProjectionDistanceTableItem::standardColumns;
+const process::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
+    return sim::variant::isShortThrow(variant) ? process::ProjectionDistanceTableItem::rearSurfaceColumns
+                                               : process::ProjectionDistanceTableItem::standardColumns;
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
       m_lensList(main.selectedModelLensList()),
       m_variant(main.projectorValiationFlag()),
       m_ceiling(main.isCeiling()) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     m_tableFrame = new ui::TableFrame(this);
     createProjectionDistanceTable();
@@ -62,11 +61,12 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->showValueText(QString::fromStdString(sim::numberText(main.distance())));
-    m_forSpyderText = new ui::RoundedLabel(QString(), theme::accentSoft, theme::ink, 6, QMargins(), this);
+    m_forSpyderText =
+        new ui::RoundedLabel(QString(), ui::theme::accentSoft, ui::theme::ink, 6, QMargins(), this);
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
-    m_forSpyderText->setFont(theme::font(theme::inputSize));
+    m_forSpyderText->setFont(ui::theme::font(ui::theme::inputSize));
     m_unit = new ui::Unit(main, *this, this);
     m_unit->move(520, 74);
 
@@ -89,12 +89,12 @@ const std::string& ProjectionDistance::selectedUnit() const {
     return m_main.selectedUnit();
 }
 
-std::vector<ui::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVector() const {
-    const LensReadout readout = m_main.readout();
-    std::vector<ui::ProjectionDistanceTable::Refresh> data;
+std::vector<process::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVector() const {
+    const readout::LensReadout readout = m_main.readout();
+    std::vector<process::ProjectionDistanceTable::Refresh> data;
     data.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        DistanceRowTexts row = readout.distanceRow(lens.id());
+        readout::DistanceRowTexts row = readout.distanceRow(lens.id());
         data.push_back(
             {std::move(row.distance), std::move(row.verticalShift), std::move(row.horizontalShift)});
     }
@@ -102,18 +102,18 @@ std::vector<ui::ProjectionDistanceTable::Refresh> ProjectionDistance::getDataVec
 }
 
 void ProjectionDistance::createProjectionDistanceTable() {
-    const LensReadout readout = m_main.readout();
-    std::vector<ui::ProjectionDistanceTable::Row> rows;
-    std::vector<DistanceFigure> spans;
+    const readout::LensReadout readout = m_main.readout();
+    std::vector<process::ProjectionDistanceTable::Row> rows;
+    std::vector<readout::DistanceFigure> spans;
     double top = 0;
     for (const catalogue::Entry& lens : m_lensList) {
-        const DistanceFigure s = readout.projectionDistance(lens.id());
+        const readout::DistanceFigure s = readout.projectionDistance(lens.id());
         // Not-a-number never compares greater, so it is passed over.
         if (s.max > top) {
             top = s.max;
         }
         spans.push_back(s);
-        const DistanceRowTexts texts = readout.distanceRow(lens.id());
+        const readout::DistanceRowTexts texts = readout.distanceRow(lens.id());
         rows.push_back(
             {texts.distance, catalogue::shownName(lens), texts.verticalShift, texts.horizontalShift, {}});
     }
@@ -121,14 +121,14 @@ void ProjectionDistance::createProjectionDistanceTable() {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
         const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
-        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<ui::ProjectionDistanceImage> {
+        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<process::ProjectionDistanceImage> {
             if (offsetFromEdge) {
-                return std::make_unique<ui::ProjectionDistanceImage1>(p, q);
+                return std::make_unique<process::ProjectionDistanceImage1>(p, q);
             }
-            return std::make_unique<ui::ProjectionDistanceImage>(p, q);
+            return std::make_unique<process::ProjectionDistanceImage>(p, q);
         };
     }
-    m_table = new ui::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
+    m_table = new process::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
     m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
                                     QStringLiteral("This model has no lens to show."));
 }
@@ -188,25 +188,25 @@ void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
     // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this, theme::ground);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this, theme::ground);
+        this, ui::theme::ground);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
         QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
-        theme::ground);
+        ui::theme::ground);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
-        m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
+        m_txtDistance->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
     }
     m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
-        theme::ground);
+        ui::theme::ground);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);
@@ -260,12 +260,12 @@ void ProjectionDistance::fitNotes() {
     // A model may carry several notes at once; rather than run the last one off the screen, they
     // all step down in type together until the row holds them.
     const auto* layout = static_cast<QHBoxLayout*>(m_notes->layout());
-    for (int px = theme::smallSize; px >= theme::smallSize - 3; --px) {
+    for (int px = ui::theme::smallSize; px >= ui::theme::smallSize - 3; --px) {
         int width = 0;
         int shown = 0;
         for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
                              m_kvd2CeilingText, m_kvd2FloorText}) {
-            note->setFont(theme::font(px));
+            note->setFont(ui::theme::font(px));
             if (!note->isHidden()) {
                 width += note->sizeHint().width();
                 ++shown;

@@ -43,9 +43,9 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     void setSelectedUnit(const std::string& code) override;
 
     // The three texts of every row for the current distance and unit.
-    std::vector<ui::ProjectionDistanceTable::Refresh> getDataVector() const;
+    std::vector<process::ProjectionDistanceTable::Refresh> getDataVector() const;
 
-    ui::ProjectionDistanceTable* table() const { return m_table; }
+    process::ProjectionDistanceTable* table() const { return m_table; }
     // The titles above the lens, distance and two shift columns, as the screen shows them.
     QStringList columnTitles() const;
 
@@ -82,7 +82,7 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     QLabel* m_noLensNotice = nullptr;
     QWidget* m_notes = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
-    ui::ProjectionDistanceTable* m_table = nullptr;
+    process::ProjectionDistanceTable* m_table = nullptr;
 };
 
 }  // namespace projector::process

@@ -9,7 +9,7 @@
 
 #include "projector/ui/PaintCache.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The row picture of the projection distance table: how far from the screen each lens throws,
 // drawn to one scale for all lenses. The distance bar runs from the screen (x 0) to the wide end;
@@ -80,7 +80,7 @@ class ProjectionDistanceImage {
     std::array<Part, 4> m_parts{Part(Part::Kind::Bar), Part(Part::Kind::Range), Part(Part::Kind::Projector),
                                 Part(Part::Kind::Fixed)};
     // The parts but the fixed-focus mark are kept as pictures (see PaintCache).
-    std::array<std::optional<PaintCache>, 4> m_pictures;
+    std::array<std::optional<ui::PaintCache>, 4> m_pictures;
     double m_barWidth = 0;
     double m_rangeX = 0;
     double m_rangeWidth = 0;
@@ -89,4 +89,4 @@ class ProjectionDistanceImage {
     double m_squeeze = 1;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

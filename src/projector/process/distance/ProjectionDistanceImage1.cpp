@@ -1,8 +1,8 @@
 #include "projector/process/distance/ProjectionDistanceImage1.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele)
     : ProjectionDistanceImage(wide, tele, BASE) {}
 
-}  // namespace projector::ui
+}  // namespace projector::process

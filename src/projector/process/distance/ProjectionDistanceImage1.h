@@ -2,7 +2,7 @@
 
 #include "projector/process/distance/ProjectionDistanceImage.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The row picture for models whose distances carry one more decimal: the same drawing on a base
 // of 100, leaving room for the longer read-outs.
@@ -15,4 +15,4 @@ class ProjectionDistanceImage1 : public ProjectionDistanceImage {
     ProjectionDistanceImage1(double wide, double tele);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

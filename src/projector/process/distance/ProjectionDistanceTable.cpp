@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-namespace projector::ui {
+namespace projector::process {
 
 ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, QWidget* parent,
                                                  const ProjectionDistanceTableItem::Columns& columns)
-    : ScrollingRowList(parent) {
+    : ui::ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
         // Each row is made in the table, which it would otherwise join at a cost.
@@ -31,4 +31,4 @@ void ProjectionDistanceTable::setDistanceData(const std::vector<Refresh>& data) 
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

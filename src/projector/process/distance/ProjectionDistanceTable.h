@@ -6,12 +6,12 @@
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
 #include "projector/ui/ScrollingRowList.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The table of the projection distance screen: one ProjectionDistanceTableItem per lens, scrolled
 // by dragging when there are more than eight. It shows what the screen computes; it has no
 // selection and reacts to nothing but the drag.
-class ProjectionDistanceTable : public ScrollingRowList {
+class ProjectionDistanceTable : public ui::ScrollingRowList {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistanceTable)
 
@@ -41,4 +41,4 @@ class ProjectionDistanceTable : public ScrollingRowList {
     ProjectionDistanceTableItem* item(int index) const;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

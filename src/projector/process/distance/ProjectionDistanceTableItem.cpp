@@ -7,21 +7,22 @@
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
-const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
+const QColor ProjectionDistanceTableItem::naColor = ui::theme::naViolet;
 
 ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
                                                          const std::string& horizontal,
                                                          const Columns& columns, QWidget* parent)
     : QWidget(parent),
-      m_distance(makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
-      m_lens(makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
+      m_distance(
+          ui::makeTableCell(QStringLiteral("distance"), columns.distanceX, columns.distanceWidth, this)),
+      m_lens(ui::makeTableCell(QStringLiteral("lens"), columns.lensX, columns.lensWidth, this)),
       m_verticalShift(
-          makeTableCell(QStringLiteral("verticalShift"), columns.verticalX, columns.verticalWidth, this)),
-      m_horizontalShift(makeTableCell(QStringLiteral("horizontalShift"), columns.horizontalX,
-                                      columns.horizontalWidth, this)),
+          ui::makeTableCell(QStringLiteral("verticalShift"), columns.verticalX, columns.verticalWidth, this)),
+      m_horizontalShift(ui::makeTableCell(QStringLiteral("horizontalShift"), columns.horizontalX,
+                                          columns.horizontalWidth, this)),
       m_shaded(distance == "NA") {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
@@ -32,12 +33,12 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
     // along its bottom: the cells paint that colour and the rule themselves, and keep their texts as
     // pictures on it.
     for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
-        auto* tableCell = static_cast<TableCell*>(cell);
-        tableCell->setGround(m_shaded ? naColor : theme::panel, QMargins(0, 0, 0, 2));
+        auto* tableCell = static_cast<ui::TableCell*>(cell);
+        tableCell->setGround(m_shaded ? naColor : ui::theme::panel, QMargins(0, 0, 0, 2));
         tableCell->setPaintsRow(true);
     }
     m_lens->setText(QString::fromStdString(lens));
-    m_lens->setFont(theme::font(theme::bodySize, true));
+    m_lens->setFont(ui::theme::font(ui::theme::bodySize, true));
     setDistanceText(distance);
     setVerticalShiftText(vertical);
     setHorizontalShiftText(horizontal);
@@ -83,10 +84,10 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent* event) {
     }
     // The cells paint their own ground and stretch of the rule, so a key that rewrites them paints
     // nothing of the row; the picture lies clear of the cells.
-    TableCell::paintRule(p, *this);
+    ui::TableCell::paintRule(p, *this);
     if (m_image && event->region().intersects(m_image->rect())) {
-        m_image->paint(p, *this, m_shaded ? naColor : theme::panel);
+        m_image->paint(p, *this, m_shaded ? naColor : ui::theme::panel);
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -10,7 +10,7 @@
 
 #include "projector/process/distance/ProjectionDistanceImage.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // One lens row of the projection distance table, 820 x 30: the distance picture at the left, which
 // the row paints, then the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens
@@ -73,4 +73,4 @@ class ProjectionDistanceTableItem : public QWidget {
     bool m_shaded;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace projector::ui {
+namespace projector::process {
 
 // Where a named value of a result drawing sits: the box of its text and the caption above it.
 struct ResultFieldPlace {
@@ -96,4 +96,4 @@ class ResultDrawing {
     static void paint(QPainter& painter, const QString& view, const ResultFigures& figures);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

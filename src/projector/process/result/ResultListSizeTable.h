@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::process {
 
 // A size row of the result list: a caption and the diagonal, width and height of the screen or of
 // the projected image, each under a small heading. The values are filled when the row is shown.
@@ -34,4 +34,4 @@ class ResultListSizeTable : public QWidget {
     QLabel* m_heightSize;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

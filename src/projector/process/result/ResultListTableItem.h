@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::process {
 
 // A caption/value row of the result list. Both texts wrap at the width of their field and the row
 // grows to fit the taller; a caption that needs more than 30 of height after wrapping is set again
@@ -46,4 +46,4 @@ void paintResultListRow(QPainter& p, const QSize& size, double dividerX);
 QLabel* makeResultListLabel(const QString& name, const QString& text, int pixelSize, QWidget* parent);
 int fittedHeight(QLabel* label, int width);
 
-}  // namespace projector::ui
+}  // namespace projector::process

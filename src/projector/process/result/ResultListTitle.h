@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace projector::ui {
+namespace projector::process {
 
 // A section title of the result list ("Projector Dimensions", "Lens", "Calculation Results"): a
 // full-width band with the title in `labelTitle`. It takes no pointer input; presses go to the table.
@@ -27,4 +27,4 @@ class ResultListTitle : public QWidget {
     QLabel* m_labelTitle;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

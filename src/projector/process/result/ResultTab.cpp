@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace projector::ui {
+namespace projector::process {
 
-ResultTab::ResultTab(const QString& name, const QString& text, QWidget* parent) : PaintedButton(parent) {
+ResultTab::ResultTab(const QString& name, const QString& text, QWidget* parent) : ui::PaintedButton(parent) {
     setObjectName(name);
     setText(text);
     setFixedSize(tabWidth, tabHeight);
@@ -16,7 +16,7 @@ void ResultTab::setActive(bool active) {
     if (active) {
         setLook(QStringLiteral("selected"));
     } else {
-        setLook(QStringLiteral("dimmed"), theme::ColorTransform::inactiveTab());
+        setLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::inactiveTab());
     }
     setClickable(!active);
 }
@@ -26,13 +26,13 @@ void ResultTab::paintArtwork(QPainter& p) {
     const QRectF r(0.5, 0.5, width() - 1.0, height() + 4.0);
     QPainterPath path;
     path.addRoundedRect(r, 7, 7);
-    p.setPen(QPen(tint(theme::accent), 1));
-    p.setBrush(tint(theme::panel));
+    p.setPen(QPen(tint(ui::theme::accent), 1));
+    p.setBrush(tint(ui::theme::panel));
     p.drawPath(path);
-    p.fillRect(QRectF(0, 0, width(), 3), tint(theme::accent));
-    p.setPen(tint(theme::ink));
-    p.setFont(theme::font(theme::bodySize, true));
+    p.fillRect(QRectF(0, 0, width(), 3), tint(ui::theme::accent));
+    p.setPen(tint(ui::theme::ink));
+    p.setFont(ui::theme::font(ui::theme::bodySize, true));
     p.drawText(QRectF(0, 2, width(), height() - 2), Qt::AlignCenter, text());
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

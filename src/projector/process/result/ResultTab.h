@@ -4,13 +4,13 @@
 
 #include "projector/ui/PaintedButton.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // One of the two tabs above the result area ("resultButton", "optionButton"). The active tab shows
 // its own colours and ignores the pointer; the inactive one is drawn through the tab transform
 // (x0.4 + 153) and is clickable. The screen decides the stacking: the active tab on top, the
 // inactive one directly behind the result frame.
-class ResultTab : public PaintedButton {
+class ResultTab : public ui::PaintedButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultTab)
 
@@ -28,4 +28,4 @@ class ResultTab : public PaintedButton {
     void paintArtwork(QPainter& painter) override;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -7,7 +7,7 @@
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 namespace {
 
@@ -60,7 +60,7 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setProperty("measures", QString::fromUtf8(measures));
-        label->setFont(theme::font(13));
+        label->setFont(ui::theme::font(13));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
         m_fields[label->objectName()] = label;
@@ -69,7 +69,7 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
     setView(QStringLiteral("result"));
 }
 
-void ResultView::setSimulatinoResult(const ResultTexts& texts) {
+void ResultView::setSimulatinoResult(const readout::ResultTexts& texts) {
     m_texts = texts;
 }
 
@@ -106,11 +106,11 @@ void ResultView::showField(QLabel* label, const QRectF& box, const std::string& 
     label->setGeometry(box.toAlignedRect());
     label->setAlignment(align);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
-    label->setStyleSheet(text.empty()
-                             ? QStringLiteral("QLabel { background: transparent; }")
-                             : QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                                              " border-radius: 3px; padding: 0 4px; }")
-                                   .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
+    label->setStyleSheet(
+        text.empty() ? QStringLiteral("QLabel { background: transparent; }")
+                     : QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                      " border-radius: 3px; padding: 0 4px; }")
+                           .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name()));
     label->show();
 }
 
@@ -207,7 +207,7 @@ void ResultView::paintEvent(QPaintEvent*) {
     // as much as a quarter of the window (at a pixel ratio of 2, 3 MiB) while the screen is up. A
     // report renders the view onto a PDF or a printer the same way, so it stays vector artwork.
     QPainter painter(this);
-    painter.fillRect(rect(), theme::panel);
+    painter.fillRect(rect(), ui::theme::panel);
     paintContent(painter);
 }
 
@@ -285,8 +285,8 @@ void ResultView::paintOption(QPainter& p) {
     if (!m_front.isNull()) {
         p.drawImage(frontDrawingRect(), m_front);
     }
-    p.setFont(theme::font(11));
-    p.setPen(theme::inkSoft);
+    p.setFont(ui::theme::font(11));
+    p.setPen(ui::theme::inkSoft);
     p.drawText(QRectF(drawingX, topY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Top view"));
     p.drawText(QRectF(drawingX, frontY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -303,29 +303,29 @@ void ResultView::paintOption(QPainter& p) {
         const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
         // A thin leader from the badge to the feature it names on the drawing.
         if (const auto feature = featurePoint(i)) {
-            p.setPen(QPen(theme::accent, 0.8));
+            p.setPen(QPen(ui::theme::accent, 0.8));
             p.drawLine(badge.center(), *feature);
-            p.setPen(QPen(theme::panel, 1));
-            p.setBrush(theme::accent);
+            p.setPen(QPen(ui::theme::panel, 1));
+            p.setBrush(ui::theme::accent);
             p.drawEllipse(*feature, 2.5, 2.5);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(theme::accent);
+        p.setBrush(ui::theme::accent);
         p.drawEllipse(badge);
-        p.setPen(theme::panel);
-        p.setFont(theme::font(10, true));
+        p.setPen(ui::theme::panel);
+        p.setFont(ui::theme::font(10, true));
         p.drawText(badge, Qt::AlignCenter, QString(QLatin1Char(badges[i])));
     }
 
-    p.setFont(theme::font(11));
+    p.setFont(ui::theme::font(11));
     for (const LegendRow& row : legendRows()) {
-        p.setPen(theme::accent);
+        p.setPen(ui::theme::accent);
         p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter, row.number);
-        p.setPen(theme::inkSoft);
+        p.setPen(ui::theme::inkSoft);
         p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, row.caption);
     }
-    p.setPen(QPen(theme::panelEdge, 1));
+    p.setPen(QPen(ui::theme::panelEdge, 1));
     p.drawLine(QPointF(legendX - 16, 8), QPointF(legendX - 16, 210));
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -13,12 +13,12 @@
 
 #include "projector/process/result/ResultDrawing.h"
 
-#include "LensReadout.h"
+#include "projector/readout/LensReadout.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The thirteen texts of one lens, as the read-out gives them.
-using ResultTexts = projector::ResultTexts;
+using ResultTexts = readout::ResultTexts;
 
 // The projector's own figures in millimetres that its top and front drawings are drawn from: the
 // cabinet (width, height, depth) and the lens and nearest mount hole (the dimension items 01 to 06).
@@ -55,8 +55,8 @@ class ResultView : public QWidget {
     explicit ResultView(QWidget* parent = nullptr);
 
     // Stores the texts; shows nothing until a view is set.
-    void setSimulatinoResult(const ResultTexts& texts);
-    const ResultTexts& texts() const { return m_texts; }
+    void setSimulatinoResult(const readout::ResultTexts& texts);
+    const readout::ResultTexts& texts() const { return m_texts; }
 
     // The numbers the installation drawing is placed from (the figures behind the texts).
     void setFigures(const ResultFigures& figures);
@@ -103,7 +103,7 @@ class ResultView : public QWidget {
     void paintContent(QPainter& p);
     void paintOption(QPainter& p);
 
-    ResultTexts m_texts;
+    readout::ResultTexts m_texts;
     ResultFigures m_figures;
     QString m_view;
     std::map<QString, QLabel*> m_fields;
@@ -113,4 +113,4 @@ class ResultView : public QWidget {
     QImage m_front;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

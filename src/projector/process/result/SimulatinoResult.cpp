@@ -14,8 +14,6 @@ namespace projector::process {
 
 namespace {
 
-namespace theme = ui::theme;
-
 constexpr int pickerY = 122;
 constexpr int viewX = 244;
 constexpr int viewY = 82;
@@ -26,9 +24,9 @@ constexpr std::string_view fixedOffsetDrawnAsVariant4Series = "ZRN-10 Series";
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(theme::font(theme::smallSize, true));
+    label->setFont(ui::theme::font(ui::theme::smallSize, true));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, theme::inkSoft);
+    pal.setColor(QPalette::WindowText, ui::theme::inkSoft);
     label->setPalette(pal);
     return label;
 }
@@ -37,33 +35,34 @@ QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
 
 SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_ceiling(main.isCeiling()) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
     caption(QStringLiteral("Lens adapter"), QRect(16, 338, 220, 18), this);
     m_lensAdapter = new QLabel(this);
     m_lensAdapter->setObjectName(QStringLiteral("lensAdapter"));
     m_lensAdapter->setGeometry(16, 358, 220, 26);
-    m_lensAdapter->setFont(theme::font(theme::bodySize));
-    m_lensAdapter->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                                                " border-radius: 4px; padding: 0 6px; }")
-                                     .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
+    m_lensAdapter->setFont(ui::theme::font(ui::theme::bodySize));
+    m_lensAdapter->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 4px; padding: 0 6px; }")
+            .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name()));
     m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
                                             QStringLiteral("This lens cannot be replaced."), this);
     m_disableLensReplaceText->setGeometry(16, 394, 220, 20);
 
     m_resultFrame = new ui::TableFrame(this);
     m_resultFrame->setObjectName(QStringLiteral("resultFrame"));
-    m_resultFrame->setGeometry(viewX - 1, viewY - 1, ui::ResultView::viewWidth + 2,
-                               ui::ResultView::viewHeight + 2);
-    m_resultView = new ui::ResultView(this);
+    m_resultFrame->setGeometry(viewX - 1, viewY - 1, process::ResultView::viewWidth + 2,
+                               process::ResultView::viewHeight + 2);
+    m_resultView = new process::ResultView(this);
     m_resultView->move(viewX, viewY);
     m_resultView->setDrawings(main.topImageData(), main.frontImageData());
 
-    m_resultButton = new ui::ResultTab(QStringLiteral("resultButton"), QStringLiteral("Result"), this);
+    m_resultButton = new process::ResultTab(QStringLiteral("resultButton"), QStringLiteral("Result"), this);
     m_resultButton->move(viewX + 8, tabY);
-    m_optionButton = new ui::ResultTab(QStringLiteral("optionButton"), QStringLiteral("Option"), this);
-    m_optionButton->move(viewX + 8 + ui::ResultTab::tabWidth + 4, tabY);
+    m_optionButton = new process::ResultTab(QStringLiteral("optionButton"), QStringLiteral("Option"), this);
+    m_optionButton->move(viewX + 8 + process::ResultTab::tabWidth + 4, tabY);
     connect(m_resultButton, &QAbstractButton::clicked, this, &SimulatinoResult::showResultTab);
     connect(m_optionButton, &QAbstractButton::clicked, this, &SimulatinoResult::showOptionTab);
 
@@ -136,7 +135,7 @@ void SimulatinoResult::showLens(int id) {
         m_selectedLensName = m_main.selectedLensName();
     }
     setSimurationResult(id);
-    m_resultView->setView(m_optionShowing ? ui::ResultView::optionView : resultViewOfLens());
+    m_resultView->setView(m_optionShowing ? process::ResultView::optionView : resultViewOfLens());
 }
 
 void SimulatinoResult::picked(const component::RouletteEvent& event) {
@@ -145,11 +144,11 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 }
 
 void SimulatinoResult::setSimurationResult(int id) {
-    const LensReadout readout = m_main.readout();
-    const ResultPositions at = readout.resultPositions(id);
+    const readout::LensReadout readout = m_main.readout();
+    const readout::ResultPositions at = readout.resultPositions(id);
     const std::string& u = m_main.selectedUnit();
 
-    ui::ResultFigures figures;
+    process::ResultFigures figures;
     const sim::CProjector& p = m_main.projector();
     figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
     figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
@@ -179,8 +178,8 @@ void SimulatinoResult::setSimurationResult(int id) {
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
-void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& vertical,
-                                    const std::optional<LensPosition>& horizontal) {
+void SimulatinoResult::showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
+                                    const std::optional<readout::LensPosition>& horizontal) {
     const sim::CProjector& p = m_main.projector();
     const std::string& unit = m_main.selectedUnit();
     // Only a lens that shifts has an area to show.
@@ -198,8 +197,8 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& v
     if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
         // The fixed position and what the lens can still reach on the other axis, as shown above.
         const bool fixedVertical = m_main.fixedDirection() == processName::FixedVertical;
-        const LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
-        const LensPosition& other = fixedVertical ? *horizontal : *vertical;
+        const readout::LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
+        const readout::LensPosition& other = fixedVertical ? *horizontal : *vertical;
         f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
                                 : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
         f.value = fixed.lo;
@@ -213,10 +212,10 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<LensPosition>& v
     m_envelope->setFigures(f);
 }
 
-ui::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
+process::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
     // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
-    ui::CabinetFigures c;
-    ui::readCabinetSize(QString::fromStdString(m_main.whd()), c);
+    process::CabinetFigures c;
+    process::readCabinetSize(QString::fromStdString(m_main.whd()), c);
     const sim::CProjector& p = m_main.projector();
     c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
     c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
@@ -234,11 +233,11 @@ void SimulatinoResult::showResultTab() {
 
 void SimulatinoResult::showOptionTab() {
     m_optionShowing = true;
-    m_resultView->setView(ui::ResultView::optionView);
+    m_resultView->setView(process::ResultView::optionView);
     activate(m_optionButton, m_resultButton);
 }
 
-void SimulatinoResult::activate(ui::ResultTab* active, ui::ResultTab* inactive) {
+void SimulatinoResult::activate(process::ResultTab* active, process::ResultTab* inactive) {
     active->setActive(true);
     active->raise();
     inactive->setActive(false);

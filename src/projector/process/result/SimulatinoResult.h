@@ -14,13 +14,14 @@ class Roulette;
 class RouletteEvent;
 }  // namespace component
 namespace ui {
-class ResultTab;
 class ShiftEnvelope;
 class TableFrame;
 }  // namespace ui
 }  // namespace projector
 
 namespace projector::process {
+
+class ResultTab;
 
 // "Simulatino Result": the installation result for one lens of the available lens list. The lens
 // picker chooses the lens; the result tab shows the drawing of the installation case annotated with
@@ -49,7 +50,7 @@ class SimulatinoResult : public QWidget {
     // The result view of the current lens: the special lens's own, else the default view.
     QString resultViewOfLens() const;
 
-    ui::ResultView* resultView() const { return m_resultView; }
+    process::ResultView* resultView() const { return m_resultView; }
     component::Roulette* lensPicker() const { return m_picker; }
     bool isOptionShowing() const { return m_optionShowing; }
     ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
@@ -61,12 +62,12 @@ class SimulatinoResult : public QWidget {
     void picked(const component::RouletteEvent& event);
     // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
     // as the texts show them (the read-out's positions).
-    void showEnvelope(int id, const std::optional<LensPosition>& vertical,
-                      const std::optional<LensPosition>& horizontal);
-    ui::CabinetFigures cabinetFigures(int id) const;
+    void showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
+                      const std::optional<readout::LensPosition>& horizontal);
+    process::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
-    void activate(ui::ResultTab* active, ui::ResultTab* inactive);
+    void activate(process::ResultTab* active, process::ResultTab* inactive);
 
     Main& m_main;
     bool m_ceiling;
@@ -76,10 +77,10 @@ class SimulatinoResult : public QWidget {
     bool m_optionShowing = false;
 
     component::Roulette* m_picker = nullptr;
-    ui::ResultView* m_resultView = nullptr;
+    process::ResultView* m_resultView = nullptr;
     ui::TableFrame* m_resultFrame = nullptr;
-    ui::ResultTab* m_resultButton = nullptr;
-    ui::ResultTab* m_optionButton = nullptr;
+    process::ResultTab* m_resultButton = nullptr;
+    process::ResultTab* m_optionButton = nullptr;
     QLabel* m_lensAdapter = nullptr;
     QLabel* m_disableLensReplaceText = nullptr;
     ui::ShiftEnvelope* m_envelope = nullptr;

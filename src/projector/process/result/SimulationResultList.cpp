@@ -8,22 +8,22 @@ namespace projector::process {
 SimulationResultList::SimulationResultList(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_lensId(main.selectedLensID()) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
-    m_table = new ui::SimulationResultListTable(getProjectorDimensionsData(), getLensData(),
-                                                getCalclationResultData(), this);
+    m_table = new process::SimulationResultListTable(getProjectorDimensionsData(), getLensData(),
+                                                     getCalclationResultData(), this);
     m_table->move(tableX, tableY);
 }
 
 SimulationResultList::~SimulationResultList() = default;
 
-std::vector<ui::ResultListRecord> SimulationResultList::getProjectorDimensionsData() const {
+std::vector<readout::ResultListRecord> SimulationResultList::getProjectorDimensionsData() const {
     return m_main.readout().projectorDimensionRows(m_lensId);
 }
 
-std::vector<ui::ResultListRecord> SimulationResultList::getLensData() const {
+std::vector<readout::ResultListRecord> SimulationResultList::getLensData() const {
     return m_main.readout().lensRows(m_lensId);
 }
 
-std::vector<ui::ResultListRecord> SimulationResultList::getCalclationResultData() const {
+std::vector<readout::ResultListRecord> SimulationResultList::getCalclationResultData() const {
     return m_main.readout().calculationRows(m_lensId);
 }
 

@@ -27,16 +27,16 @@ class SimulationResultList : public QWidget {
     SimulationResultList(Main& main, QWidget* parent);
     ~SimulationResultList() override;
 
-    std::vector<ui::ResultListRecord> getProjectorDimensionsData() const;
-    std::vector<ui::ResultListRecord> getLensData() const;
-    std::vector<ui::ResultListRecord> getCalclationResultData() const;
+    std::vector<readout::ResultListRecord> getProjectorDimensionsData() const;
+    std::vector<readout::ResultListRecord> getLensData() const;
+    std::vector<readout::ResultListRecord> getCalclationResultData() const;
 
-    ui::SimulationResultListTable* table() const { return m_table; }
+    process::SimulationResultListTable* table() const { return m_table; }
 
   private:
     Main& m_main;
     int m_lensId;
-    ui::SimulationResultListTable* m_table = nullptr;
+    process::SimulationResultListTable* m_table = nullptr;
 };
 
 }  // namespace projector::process

@@ -11,7 +11,7 @@
 #include "projector/process/result/ResultListTitle.h"
 #include "projector/ui/ScrollTrack.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 namespace {
 constexpr double wheelNotchPx = 30;  // one wheel notch or arrow key: about one row
@@ -23,15 +23,15 @@ const std::array<QString, 3>& SimulationResultListTable::sectionTitles() {
     return titles;
 }
 
-SimulationResultListTable::SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
-                                                     const std::vector<ResultListRecord>& lensRows,
-                                                     const std::vector<ResultListRecord>& calculationRows,
-                                                     QWidget* parent)
+SimulationResultListTable::SimulationResultListTable(
+    const std::vector<readout::ResultListRecord>& projectorRows,
+    const std::vector<readout::ResultListRecord>& lensRows,
+    const std::vector<readout::ResultListRecord>& calculationRows, QWidget* parent)
     : QWidget(parent),
       m_window(new QWidget(this)),
       m_content(new QWidget(m_window)),
-      m_scrollBar(new ScrollTrack(ScrollTrack::Look::Filled, this)),
-      m_slider(new ScrollThumb(QStringLiteral("slider"), 1, 1, trackWidth / 2.0, this)) {
+      m_scrollBar(new ui::ScrollTrack(ui::ScrollTrack::Look::Filled, this)),
+      m_slider(new ui::ScrollThumb(QStringLiteral("slider"), 1, 1, trackWidth / 2.0, this)) {
     setObjectName(QStringLiteral("table"));
     setAccessibleName(QStringLiteral("Result list"));
     setFocusPolicy(Qt::TabFocus);
@@ -52,9 +52,9 @@ SimulationResultListTable::SimulationResultListTable(const std::vector<ResultLis
     m_scrollBar->setGeometry(windowWidth + trackGap, 0, trackWidth, windowHeight);
     const int thumbHeight =
         isScrollable()
-            ? static_cast<int>(std::lround(scrollThumbLength(windowHeight, windowHeight, m_bottom)))
+            ? static_cast<int>(std::lround(ui::scrollThumbLength(windowHeight, windowHeight, m_bottom)))
             : 0;
-    m_slider->setGeometry(windowWidth + trackGap, scrollTrackInset, trackWidth, thumbHeight);
+    m_slider->setGeometry(windowWidth + trackGap, ui::scrollTrackInset, trackWidth, thumbHeight);
     m_scrollBar->setVisible(isScrollable());
     m_slider->setVisible(isScrollable());
     if (!isScrollable()) {
@@ -90,10 +90,10 @@ void SimulationResultListTable::addTitle(const QString& text) {
     place(title);
 }
 
-void SimulationResultListTable::addRecords(const std::vector<ResultListRecord>& records) {
-    for (const ResultListRecord& record : records) {
+void SimulationResultListTable::addRecords(const std::vector<readout::ResultListRecord>& records) {
+    for (const readout::ResultListRecord& record : records) {
         const QString caption = QString::fromStdString(record.label);
-        if (const auto* sizes = std::get_if<ResultListSizes>(&record.data)) {
+        if (const auto* sizes = std::get_if<readout::ResultListSizes>(&record.data)) {
             place(new ResultListSizeTable(caption, QString::fromStdString(sizes->diagonal),
                                           QString::fromStdString(sizes->width),
                                           QString::fromStdString(sizes->height), m_content));
@@ -139,8 +139,8 @@ void SimulationResultListTable::updateThumb() {
     if (!isScrollable()) {
         return;
     }
-    const double y = scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), m_slider->height(), tableY(),
-                                  windowHeight - m_bottom);
+    const double y = ui::scrollThumbY(m_scrollBar->y(), m_scrollBar->height(), m_slider->height(), tableY(),
+                                      windowHeight - m_bottom);
     m_slider->move(m_slider->x(), static_cast<int>(std::lround(y)));
 }
 
@@ -154,13 +154,13 @@ void SimulationResultListTable::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    scrollTo(wheelScrolled(*event, tableY(), windowHeight - m_bottom, wheelNotchPx));
+    scrollTo(ui::wheelScrolled(*event, tableY(), windowHeight - m_bottom, wheelNotchPx));
     event->accept();
 }
 
 void SimulationResultListTable::keyPressEvent(QKeyEvent* event) {
-    const auto y = isScrollable() ? keyScrolled(event->key(), tableY(), windowHeight - m_bottom, wheelNotchPx,
-                                                windowHeight - wheelNotchPx)
+    const auto y = isScrollable() ? ui::keyScrolled(event->key(), tableY(), windowHeight - m_bottom,
+                                                    wheelNotchPx, windowHeight - wheelNotchPx)
                                   : std::nullopt;
     if (!y) {
         QWidget::keyPressEvent(event);
@@ -170,4 +170,4 @@ void SimulationResultListTable::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

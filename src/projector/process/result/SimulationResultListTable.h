@@ -8,14 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "LensReadout.h"
+#include "projector/readout/LensReadout.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The rows of the list, as the read-out gives them: a caption and a value, or the three values of
 // a size row.
-using ResultListSizes = projector::ResultListSizes;
-using ResultListRecord = projector::ResultListRecord;
+using ResultListSizes = readout::ResultListSizes;
+using ResultListRecord = readout::ResultListRecord;
 
 // The whole result list as one table: the title "Projector Dimensions" and its rows, "Lens" and its
 // rows, "Calculation Results" and its rows, stacked without gaps and named by their position ("0"
@@ -34,9 +34,9 @@ class SimulationResultListTable : public QWidget {
     // The titles of the three sections, in their order.
     static const std::array<QString, 3>& sectionTitles();
 
-    SimulationResultListTable(const std::vector<ResultListRecord>& projectorRows,
-                              const std::vector<ResultListRecord>& lensRows,
-                              const std::vector<ResultListRecord>& calculationRows,
+    SimulationResultListTable(const std::vector<readout::ResultListRecord>& projectorRows,
+                              const std::vector<readout::ResultListRecord>& lensRows,
+                              const std::vector<readout::ResultListRecord>& calculationRows,
                               QWidget* parent = nullptr);
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
@@ -59,7 +59,7 @@ class SimulationResultListTable : public QWidget {
 
   private:
     void addTitle(const QString& text);
-    void addRecords(const std::vector<ResultListRecord>& records);
+    void addRecords(const std::vector<readout::ResultListRecord>& records);
     void place(QWidget* row);
     void updateThumb();
     void scrollTo(double y);
@@ -76,4 +76,4 @@ class SimulationResultListTable : public QWidget {
     int m_pressTableY = 0;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -2,12 +2,12 @@
 
 #include "projector/ui/PaintedButton.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // A drawn card for one installation type: a line drawing of the installation over its caption. It
 // has the two looks of the installation choice: "selected" in its own colours, and "dimmed", every
 // colour multiplied by 0.5.
-class InstallationButton : public PaintedButton {
+class InstallationButton : public ui::PaintedButton {
     Q_OBJECT
 
   public:
@@ -47,4 +47,4 @@ class FloorInstallation : public InstallationButton {
     void paintInstallation(QPainter& painter, const QRectF& area) override;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -2,18 +2,18 @@
 
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 QLabel* makeScreenPrompt(const QString& text, QWidget* screen) {
     auto* prompt = new QLabel(text, screen);
     prompt->setObjectName(QStringLiteral("prompt"));
-    prompt->setFont(theme::font(theme::headingSize));
-    prompt->setGeometry(0, 72, theme::windowWidth, 30);
+    prompt->setFont(ui::theme::font(ui::theme::headingSize));
+    prompt->setGeometry(0, 72, ui::theme::windowWidth, 30);
     prompt->setAlignment(Qt::AlignCenter);
     QPalette palette = prompt->palette();
-    palette.setColor(QPalette::WindowText, theme::inkSoft);
+    palette.setColor(QPalette::WindowText, ui::theme::inkSoft);
     prompt->setPalette(palette);
     return prompt;
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -17,12 +17,12 @@ constexpr int cardGap = 40;
 SelectHowToUse::SelectHowToUse(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
-    ui::makeScreenPrompt(QStringLiteral("How will the projector be installed?"), this);
+    process::makeScreenPrompt(QStringLiteral("How will the projector be installed?"), this);
 
     const int left = (ui::theme::windowWidth - 2 * cardWidth - cardGap) / 2;
-    m_ceiling = new ui::CellingInstallation(this);
+    m_ceiling = new process::CellingInstallation(this);
     m_ceiling->setGeometry(left, cardTop, cardWidth, cardHeight);
-    m_floor = new ui::FloorInstallation(this);
+    m_floor = new process::FloorInstallation(this);
     m_floor->setGeometry(left + cardWidth + cardGap, cardTop, cardWidth, cardHeight);
 
     connect(m_ceiling, &QAbstractButton::clicked, this, [this] { choose(installation::Ceiling); });

@@ -7,7 +7,7 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 class InstallationButton;
 }
 
@@ -25,15 +25,15 @@ class SelectHowToUse : public QWidget {
     // Shows Main's howToUse on both buttons (Main decides Next and NextFlag).
     void selectedInstallation();
 
-    ui::InstallationButton* ceilingInstallation() const { return m_ceiling; }
-    ui::InstallationButton* floorInstallation() const { return m_floor; }
+    process::InstallationButton* ceilingInstallation() const { return m_ceiling; }
+    process::InstallationButton* floorInstallation() const { return m_floor; }
 
   private:
     void choose(std::string_view howToUse);
 
     Main& m_main;
-    ui::InstallationButton* m_ceiling = nullptr;
-    ui::InstallationButton* m_floor = nullptr;
+    process::InstallationButton* m_ceiling = nullptr;
+    process::InstallationButton* m_floor = nullptr;
 };
 
 }  // namespace projector::process

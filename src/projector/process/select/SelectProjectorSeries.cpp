@@ -29,7 +29,7 @@ const std::vector<const char*>& SelectProjectorSeries::seriesTexts() {
 SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
-    QLabel* prompt = ui::makeScreenPrompt(QStringLiteral("Choose the projector series."), this);
+    QLabel* prompt = process::makeScreenPrompt(QStringLiteral("Choose the projector series."), this);
     // A catalogue that cannot be read is said in place of the prompt; Back and another press on a
     // series stay open, so the person can put the file right and try again.
     QLabel* problem = ui::makeNotice(QStringLiteral("catalogueMessage"), QString(), this);
@@ -45,7 +45,7 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
     const int left = (ui::theme::windowWidth - columns * cardWidth - (columns - 1) * gapX) / 2;
     int index = 0;
     for (const char* series : seriesTexts()) {
-        auto* button = new ui::SeriesButton(QString::fromUtf8(series), this);
+        auto* button = new process::SeriesButton(QString::fromUtf8(series), this);
         const int column = index % columns;
         const int row = index / columns;
         button->setGeometry(left + column * (cardWidth + gapX), gridTop + row * (cardHeight + gapY),
@@ -57,7 +57,7 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
 
     this->button(QStringLiteral("ZRN-40 Series"))->useOffLook();
     this->button(QStringLiteral("ZRN-50 Series"))->useOffLook();
-    ui::SeriesButton* floorOnly = this->button(QString::fromUtf8(floorOnlySeries));
+    process::SeriesButton* floorOnly = this->button(QString::fromUtf8(floorOnlySeries));
     if (m_main.isCeiling()) {
         floorOnly->useSecondLook();
     } else {
@@ -65,8 +65,8 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
     }
 }
 
-ui::SeriesButton* SelectProjectorSeries::button(const QString& series) const {
-    for (ui::SeriesButton* b : m_buttons) {
+process::SeriesButton* SelectProjectorSeries::button(const QString& series) const {
+    for (process::SeriesButton* b : m_buttons) {
         if (b->series() == series) {
             return b;
         }
@@ -74,7 +74,7 @@ ui::SeriesButton* SelectProjectorSeries::button(const QString& series) const {
     return nullptr;
 }
 
-void SelectProjectorSeries::choose(ui::SeriesButton* button) {
+void SelectProjectorSeries::choose(process::SeriesButton* button) {
     const std::string series = button->series().toStdString();
     // The installation may have changed since the screen was drawn; the press decides by the state
     // at this moment.

@@ -7,7 +7,7 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 class SeriesButton;
 }
 
@@ -25,13 +25,13 @@ class SelectProjectorSeries : public QWidget {
     // The series texts in the order of the cards.
     static const std::vector<const char*>& seriesTexts();
 
-    ui::SeriesButton* button(const QString& series) const;
+    process::SeriesButton* button(const QString& series) const;
 
   private:
-    void choose(ui::SeriesButton* button);
+    void choose(process::SeriesButton* button);
 
     Main& m_main;
-    std::vector<ui::SeriesButton*> m_buttons;
+    std::vector<process::SeriesButton*> m_buttons;
 };
 
 }  // namespace projector::process

@@ -4,13 +4,13 @@
 
 #include "projector/ui/PaintedButton.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // A drawn card for one projector series on "Select Projector Series"; its object name and text are
 // the series text. Three looks: "enabled" (the first look), "off" (a quieter card, still clickable)
 // and "disabled" (the second look: pale, with a note that the series is for floor installation, not
 // clickable). It is clickable with the hand cursor from the start.
-class SeriesButton : public PaintedButton {
+class SeriesButton : public ui::PaintedButton {
     Q_OBJECT
 
   public:
@@ -26,4 +26,4 @@ class SeriesButton : public PaintedButton {
     void paintArtwork(QPainter& painter) override;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

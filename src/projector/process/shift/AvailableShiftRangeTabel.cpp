@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace projector::ui {
+namespace projector::process {
 
 AvailableShiftRangeTabel::AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* parent)
-    : ScrollingRowList(parent) {
+    : ui::ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
         addRow(new AvailableShiftRangeTabelItem(r.lens, r.distance, r.fixedValue, r.availableValue));
@@ -23,12 +23,12 @@ int AvailableShiftRangeTabel::rowAt(double y) const {
 
 void AvailableShiftRangeTabel::mousePressEvent(QMouseEvent* event) {
     m_pressAt = event->position();
-    ScrollingRowList::mousePressEvent(event);
+    ui::ScrollingRowList::mousePressEvent(event);
     event->accept();  // the release comes back here, to tell a click on a row
 }
 
 void AvailableShiftRangeTabel::mouseMoveEvent(QMouseEvent* event) {
-    ScrollingRowList::mouseMoveEvent(event);
+    ui::ScrollingRowList::mouseMoveEvent(event);
     if (!isDragging()) {
         emit rowPointed(rowAt(event->position().y()));
     }
@@ -37,7 +37,7 @@ void AvailableShiftRangeTabel::mouseMoveEvent(QMouseEvent* event) {
 void AvailableShiftRangeTabel::mouseReleaseEvent(QMouseEvent* event) {
     // As on the pickers: a press that moved more than 10 pixels was a drag, not a choice.
     const bool moved = std::abs(event->position().y() - m_pressAt.y()) > 10;
-    ScrollingRowList::mouseReleaseEvent(event);
+    ui::ScrollingRowList::mouseReleaseEvent(event);
     event->accept();
     if (event->button() == Qt::LeftButton && !moved) {
         emit rowPicked(rowAt(event->position().y()));
@@ -45,7 +45,7 @@ void AvailableShiftRangeTabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AvailableShiftRangeTabel::leaveEvent(QEvent* event) {
-    ScrollingRowList::leaveEvent(event);
+    ui::ScrollingRowList::leaveEvent(event);
     emit rowPointed(-1);
 }
 
@@ -70,4 +70,4 @@ void AvailableShiftRangeTabel::setAvailableData(const std::vector<std::string>& 
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -8,12 +8,12 @@
 #include "projector/process/shift/AvailableShiftRangeTabelItem.h"
 #include "projector/ui/ScrollingRowList.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The availability table of the two fixed-position panels: one row per lens of the model, in
 // catalogue order, scrolled by dragging when there are more than eight. It only shows texts: which
 // lenses are available is Main's to derive from the model.
-class AvailableShiftRangeTabel : public ScrollingRowList {
+class AvailableShiftRangeTabel : public ui::ScrollingRowList {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AvailableShiftRangeTabel)
 
@@ -52,4 +52,4 @@ class AvailableShiftRangeTabel : public ScrollingRowList {
     QPointF m_pressAt;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

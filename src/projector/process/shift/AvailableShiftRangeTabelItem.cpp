@@ -5,21 +5,21 @@
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& lens,
                                                            const std::string& distance,
                                                            const std::string& fixedValue,
                                                            const std::string& availableValue, QWidget* parent)
     : QWidget(parent),
-      m_lens(makeTableCell(QStringLiteral("lens"), cellX[0], cellWidth[0], this)),
-      m_distance(makeTableCell(QStringLiteral("distance"), cellX[1], cellWidth[1], this)),
-      m_fixedValue(makeTableCell(QStringLiteral("fixedValue"), cellX[2], cellWidth[2], this)),
-      m_availableValue(makeTableCell(QStringLiteral("availableValue"), cellX[3], cellWidth[3], this)) {
+      m_lens(ui::makeTableCell(QStringLiteral("lens"), cellX[0], cellWidth[0], this)),
+      m_distance(ui::makeTableCell(QStringLiteral("distance"), cellX[1], cellWidth[1], this)),
+      m_fixedValue(ui::makeTableCell(QStringLiteral("fixedValue"), cellX[2], cellWidth[2], this)),
+      m_availableValue(ui::makeTableCell(QStringLiteral("availableValue"), cellX[3], cellWidth[3], this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(rowWidth, 30);
-    m_lens->setFont(theme::font(theme::bodySize, true));
-    m_availableValue->setFont(theme::font(theme::bodySize, true));
+    m_lens->setFont(ui::theme::font(ui::theme::bodySize, true));
+    m_availableValue->setFont(ui::theme::font(ui::theme::bodySize, true));
     setLensText(lens);
     setDistanceText(distance);
     setFixedValueText(fixedValue);
@@ -53,9 +53,9 @@ QString AvailableShiftRangeTabelItem::state() const {
 
 void AvailableShiftRangeTabelItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), isAvailable() ? theme::rowGrey : theme::naViolet);
-    p.setPen(QPen(theme::panel, 1));
+    p.fillRect(rect(), isAvailable() ? ui::theme::rowGrey : ui::theme::naViolet);
+    p.setPen(QPen(ui::theme::panel, 1));
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-namespace projector::ui {
+namespace projector::process {
 
 // One lens row of the availability table, 820 x 30, with the cells `lens`, `distance`, `fixedValue`
 // and `availableValue`. Its background tells at a glance whether the lens can reach the typed
@@ -57,4 +57,4 @@ class AvailableShiftRangeTabelItem : public QWidget {
     std::string m_availableValueText;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

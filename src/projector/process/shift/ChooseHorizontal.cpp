@@ -2,10 +2,10 @@
 
 #include "Navigation.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 ChooseHorizontal::ChooseHorizontal(Main& main, QWidget* parent)
     : FixedChoiceButton(main, std::string(processName::FixedHorizontal), QStringLiteral("chooseHorizontal"),
                         parent) {}
 
-}  // namespace projector::ui
+}  // namespace projector::process

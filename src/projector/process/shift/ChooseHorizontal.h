@@ -2,7 +2,7 @@
 
 #include "projector/process/shift/FixedChoiceButton.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The choice button that fixes the lens's horizontal position ("Fixed Horizontal").
 class ChooseHorizontal : public FixedChoiceButton {
@@ -13,4 +13,4 @@ class ChooseHorizontal : public FixedChoiceButton {
     ChooseHorizontal(Main& main, QWidget* parent);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

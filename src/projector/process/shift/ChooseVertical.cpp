@@ -2,10 +2,10 @@
 
 #include "Navigation.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 ChooseVertical::ChooseVertical(Main& main, QWidget* parent)
     : FixedChoiceButton(main, std::string(processName::FixedVertical), QStringLiteral("chooseVertical"),
                         parent) {}
 
-}  // namespace projector::ui
+}  // namespace projector::process

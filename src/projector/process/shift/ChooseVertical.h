@@ -2,7 +2,7 @@
 
 #include "projector/process/shift/FixedChoiceButton.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 // The choice button that fixes the lens's vertical position ("Fixed Vertical").
 class ChooseVertical : public FixedChoiceButton {
@@ -13,4 +13,4 @@ class ChooseVertical : public FixedChoiceButton {
     ChooseVertical(Main& main, QWidget* parent);
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

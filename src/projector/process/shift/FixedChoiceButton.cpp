@@ -8,11 +8,11 @@
 #include "projector/ui/InstallDrawing.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::ui {
+namespace projector::process {
 
 FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, const QString& name,
                                      QWidget* parent)
-    : PaintedButton(parent), m_main(main), m_direction(direction) {
+    : ui::PaintedButton(parent), m_main(main), m_direction(direction) {
     setObjectName(name);
     setAccessibleName(direction == processName::FixedVertical ? QStringLiteral("Fixed vertical position")
                                                               : QStringLiteral("Fixed horizontal position"));
@@ -32,7 +32,7 @@ void FixedChoiceButton::setSelected(bool selected) {
     if (selected) {
         setLook(QStringLiteral("selected"));
     } else {
-        setLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.5));
+        setLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::dim(0.5));
     }
     setClickable(!selected);
 }
@@ -44,16 +44,16 @@ void FixedChoiceButton::paintArtwork(QPainter& p) {
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool selected = state() == QLatin1String("selected");
 
-    p.setPen(QPen(tint(selected ? theme::accent : theme::cardEdge), selected ? 2.5 : 1.2));
-    p.setBrush(tint(isHovered() && isEnabled() ? theme::accentSoft : theme::cardFill));
-    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
+    p.setPen(QPen(tint(selected ? ui::theme::accent : ui::theme::cardEdge), selected ? 2.5 : 1.2));
+    p.setBrush(tint(isHovered() && isEnabled() ? ui::theme::accentSoft : ui::theme::cardFill));
+    p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
 
     const QRectF picture(card.left() + 40, card.top() + 20, card.width() - 80, card.height() - 110);
-    Measure measure = Measure::ImageCentreToLensH;
+    ui::Measure measure = ui::Measure::ImageCentreToLensH;
     if (vertical) {
-        measure = fromCentre ? Measure::ImageCentreToLensV : Measure::CeilingToLens;
+        measure = fromCentre ? ui::Measure::ImageCentreToLensV : ui::Measure::CeilingToLens;
     }
-    paintInstallScene(p, picture, measure, floor, transform());
+    ui::paintInstallScene(p, picture, measure, floor, transform());
 
     QString title =
         vertical ? QStringLiteral("Fixed vertical position") : QStringLiteral("Fixed horizontal position");
@@ -64,21 +64,21 @@ void FixedChoiceButton::paintArtwork(QPainter& p) {
     } else {
         detail = floor ? QStringLiteral("Floor to lens centre") : QStringLiteral("Ceiling to lens centre");
     }
-    p.setPen(tint(theme::ink));
-    p.setFont(theme::font(theme::captionSize, true));
+    p.setPen(tint(ui::theme::ink));
+    p.setFont(ui::theme::font(ui::theme::captionSize, true));
     p.drawText(QRectF(card.left(), card.bottom() - 84, card.width(), 30), Qt::AlignCenter, title);
-    p.setPen(tint(theme::inkSoft));
-    p.setFont(theme::font(theme::smallSize + 1));
+    p.setPen(tint(ui::theme::inkSoft));
+    p.setFont(ui::theme::font(ui::theme::smallSize + 1));
     p.drawText(QRectF(card.left(), card.bottom() - 54, card.width(), 22), Qt::AlignCenter, detail);
     if (selected) {
         // A tick in the corner: this is the position that is fixed.
         const QPointF c(card.right() - 22, card.top() + 22);
         p.setPen(Qt::NoPen);
-        p.setBrush(tint(theme::accent));
+        p.setBrush(tint(ui::theme::accent));
         p.drawEllipse(c, 11, 11);
-        p.setPen(QPen(tint(theme::panel), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(tint(ui::theme::panel), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({c + QPointF(-5, 0), c + QPointF(-1.5, 4), c + QPointF(5, -4)}));
     }
 }
 
-}  // namespace projector::ui
+}  // namespace projector::process

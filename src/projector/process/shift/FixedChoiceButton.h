@@ -9,7 +9,7 @@ namespace projector {
 class Main;
 }
 
-namespace projector::ui {
+namespace projector::process {
 
 // The drawn choice buttons of the shift range simulation: a card with a pictogram of the position
 // the user fixes and a caption. Each has four looks, picked when it is shown from the installation
@@ -17,7 +17,7 @@ namespace projector::ui {
 // positions are taken from the image centre). Its `state` is "selected" (own colours, ignores the
 // pointer) or "dimmed" (colours × 0.5, clickable). A click sets Main's fixedDirection and reports
 // chosen(); the choice screen then re-highlights.
-class FixedChoiceButton : public PaintedButton {
+class FixedChoiceButton : public ui::PaintedButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FixedChoiceButton)
     Q_PROPERTY(QString look READ look)
@@ -45,4 +45,4 @@ class FixedChoiceButton : public PaintedButton {
     QString m_look;
 };
 
-}  // namespace projector::ui
+}  // namespace projector::process

@@ -14,8 +14,6 @@ namespace projector::process {
 
 namespace {
 
-namespace theme = ui::theme;
-
 constexpr int tableX = 8;
 constexpr int tableY = 170;
 constexpr int headingY = 144;
@@ -25,7 +23,7 @@ constexpr int headingHeight = 24;
 
 FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     : QWidget(parent), m_main(main), m_axis(axis), m_lensList(main.selectedModelLensList()) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     // Main has taken the starting position and rebuilt the model with it on entering the panel.
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);
@@ -40,7 +38,7 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
     m_noLensAvailableText->setGeometry(16, 120, 822, 22);
 
     m_tableFrame = new ui::TableFrame(this);
-    m_table = new ui::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), this);
+    m_table = new process::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), this);
     m_noLensNotice = ui::frameTable(m_tableFrame, m_table, QPoint(tableX, tableY),
                                     QStringLiteral("This model has no lens to simulate."));
 
@@ -56,11 +54,11 @@ FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
 
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
-    connect(m_table, &ui::AvailableShiftRangeTabel::rowPointed, this, [this](int row) {
+    connect(m_table, &process::AvailableShiftRangeTabel::rowPointed, this, [this](int row) {
         m_pointedRow = row;
         showEnvelope();
     });
-    connect(m_table, &ui::AvailableShiftRangeTabel::rowPicked, this, [this](int row) {
+    connect(m_table, &process::AvailableShiftRangeTabel::rowPicked, this, [this](int row) {
         m_pickedRow = row;
         showEnvelope();
     });
@@ -87,8 +85,8 @@ void FixedPositionPanel::setSelectedUnit(const std::string&) {
     unitChange();
 }
 
-FixedAxis FixedPositionPanel::fixedAxis() const {
-    return m_axis == Axis::Vertical ? FixedAxis::Vertical : FixedAxis::Horizontal;
+readout::FixedAxis FixedPositionPanel::fixedAxis() const {
+    return m_axis == Axis::Vertical ? readout::FixedAxis::Vertical : readout::FixedAxis::Horizontal;
 }
 
 int FixedPositionPanel::envelopeRow() const {
@@ -122,9 +120,9 @@ void FixedPositionPanel::showEnvelope() {
         ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
                             sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
     f.lens = QString::fromStdString(catalogue::shownName(lens));
-    const LensReadout readout = m_main.positionReadout();
+    const readout::LensReadout readout = m_main.positionReadout();
     f.unitText = readout.choices().unitText;
-    const PositionReach r = readout.reach(id, fixedAxis(), position);
+    const readout::PositionReach r = readout.reach(id, fixedAxis(), position);
     f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
                                        : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
     f.value = position;
@@ -139,12 +137,14 @@ void FixedPositionPanel::showEnvelope() {
     m_envelope->setFigures(f);
 }
 
-std::vector<ui::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData() const {
-    const LensReadout readout = m_main.positionReadout();
-    std::vector<ui::AvailableShiftRangeTabel::Row> rows;
+std::vector<process::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData()
+    const {
+    const readout::LensReadout readout = m_main.positionReadout();
+    std::vector<process::AvailableShiftRangeTabel::Row> rows;
     rows.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        const PositionRowTexts row = readout.positionRow(lens.id(), fixedAxis(), m_main.fixedPosition());
+        const readout::PositionRowTexts row =
+            readout.positionRow(lens.id(), fixedAxis(), m_main.fixedPosition());
         rows.push_back({catalogue::shownName(lens), row.distance, row.fixedValue, row.availableValue});
     }
     return rows;
@@ -219,7 +219,7 @@ QStringList FixedPositionPanel::columnTitles() const {
 }
 
 void FixedPositionPanel::buildHeadings() {
-    using Item = ui::AvailableShiftRangeTabelItem;
+    using Item = process::AvailableShiftRangeTabelItem;
     const QStringList titles = columnTitles();
     for (int i = 0; i < Item::cellCount; ++i) {
         ui::makeColumnHeading(

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "LensReadout.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/process/shift/AvailableShiftRangeTabel.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/ui/UnitOwner.h"
 
 namespace projector {
@@ -44,10 +44,10 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     // Shows every value in the unit Main now holds; the typed number is not converted.
     void setSelectedUnit(const std::string& code) override;
 
-    std::vector<ui::AvailableShiftRangeTabel::Row> getAvailableShiftRangeTabelData() const;
+    std::vector<process::AvailableShiftRangeTabel::Row> getAvailableShiftRangeTabelData() const;
     std::vector<std::string> getAvailableData() const;
 
-    ui::AvailableShiftRangeTabel* table() const { return m_table; }
+    process::AvailableShiftRangeTabel* table() const { return m_table; }
     // The titles above the table's four columns.
     QStringList columnTitles() const;
     ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
@@ -60,7 +60,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     FixedPositionPanel(Main& main, Axis axis, QWidget* parent);
 
   private:
-    FixedAxis fixedAxis() const;
+    readout::FixedAxis fixedAxis() const;
     // Shows the no-lens message exactly when no lens is available.
     void showNoLensMessage();
     void showEnvelope();
@@ -79,7 +79,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     QLabel* m_noLensNotice = nullptr;
     ui::StateCaption* m_caption = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
-    ui::AvailableShiftRangeTabel* m_table = nullptr;
+    process::AvailableShiftRangeTabel* m_table = nullptr;
     ui::ShiftEnvelope* m_envelope = nullptr;
     int m_pointedRow = -1;
     int m_pickedRow = -1;

@@ -9,29 +9,27 @@
 
 namespace projector::process {
 
-namespace theme = ui::theme;
-
 ShiftRangeSimulation::ShiftRangeSimulation(Main& main, QWidget* parent)
     : QWidget(parent),
       m_main(main),
-      m_chooseVertical(new ui::ChooseVertical(main, this)),
-      m_chooseHorizontal(new ui::ChooseHorizontal(main, this)) {
-    setFixedSize(theme::windowWidth, theme::windowHeight);
+      m_chooseVertical(new process::ChooseVertical(main, this)),
+      m_chooseHorizontal(new process::ChooseHorizontal(main, this)) {
+    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     auto* prompt =
         new QLabel(QStringLiteral("Which position of the lens is fixed by the installation?"), this);
     prompt->setGeometry(16, 64, 822, 28);
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setFont(theme::font(theme::headingSize));
+    prompt->setFont(ui::theme::font(ui::theme::headingSize));
     QPalette pal = prompt->palette();
-    pal.setColor(QPalette::WindowText, theme::ink);
+    pal.setColor(QPalette::WindowText, ui::theme::ink);
     prompt->setPalette(pal);
 
     m_chooseVertical->setGeometry(67, 104, 340, 300);
     m_chooseHorizontal->setGeometry(447, 104, 340, 300);
-    connect(m_chooseVertical, &ui::FixedChoiceButton::chosen, this,
+    connect(m_chooseVertical, &process::FixedChoiceButton::chosen, this,
             &ShiftRangeSimulation::selectedFixedDirection);
-    connect(m_chooseHorizontal, &ui::FixedChoiceButton::chosen, this,
+    connect(m_chooseHorizontal, &process::FixedChoiceButton::chosen, this,
             &ShiftRangeSimulation::selectedFixedDirection);
 
     if (main.selectedModelLensList().empty()) {

@@ -5,13 +5,12 @@
 
 namespace projector {
 class Main;
-namespace ui {
-class ChooseHorizontal;
-class ChooseVertical;
-}  // namespace ui
 }  // namespace projector
 
 namespace projector::process {
+
+class ChooseHorizontal;
+class ChooseVertical;
 
 // "Shift Range Simulation": the user chooses whether to fix the lens's vertical or its horizontal
 // position. Every visit starts the panels again from the first lens's initial position (setting
@@ -26,13 +25,13 @@ class ShiftRangeSimulation : public QWidget {
     // Shows the button of the current fixedDirection selected and the other dimmed and clickable.
     void selectedFixedDirection();
 
-    ui::ChooseVertical* chooseVertical() const { return m_chooseVertical; }
-    ui::ChooseHorizontal* chooseHorizontal() const { return m_chooseHorizontal; }
+    process::ChooseVertical* chooseVertical() const { return m_chooseVertical; }
+    process::ChooseHorizontal* chooseHorizontal() const { return m_chooseHorizontal; }
 
   private:
     Main& m_main;
-    ui::ChooseVertical* m_chooseVertical;
-    ui::ChooseHorizontal* m_chooseHorizontal;
+    process::ChooseVertical* m_chooseVertical;
+    process::ChooseHorizontal* m_chooseHorizontal;
     QLabel* m_noLensNotice = nullptr;
 };
 

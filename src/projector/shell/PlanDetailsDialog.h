@@ -9,7 +9,7 @@ namespace projector::ui {
 class PlainTextField;
 }
 
-namespace projector::plan {
+namespace projector::shell {
 
 // The dialog that asks for a plan's name and notes before it is saved, exported or printed. Both
 // fields hold what a plan file takes (planFile::maxNameCharacters and maxNotesCharacters), and a
@@ -29,4 +29,4 @@ class PlanDetailsDialog : public QDialog {
     ui::PlainTextField* m_notes;
 };
 
-}  // namespace projector::plan
+}  // namespace projector::shell

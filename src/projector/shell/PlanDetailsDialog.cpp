@@ -1,13 +1,13 @@
-#include "projector/plan/PlanDetailsDialog.h"
+#include "projector/shell/PlanDetailsDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/ui/PlainTextField.h"
 
-namespace projector::plan {
+namespace projector::shell {
 
 PlanDetailsDialog::PlanDetailsDialog(const QString& name, const QString& notes, QWidget* parent)
     : QDialog(parent) {
@@ -38,4 +38,4 @@ QString PlanDetailsDialog::notes() const {
     return m_notes->toPlainText();
 }
 
-}  // namespace projector::plan
+}  // namespace projector::shell

@@ -1,4 +1,4 @@
-#include "projector/plan/PlanActions.h"
+#include "projector/shell/PlanActions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,6 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/plan/PlanDetailsDialog.h"
 #include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
@@ -24,11 +23,10 @@
 #include "projector/process/shift/FixedPositionPanel.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/shell/PlanDetailsDialog.h"
 #include "projector/ui/Theme.h"
 
-namespace projector::plan {
-
-namespace theme = ui::theme;
+namespace projector::shell {
 
 namespace {
 
@@ -51,11 +49,11 @@ bool isTableView(const QString& view) {
            isFixedPositionProcess(view.toStdString());
 }
 
-ui::ActionButton* stripButton(const QString& name, const QString& text, QWidget* strip) {
-    auto* b =
-        new ui::ActionButton(text, ui::ActionButton::Kind::Secondary, ui::ActionButton::Arrow::None, strip);
+shell::ActionButton* stripButton(const QString& name, const QString& text, QWidget* strip) {
+    auto* b = new shell::ActionButton(text, shell::ActionButton::Kind::Secondary,
+                                      shell::ActionButton::Arrow::None, strip);
     b->setObjectName(name);
-    const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
+    const QFontMetricsF fm(ui::theme::font(ui::theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
     // Tab reaches the strip after the screen, Back and Next (the window orders it so), and a click
     // leaves no focus ring behind, as with every other button.
@@ -69,7 +67,7 @@ class Notice : public QLabel {
     explicit Notice(QWidget* parent) : QLabel(parent) {
         setObjectName(QStringLiteral("planNotice"));
         setWordWrap(true);
-        setFont(theme::font(theme::smallSize + 1, true));
+        setFont(ui::theme::font(ui::theme::smallSize + 1, true));
         setAlignment(Qt::AlignCenter);
         setCursor(Qt::PointingHandCursor);
         hide();
@@ -90,11 +88,11 @@ bool canAsk() {
 
 }  // namespace
 
-PlanActions::PlanActions(Main& main, ui::MainWindow& window)
+PlanActions::PlanActions(Main& main, shell::MainWindow& window)
     : QObject(&window), m_main(main), m_window(window) {
     m_strip = new QWidget(&window);
     m_strip->setObjectName(QStringLiteral("planActions"));
-    m_strip->setProperty(ui::MainWindow::shellPartProperty, true);
+    m_strip->setProperty(shell::MainWindow::shellPartProperty, true);
     m_open = stripButton(QStringLiteral("openPlan"), QStringLiteral("Open plan\u2026"), m_strip);
     m_save = stripButton(QStringLiteral("savePlan"), QStringLiteral("Save plan\u2026"), m_strip);
     m_export = stripButton(QStringLiteral("exportPdf"), QStringLiteral("Export PDF\u2026"), m_strip);
@@ -112,7 +110,7 @@ PlanActions::PlanActions(Main& main, ui::MainWindow& window)
     connect(m_copy, &QAbstractButton::clicked, this, &PlanActions::copy);
 
     m_notice = new Notice(&window);
-    m_notice->setProperty(ui::MainWindow::shellPartProperty, true);
+    m_notice->setProperty(shell::MainWindow::shellPartProperty, true);
 
     m_openKey = new QShortcut(QKeySequence::Open, &window, this, &PlanActions::openInteractive);
     m_saveKey = new QShortcut(QKeySequence::Save, &window, this, &PlanActions::saveInteractive);
@@ -150,7 +148,7 @@ void PlanActions::viewChanged(const QString& viewName) {
     const bool start = viewName == QLatin1String("start");
     const bool result = isResultView(viewName);
     m_open->setVisible(start);
-    for (ui::ActionButton* b : {m_save, m_export, m_print, m_copy}) {
+    for (shell::ActionButton* b : {m_save, m_export, m_print, m_copy}) {
         b->setVisible(result);
     }
     m_openKey->setEnabled(start);
@@ -160,15 +158,15 @@ void PlanActions::viewChanged(const QString& viewName) {
     m_copyKey->setEnabled(result || isTableView(viewName));
 
     int x = 0;
-    for (ui::ActionButton* b : {m_open, m_save, m_export, m_print, m_copy}) {
+    for (shell::ActionButton* b : {m_open, m_save, m_export, m_print, m_copy}) {
         if (b->isVisibleTo(m_strip)) {
             b->move(x, 0);
             x += b->width() + buttonGap;
         }
     }
     const int width = std::max(0, x - buttonGap);
-    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2,
-                         width, stripHeight);
+    m_strip->setGeometry(ui::theme::windowWidth - stripRight - width,
+                         (ui::theme::headerHeight - stripHeight) / 2, width, stripHeight);
     m_strip->setVisible(width > 0);
     m_strip->raise();
     if (changed && !isBusy()) {
@@ -188,9 +186,9 @@ void PlanActions::showNotice(const QString& text, bool problem) {
     m_notice->setText(text);
     m_notice->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                            " border-radius: 6px; padding: 6px 12px; }")
-                                .arg((problem ? theme::naViolet : theme::accentSoft).name(),
-                                     theme::ink.name(),
-                                     (problem ? theme::naViolet.darker(130) : theme::accent).name()));
+                                .arg((problem ? ui::theme::naViolet : ui::theme::accentSoft).name(),
+                                     ui::theme::ink.name(),
+                                     (problem ? ui::theme::naViolet.darker(130) : ui::theme::accent).name()));
     m_notice->setFixedWidth(noticeWidth);
     const int height = std::max(40, m_notice->heightForWidth(noticeWidth));
     m_notice->setFixedHeight(height);
@@ -266,7 +264,7 @@ void PlanActions::printInteractive() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    setUpPages(printer);
+    plan::setUpPages(printer);
     QPrintDialog dialog(&printer, &m_window);
     if (dialog.exec() == QDialog::Accepted) {
         printTo(printer);
@@ -298,8 +296,8 @@ bool PlanActions::openPlan(const QString& path) {
     m_main.setPlanNotes(read.plan->notes);
     m_openingFile = fileName(path);
     m_openingNotes = read.notes;
-    m_replay = std::make_unique<PlanReplay>(m_main, m_window, *read.plan);
-    connect(m_replay.get(), &PlanReplay::finished, this, &PlanActions::replayFinished);
+    m_replay = std::make_unique<plan::PlanReplay>(m_main, m_window, *read.plan);
+    connect(m_replay.get(), &plan::PlanReplay::finished, this, &PlanActions::replayFinished);
     m_replay->start();
     return true;
 }
@@ -330,7 +328,7 @@ bool PlanActions::exportPdf(const QString& path) {
         return false;
     }
     QString error;
-    if (!writeReportPdf(m_main, path, detailsOf(m_main), &error)) {
+    if (!plan::writeReportPdf(m_main, path, plan::detailsOf(m_main), &error)) {
         showNotice(QStringLiteral("The report %1 %2.").arg(fileName(path), error), true);
         return false;
     }
@@ -342,7 +340,7 @@ bool PlanActions::printTo(QPrinter& printer) {
     if (!isResultView(m_viewName)) {
         return false;
     }
-    if (paintReport(m_main, printer, detailsOf(m_main)) == 0) {
+    if (plan::paintReport(m_main, printer, plan::detailsOf(m_main)) == 0) {
         showNotice(QStringLiteral("The report could not be printed."), true);
         return false;
     }
@@ -353,13 +351,13 @@ bool PlanActions::printTo(QPrinter& printer) {
 QString PlanActions::copyText() const {
     QWidget* view = m_window.currentView();
     if (isResultView(m_viewName)) {
-        return resultListText(resultListOf(m_main));
+        return plan::resultListText(plan::resultListOf(m_main));
     }
     if (const auto* distances = qobject_cast<const process::ProjectionDistance*>(view)) {
-        return lensTableText(distanceTableOf(*distances, m_main));
+        return plan::lensTableText(plan::distanceTableOf(*distances, m_main));
     }
     if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
-        return lensTableText(fixedPositionTableOf(*panel, m_main));
+        return plan::lensTableText(plan::fixedPositionTableOf(*panel, m_main));
     }
     return {};
 }
@@ -375,4 +373,4 @@ bool PlanActions::copy() {
     return true;
 }
 
-}  // namespace projector::plan
+}  // namespace projector::shell

@@ -11,7 +11,7 @@ class CProjector;
 class CScreen;
 }  // namespace projector::sim
 
-namespace projector {
+namespace projector::readout {
 
 // The read-out: every figure and text the planner shows for a lens, formatted in this one place.
 // The projection distance screen, the fixed-position panels, the result screen, the result list
@@ -175,4 +175,4 @@ class LensReadout {
     ReadoutChoices m_choices;
 };
 
-}  // namespace projector
+}  // namespace projector::readout

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 
 class QLabel;
 class QPrinter;
@@ -15,15 +15,16 @@ class QWidget;
 
 namespace projector {
 class Main;
-namespace ui {
-class ActionButton;
-class MainWindow;
-}  // namespace ui
 }  // namespace projector
 
 namespace projector::plan {
-
 class PlanReplay;
+}  // namespace projector::plan
+
+namespace projector::shell {
+
+class ActionButton;
+class MainWindow;
 
 // What a person can take out of the planner, and bring back: the action strip in the title band
 // ("Open plan…" on the start view; "Save plan…", "Export PDF…", "Print…" and "Copy" on the result
@@ -36,7 +37,7 @@ class PlanActions : public QObject {
     Q_DISABLE_COPY_MOVE(PlanActions)
 
   public:
-    PlanActions(Main& main, ui::MainWindow& window);
+    PlanActions(Main& main, shell::MainWindow& window);
     ~PlanActions() override;
 
     // The window shows another view (or the same one again): the strip and the shortcuts follow it.
@@ -83,13 +84,13 @@ class PlanActions : public QObject {
     QString fileName(const QString& path) const;
 
     Main& m_main;
-    ui::MainWindow& m_window;
+    shell::MainWindow& m_window;
     QWidget* m_strip = nullptr;
-    ui::ActionButton* m_open = nullptr;
-    ui::ActionButton* m_save = nullptr;
-    ui::ActionButton* m_export = nullptr;
-    ui::ActionButton* m_print = nullptr;
-    ui::ActionButton* m_copy = nullptr;
+    shell::ActionButton* m_open = nullptr;
+    shell::ActionButton* m_save = nullptr;
+    shell::ActionButton* m_export = nullptr;
+    shell::ActionButton* m_print = nullptr;
+    shell::ActionButton* m_copy = nullptr;
     QLabel* m_notice = nullptr;
     QShortcut* m_openKey = nullptr;
     QShortcut* m_saveKey = nullptr;
@@ -101,7 +102,7 @@ class PlanActions : public QObject {
     QString m_openingFile;
     // What the file gave that had to be replaced, said with what the replay finds.
     QStringList m_openingNotes;
-    std::unique_ptr<PlanReplay> m_replay;
+    std::unique_ptr<plan::PlanReplay> m_replay;
 };
 
-}  // namespace projector::plan
+}  // namespace projector::shell

@@ -1,4 +1,4 @@
-#include "projector/ui/Accessible.h"
+#include "projector/shell/Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,7 +12,7 @@
 #include "projector/ui/PaintedButton.h"
 #include "projector/ui/ScrollingRowList.h"
 
-namespace projector::ui {
+namespace projector::shell {
 
 namespace {
 
@@ -22,7 +22,7 @@ QString nameOr(const QWidget* w, const QString& fallback) {
 
 class ButtonAccessible : public QAccessibleWidget {
   public:
-    explicit ButtonAccessible(PaintedButton* button)
+    explicit ButtonAccessible(ui::PaintedButton* button)
         : QAccessibleWidget(button, button->isChoice() ? QAccessible::RadioButton : QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
@@ -55,7 +55,7 @@ class ButtonAccessible : public QAccessibleWidget {
     }
 
   private:
-    PaintedButton* button() const { return static_cast<PaintedButton*>(widget()); }
+    ui::PaintedButton* button() const { return static_cast<ui::PaintedButton*>(widget()); }
 };
 
 // A picker lists its rows as its children, whatever widgets clip and carry them.
@@ -154,7 +154,7 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 
 class TableAccessible : public QAccessibleWidget {
   public:
-    explicit TableAccessible(ScrollingRowList* table) : QAccessibleWidget(table, QAccessible::Table) {}
+    explicit TableAccessible(ui::ScrollingRowList* table) : QAccessibleWidget(table, QAccessible::Table) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             return nameOr(widget(), QStringLiteral("Lenses"));
@@ -181,7 +181,7 @@ class TableRowAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* planner(const QString&, QObject* object) {
-    if (auto* button = qobject_cast<PaintedButton*>(object)) {
+    if (auto* button = qobject_cast<ui::PaintedButton*>(object)) {
         return new ButtonAccessible(button);
     }
     if (auto* picker = qobject_cast<component::Roulette*>(object)) {
@@ -193,11 +193,11 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* slider = qobject_cast<component::Slider*>(object)) {
         return new SliderAccessible(slider);
     }
-    if (auto* table = qobject_cast<ScrollingRowList*>(object)) {
+    if (auto* table = qobject_cast<ui::ScrollingRowList*>(object)) {
         return new TableAccessible(table);
     }
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && qobject_cast<ScrollingRowList*>(widget->parentWidget()) != nullptr &&
+    if (widget != nullptr && qobject_cast<ui::ScrollingRowList*>(widget->parentWidget()) != nullptr &&
         widget->property("state").isValid()) {
         return new TableRowAccessible(widget);
     }
@@ -214,4 +214,4 @@ void installAccessibility() {
     (void)installed;
 }
 
-}  // namespace projector::ui
+}  // namespace projector::shell

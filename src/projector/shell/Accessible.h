@@ -1,6 +1,6 @@
 #pragma once
 
-namespace projector::ui {
+namespace projector::shell {
 
 // Makes the planner's painted widgets readable by assistive technology: drawn buttons as buttons,
 // or as checkable choices with their checked state; pickers as lists whose rows are list items with
@@ -9,4 +9,4 @@ namespace projector::ui {
 // Qt's interfaces. Safe to call more than once.
 void installAccessibility();
 
-}  // namespace projector::ui
+}  // namespace projector::shell

@@ -1,4 +1,4 @@
-#include "LensReadout.h"
+#include "projector/readout/LensReadout.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "projector/sim/NumberText.h"
 #include "projector/sim/VariantCode.h"
 
-namespace projector {
+namespace projector::readout {
 
 namespace {
 
@@ -381,4 +381,4 @@ std::vector<ResultListRecord> LensReadout::calculationRows(int id) const {
     return rows;
 }
 
-}  // namespace projector
+}  // namespace projector::readout

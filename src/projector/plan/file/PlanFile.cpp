@@ -1,4 +1,4 @@
-#include "PlanFile.h"
+#include "projector/plan/file/PlanFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
