@@ -300,6 +300,19 @@ TEST(DocumentTest, AnEntryBeyondWhatThePickersCanLayOutIsRefused) {
         {"model-name-of-257-characters", model("", std::string(257, 'm')), "Model name too long", 2},
         {"model-name-of-257-two-byte-characters", model("", e256 + "\xc3\xa9"), "Model name too long", 2},
         {"model-name-of-five-megabytes", model("", std::string(5 << 20, 'm')), "Model name too long", 2},
+        {"model-name-of-257-characters-before-another-element",
+         model("", std::string(257, 'm') + "</model><model_info>i</model_info><model>"),
+         "Model name too long", 2},
+        {"model-name-of-100-references-to-one-character",
+         model("",
+               [] {
+                   std::string text;
+                   for (int i = 0; i < 100; ++i) {
+                       text += "&amp;";
+                   }
+                   return text + "</model><model_info>i</model_info><model>";
+               }()),
+         "", 0},
         {"lens-name-of-257-characters", lens(std::string(257, 'l')), "Lens name too long", 3},
         {"screen-display-of-257-characters", screen(std::string(257, 'd')), "Screen display text too long",
          3},

@@ -125,11 +125,19 @@ bool isBeyondBounds(const char* fault) {
            fault == kDisplayTooLong;
 }
 
-// What is wrong with the attributes of an entry: one named twice, or more of them than an entry
-// may hold; null when nothing is.
-const char* attributeFault(pugi::xml_node node) {
+// Whether the attributes of an entry are at fault (one named twice, or more of them than an entry
+// may hold), and then what is wrong in message.
+bool hasAttributeFault(pugi::xml_node node, const char*& message) {
     const pugi::xml_attribute first = node.first_attribute();
-    return *first.name() == '\0' ? nullptr : attributeFaultFrom(first);
+    if (*first.name() == '\0') {
+        return false;
+    }
+    const char* const fault = attributeFaultFrom(first);
+    if (fault == nullptr) {
+        return false;
+    }
+    message = fault;
+    return true;
 }
 
 // Whether the text of the element (its character data, as written) is longer than a name may be,
@@ -163,6 +171,23 @@ bool isLongerThanAName(pugi::xml_node element) {
     return false;
 }
 
+// Whether the element's text may be longer than a name, told without reading the text: character
+// data is never longer than the source it was read from (a reference stands for fewer bytes than
+// it takes), and that source ends where the next sibling starts. The walk has that sibling at hand,
+// the text it would have to fetch.
+bool mayBeLongerThanAName(pugi::xml_node element) {
+    const pugi::xml_node next = element.next_sibling();
+    const std::ptrdiff_t start = element.offset_debug();
+    const std::ptrdiff_t end = next ? next.offset_debug() : -1;
+    return start < 0 || end <= start || static_cast<std::size_t>(end - start) > kMaxNameCharacters;
+}
+
+// The entry's name element when it is longer than a name may be; null otherwise.
+pugi::xml_node longName(pugi::xml_node entry, const char* nameElement) {
+    const pugi::xml_node name = entry.child(nameElement);
+    return name && mayBeLongerThanAName(name) && isLongerThanAName(name) ? name : pugi::xml_node();
+}
+
 // The parser is lenient where XML is not: it accepts several root elements and an element that
 // names one attribute twice. Several roots make the catalogue ambiguous, and so does a model, lens or
 // screen entry (or a lens dimension) with a doubled attribute: both count as not well-formed. The
@@ -186,36 +211,30 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
         }
         seenRoot = true;
     }
-    const auto faulty = [&message](pugi::xml_node entry, const char* nameElement, const char* nameFault) {
-        if (const char* fault = attributeFault(entry)) {
-            message = fault;
-            return entry;
-        }
-        if (nameElement != nullptr) {
-            const pugi::xml_node name = entry.child(nameElement);
-            if (name && isLongerThanAName(name)) {
-                message = nameFault;
-                return name;
-            }
-        }
-        return pugi::xml_node();
-    };
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node info = root.child("projector_info"); info;
          info = info.next_sibling("projector_info")) {
         for (pugi::xml_node model = info.child("projector"); model; model = model.next_sibling("projector")) {
-            if (const pugi::xml_node where = faulty(model, "model", kModelNameTooLong)) {
-                return where;
+            if (hasAttributeFault(model, message)) {
+                return model;
+            }
+            if (const pugi::xml_node name = longName(model, "model")) {
+                message = kModelNameTooLong;
+                return name;
             }
             for (pugi::xml_node lens = model.child("lens_info").child("lens"); lens;
                  lens = lens.next_sibling("lens")) {
-                if (const pugi::xml_node where = faulty(lens, "model", kLensNameTooLong)) {
-                    return where;
+                if (hasAttributeFault(lens, message)) {
+                    return lens;
+                }
+                if (const pugi::xml_node name = longName(lens, "model")) {
+                    message = kLensNameTooLong;
+                    return name;
                 }
                 for (pugi::xml_node pi = lens.child("projector_information").first_child(); pi;
                      pi = pi.next_sibling()) {
-                    if (const pugi::xml_node where = faulty(pi, nullptr, nullptr)) {
-                        return where;
+                    if (hasAttributeFault(pi, message)) {
+                        return pi;
                     }
                 }
             }
@@ -223,8 +242,12 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& messa
     }
     for (pugi::xml_node info = root.child("screen_info"); info; info = info.next_sibling("screen_info")) {
         for (pugi::xml_node screen = info.child("screen"); screen; screen = screen.next_sibling("screen")) {
-            if (const pugi::xml_node where = faulty(screen, "display", kDisplayTooLong)) {
-                return where;
+            if (hasAttributeFault(screen, message)) {
+                return screen;
+            }
+            if (const pugi::xml_node name = longName(screen, "display")) {
+                message = kDisplayTooLong;
+                return name;
             }
         }
     }
