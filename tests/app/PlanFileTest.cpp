@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"id-beyond-the-integer-range", withField("modelId", 2147483648.0),
                 "\"modelId\" must be a whole number"},
         BadPlan{"version-0", withField("version", 0), "\"version\" must be a whole number from 1"},
+        BadPlan{"version-of-309-digits", withField("version", 1e308),
+                "was written by a newer planner (plan version 1e+308; this one reads version 1)"},
         BadPlan{"notes-longer-than-the-dialog-takes",
                 withField("notes", QString(planFile::maxNotesCharacters + 1, QLatin1Char('n'))),
                 "\"notes\" must be a text of at most 10000 characters"},
