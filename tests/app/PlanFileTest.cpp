@@ -374,6 +374,10 @@ TEST_F(PlanSave, OntoAFullFileSystemKeepsTheOldPlan) {
     if (::mount("tmpfs", QFile::encodeName(mount).constData(), "tmpfs", 0, "size=64k") != 0) {
         GTEST_SKIP() << "no tmpfs can be mounted here";
     }
+    const struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount(path.constData()); }
+    } unmount{QFile::encodeName(mount)};
     const QString plan = mount + QStringLiteral("/old.plan.json");
     EXPECT_TRUE(writePlanFile(plan, samplePlan(), &m_error)) << m_error.toStdString();
     const QByteArray old = bytesOf(plan);
@@ -391,7 +395,6 @@ TEST_F(PlanSave, OntoAFullFileSystemKeepsTheOldPlan) {
     EXPECT_EQ(bytesOf(plan), old);
     EXPECT_EQ(QDir(mount).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("filler"), QStringLiteral("old.plan.json")}));
-    ::umount(QFile::encodeName(mount).constData());
 }
 
 TEST_F(PlanSave, OntoADevicePipeOrFolderIsRefusedAndReplacesNothing) {
