@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QEventLoop>
 #include <QFile>
 #include <QTextStream>
 #include <cerrno>
@@ -12,10 +11,10 @@
 #include <cstring>
 
 #include "Main.h"
-#include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/shell/MainWindow.h"
 
@@ -82,15 +81,9 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
     projector::shell::MainWindow window(main);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
-    projector::plan::PlanReplay replay(main, window, *read.plan);
-    QEventLoop loop;
-    QObject::connect(&replay, &projector::plan::PlanReplay::finished, &loop, &QEventLoop::quit);
-    replay.start();
-    if (replay.isRunning()) {
-        loop.exec();
-    }
-    if (!replay.problems().isEmpty() || !replay.reachedResult()) {
-        const QString problems = replay.problems().join(QLatin1Char(' '));
+    const projector::plan::ApplyResult applied = projector::plan::applyPlan(main, *read.plan);
+    if (!applied.problems.isEmpty() || !applied.reachedResult) {
+        const QString problems = applied.problems.join(QLatin1Char(' '));
         return failure(planPath,
                        problems.isEmpty() ? QStringLiteral("the plan does not reach a result") : problems);
     }

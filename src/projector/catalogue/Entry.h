@@ -81,4 +81,10 @@ class Entry {
 // drawing and report. Names are compared (a plan's model, the special lens) by the text itself.
 std::string shownName(const Entry& entry);
 
+// The first entry of the list whose id is this one, or null. Every look-up of a model, lens or
+// aspect by its catalogue id goes through here: a catalogue may repeat an id, and the first one wins.
+const Entry* findById(const EntryList& list, int id);
+// The position of that entry in the list, or -1 when there is none.
+int positionOfId(const EntryList& list, int id);
+
 }  // namespace projector::catalogue
