@@ -28,6 +28,7 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    guardStandardOutput();
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
@@ -42,7 +43,6 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    projector::ui::theme::readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));

@@ -462,7 +462,7 @@ TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
 // not offered and going round at the ends.
 TEST(ShellKeyboard, AChoiceByKeyKeepsTheKeyboardAndTheArrowsMoveIt) {
     using projector::ui::LookButton;
-    using Transform = projector::ui::theme::ColorTransform;
+    using Transform = projector::ui::paint::ColorTransform;
     QWidget window;
     window.resize(400, 100);
     auto* group = new QWidget(&window);

@@ -65,8 +65,6 @@ class Entry {
     bool operator==(const Entry& other) const { return m_node == other.m_node; }
 
     pugi::xml_node node() const { return m_node; }
-    // The document the element belongs to (null for a null entry).
-    const std::shared_ptr<const pugi::xml_document>& document() const { return m_document; }
 
   private:
     std::shared_ptr<const pugi::xml_document> m_document;
@@ -75,6 +73,11 @@ class Entry {
 
     Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lines); }
 };
+
+// The name a model or lens entry is shown by: its `model` text, or for an entry without one "Model N"
+// or "Lens N" after its id, so that a nameless entry still reads as something in every picker, table,
+// drawing and report. Names are compared (a plan's model, the special lens) by the text itself.
+std::string shownName(const Entry& entry);
 
 // The first entry of the list whose id is this one, or null. Every look-up of a model, lens or
 // aspect by its catalogue id goes through here: a catalogue may repeat an id, and the first one wins.
