@@ -174,6 +174,39 @@ TEST_F(BasicScreens, EveryImageAspectChoiceResetsTheFit) {
     EXPECT_FALSE(types->type2()->isEnabled());
 }
 
+// A fit not offered says why, on its tooltip and to a screen reader; once offered again it says
+// nothing more, as the fits on offer never do.
+TEST_F(BasicScreens, AFitNotOfferedSaysWhyAndOneOfferedSaysNothing) {
+    const QString fill = QStringLiteral(
+        "Not offered: the image aspect differs from the screen aspect; choose whether the image fits the "
+        "screen width or the screen height.");
+    const QString same =
+        QStringLiteral("Not offered: the image aspect is the screen aspect, so the image fills the screen.");
+    struct Want {
+        QString type1, type2, type3;
+    };
+    main->navigateTo("Input Basic Data 2");
+    InputBasicData2 screen(*main, nullptr);
+    auto* types = screen.typeSelect();
+    const auto expectReasons = [&](const Want& want) {
+        for (auto [button, reason] :
+             {std::pair{types->type1(), want.type1}, std::pair{types->type2(), want.type2},
+              std::pair{types->type3(), want.type3}}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_EQ(button->toolTip(), reason);
+            EXPECT_EQ(button->accessibleDescription(), reason);
+        }
+    };
+    // 16:10 on a 16:9 screen, then 16:9 on it, then 16:10 again.
+    expectReasons({fill, QString(), QString()});
+    clickRow(screen.imageAspectPicker(), 0);
+    ASSERT_EQ(main->imageAspect(), "16:9");
+    expectReasons({QString(), same, same});
+    clickRow(screen.imageAspectPicker(), 1);
+    ASSERT_EQ(main->imageAspect(), "16:10");
+    expectReasons({fill, QString(), QString()});
+}
+
 TEST_F(BasicScreens, DimensionWindowFadesInAndOutIgnoringClicksMeanwhile) {
     { InputBasicData1 first(*main, nullptr); }
     QWidget appWindow;

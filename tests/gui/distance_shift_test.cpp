@@ -303,8 +303,13 @@ TEST_F(ShiftRangeTest, AModelWithoutLensesOffersNothingToSimulate) {
     f.main.showNext();
     auto choice = f.open<ShiftRangeSimulation>("Shift Range Simulation");
     EXPECT_TRUE(part(choice.get(), u"noLensNotice"_s)->isVisible());
-    EXPECT_FALSE(part(choice.get(), u"chooseVertical"_s)->isEnabled());
-    EXPECT_FALSE(part(choice.get(), u"chooseHorizontal"_s)->isEnabled());
+    for (const QString& name : {u"chooseVertical"_s, u"chooseHorizontal"_s}) {
+        QWidget* button = part(choice.get(), name);
+        EXPECT_FALSE(button->isEnabled()) << name.toStdString();
+        // The choices not offered say why, as the notice does.
+        EXPECT_EQ(button->toolTip(), u"This model has no lens to simulate."_s) << name.toStdString();
+        EXPECT_EQ(button->accessibleDescription(), u"This model has no lens to simulate."_s);
+    }
     EXPECT_FALSE(f.main.isNextShown());
     choice.reset();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "projector/process/select/InstallationButton.h"
@@ -124,6 +126,9 @@ TEST(SelectProjectorSeries, LooksAndClickabilityOnEveryShow) {
         {"", "enabled", true},
         {"ceiling", "enabled", true},
     };
+    const QString offLook = u"Shown in a quieter style; it is chosen like every other series."_s;
+    const QString floorOnly =
+        u"Offered for floor installation only; this plan is for ceiling installation."_s;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.howToUse);
         ShellFixture f;
@@ -142,13 +147,57 @@ TEST(SelectProjectorSeries, LooksAndClickabilityOnEveryShow) {
                 EXPECT_EQ(stateOf(button), QLatin1String(c.lastLook));
                 EXPECT_EQ(button->isEnabled(), c.lastClickable);
                 EXPECT_EQ(handCursor(button), c.lastClickable);
+                // Out of use, it says why; on offer, it says nothing more.
+                const QString why = c.lastClickable ? QString() : floorOnly;
+                EXPECT_EQ(button->toolTip(), why);
+                EXPECT_EQ(button->accessibleDescription(), why);
             } else {
                 const bool off = name == "ZRN-40 Series" || name == "ZRN-50 Series";
                 EXPECT_EQ(stateOf(button), off ? u"off"_s : u"enabled"_s);
                 EXPECT_TRUE(button->isEnabled());
                 EXPECT_TRUE(handCursor(button));
+                EXPECT_EQ(button->toolTip(), QString());
+                EXPECT_EQ(button->accessibleDescription(), off ? offLook : QString());
             }
         }
+    }
+}
+
+// The quieter "off" card reads as a working card: the white card and a dark name, as the first look
+// has; the out-of-use card is pale all over. Both at either pixel ratio.
+TEST(SelectProjectorSeries, TheOffCardKeepsAWhiteCardAndADarkNameUnlikeTheOutOfUseCard) {
+    namespace theme = projector::ui::theme;
+    ShellFixture f;
+    f.main.setHowToUse("Ceiling");
+    f.main.navigateTo("Select Projector Series");
+    // The darkest red, green or blue in the name's band, and the colour of the card at its middle.
+    const auto look = [&](const char* series, int scale) {
+        QWidget* card = f.part(QString::fromLatin1(series));
+        QImage picture(card->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(theme::ground);
+        card->render(&picture);
+        int darkest = 255;
+        for (int y = 64 * scale; y < 104 * scale; ++y) {
+            for (int x = 10 * scale; x < (card->width() - 10) * scale; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                darkest = std::min({darkest, c.red(), c.green(), c.blue()});
+            }
+        }
+        return std::pair{darkest, picture.pixelColor(8 * scale, 110 * scale)};
+    };
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const auto [offInk, offCard] = look("ZRN-40 Series", scale);
+        const auto [firstInk, firstCard] = look("ZRN-10 Series", scale);
+        const auto [paleInk, paleCard] = look("ZRN-90 Series", scale);
+        EXPECT_EQ(offCard, theme::cardFill);
+        EXPECT_EQ(firstCard, theme::cardFill);
+        // The name is set in the ink (0x1E is its darkest channel), give or take the smoothing.
+        EXPECT_LE(offInk, 0x1E + 24);
+        EXPECT_LE(firstInk, 0x1E + 24);
+        // Pale: every channel x 0.2 + 204, so nothing darker than 204.
+        EXPECT_GE(paleInk, 204);
     }
 }
 

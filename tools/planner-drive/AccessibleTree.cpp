@@ -57,6 +57,14 @@ void walk(QAccessibleInterface* node, int depth, QStringList& lines) {
         }
         lines.append(line);
         childDepth = depth + 1;
+        // What a screen reader says after the name (why a choice is not offered, what a look means,
+        // a cell's column) stands on a line of its own, so the element's line reads the same with
+        // or without it.
+        const QString description = node->text(QAccessible::Description).simplified();
+        if (!description.isEmpty()) {
+            lines.append(QString(childDepth * 2, QLatin1Char(' ')) +
+                         QStringLiteral("description \"%1\"").arg(description));
+        }
     }
     for (int i = 0; i < node->childCount(); ++i) {
         walk(node->child(i), childDepth, lines);

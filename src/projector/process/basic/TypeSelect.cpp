@@ -12,14 +12,24 @@ constexpr int buttonWidth = 150;
 constexpr int buttonHeight = 150;
 constexpr int buttonGap = 14;
 
+// A fit on offer needs no word; one that is not offered says why, on the pointer's tooltip and to a
+// screen reader.
+void sayWhyNotOffered(TypeButton* b, const QString& reason) {
+    b->setToolTip(reason);
+    b->setAccessibleDescription(reason);
+}
+
 void applySelected(TypeButton* b) {
     b->applyLook(QStringLiteral("selected"), ui::paint::ColorTransform::identity(), false);
+    sayWhyNotOffered(b, QString());
 }
 void applyEnabled(TypeButton* b) {
     b->applyLook(QStringLiteral("enabled"), ui::paint::ColorTransform::dim(0.8), true);
+    sayWhyNotOffered(b, QString());
 }
-void applyDisabled(TypeButton* b) {
+void applyDisabled(TypeButton* b, const std::string& relation) {
     b->applyLook(QStringLiteral("disabled"), ui::paint::ColorTransform::pale(), false);
+    sayWhyNotOffered(b, TypeSelect::notOfferedReason(b->objectName().back().toLatin1(), relation));
 }
 
 }  // namespace
@@ -63,6 +73,20 @@ void TypeButton::paintArtwork(QPainter& p) {
     p.setPen(tint(ui::theme::ink));
     p.setFont(ui::theme::font(ui::theme::smallSize, chosen));
     p.drawText(QRectF(r.left(), r.bottom() - 40, r.width(), 32), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+QString TypeSelect::notOfferedReason(char code, const std::string& relation) {
+    if (relation == "same" && (code == '2' || code == '3')) {
+        return QStringLiteral(
+            "Not offered: the image aspect is the screen aspect, so the image fills "
+            "the screen.");
+    }
+    if (relation == "different" && code == '1') {
+        return QStringLiteral(
+            "Not offered: the image aspect differs from the screen aspect; choose "
+            "whether the image fits the screen width or the screen height.");
+    }
+    return {};
 }
 
 QString TypeSelect::fitName(const std::string& code) {
@@ -114,10 +138,10 @@ void TypeSelect::setAspect(const std::string& relation) {
     m_aspect = relation;
     if (relation == "same") {
         applySelected(m_type1);
-        applyDisabled(m_type2);
-        applyDisabled(m_type3);
+        applyDisabled(m_type2, relation);
+        applyDisabled(m_type3, relation);
     } else if (relation == "different") {
-        applyDisabled(m_type1);
+        applyDisabled(m_type1, relation);
         markFit();
     }
 }

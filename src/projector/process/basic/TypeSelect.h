@@ -38,6 +38,9 @@ class TypeSelect : public QWidget {
 
     // The caption of a fit code's button ("Fill the screen", ...); empty for any other code.
     static QString fitName(const std::string& code);
+    // Why the fit of a code ('1', '2', '3') is not offered for an aspect relation ("same",
+    // "different"): its tooltip and accessible description. Empty when it is offered.
+    static QString notOfferedReason(char code, const std::string& relation);
 
     const std::string& selectedType() const { return m_selectedType; }
     // The person's fit: written to Main as its fit code; "2" and "3" also mark the fit.

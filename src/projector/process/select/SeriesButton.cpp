@@ -12,19 +12,35 @@ SeriesButton::SeriesButton(const QString& series, QWidget* parent) : ui::Painted
     useFirstLook();
 }
 
+QString SeriesButton::offDescription() {
+    return QStringLiteral("Shown in a quieter style; it is chosen like every other series.");
+}
+
+QString SeriesButton::floorOnlyReason() {
+    return QStringLiteral("Offered for floor installation only; this plan is for ceiling installation.");
+}
+
 void SeriesButton::useFirstLook() {
     setLook(QStringLiteral("enabled"));
     setClickable(true);
+    setToolTip(QString());
+    setAccessibleDescription(QString());
 }
 
 void SeriesButton::useOffLook() {
     setLook(QStringLiteral("off"));
     setClickable(true);
+    // The quieter card works like every other: a screen reader hears that it is only a look, and a
+    // pointer needs no tooltip to find out, the card answers the hover as the others do.
+    setToolTip(QString());
+    setAccessibleDescription(offDescription());
 }
 
 void SeriesButton::useSecondLook() {
     setLook(QStringLiteral("disabled"), ui::paint::ColorTransform::pale());
     setClickable(false);
+    setToolTip(floorOnlyReason());
+    setAccessibleDescription(floorOnlyReason());
 }
 
 void SeriesButton::paintArtwork(QPainter& p) {
@@ -34,14 +50,16 @@ void SeriesButton::paintArtwork(QPainter& p) {
     const bool hot = isEnabled() && (isHovered() || isDown());
 
     p.setPen(QPen(tint(hot ? ui::theme::accent : ui::theme::cardEdge), hot ? 2.0 : 1.0));
-    p.setBrush(tint(isDown() ? ui::theme::accentSoft : (off ? ui::theme::quietFill : ui::theme::cardFill)));
+    p.setBrush(tint(isDown() ? ui::theme::accentSoft : ui::theme::cardFill));
     p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
 
-    // The accent stripe marks a series in its full look; the quieter look keeps a grey one.
+    // The accent stripe marks a series in its full look. The quieter look keeps the white card, the
+    // dark name and a light accent stripe, so it reads as a working card that stands back; grey
+    // fills and grey names are what the out-of-use card looks like.
     p.save();
     p.setClipRect(QRectF(card.left(), card.top(), card.width(), 5));
     p.setPen(Qt::NoPen);
-    p.setBrush(tint(off ? ui::theme::panelEdge : ui::theme::accent));
+    p.setBrush(tint(off ? ui::theme::quietStripe : ui::theme::accent));
     p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
     p.restore();
 
@@ -49,15 +67,15 @@ void SeriesButton::paintArtwork(QPainter& p) {
     const ui::paint::ColorTransform& t = transform();
     const QRectF body(card.center().x() - 30, card.top() + 28, 50, 23);
     const QPointF lens = ui::paint::drawProjector(p, body, true, t);
-    QColor ray = tint(off ? ui::theme::rowOutline : ui::theme::accent);
+    QColor ray = tint(ui::theme::accent);
     ray.setAlpha(160);
     p.setPen(QPen(ray, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(lens + QPointF(4, -4), lens + QPointF(12, -9));
     p.drawLine(lens + QPointF(5, 0), lens + QPointF(14, 0));
     p.drawLine(lens + QPointF(4, 4), lens + QPointF(12, 9));
 
-    p.setPen(tint(off ? ui::theme::inkSoft : ui::theme::ink));
-    p.setFont(ui::theme::font(ui::theme::buttonTextSize, true));
+    p.setPen(tint(ui::theme::ink));
+    p.setFont(ui::theme::font(ui::theme::buttonTextSize, !off));
     const QRectF nameBox(card.left() + 8, card.top() + 62, card.width() - 16, 44);
     p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text());
 

@@ -33,11 +33,16 @@ ShiftRangeSimulation::ShiftRangeSimulation(Main& main, QWidget* parent)
             &ShiftRangeSimulation::selectedFixedDirection);
 
     if (main.selectedModelLensList().empty()) {
-        // Nothing to simulate: there is no first lens to start the position from.
-        m_chooseVertical->setClickable(false);
-        m_chooseHorizontal->setClickable(false);
-        m_noLensNotice = ui::makeNotice(QStringLiteral("noLensNotice"),
-                                        QStringLiteral("This model has no lens to simulate."), this);
+        // Nothing to simulate: there is no first lens to start the position from. The two choices
+        // say so themselves too, to the pointer and to a screen reader.
+        const QString reason = QStringLiteral("This model has no lens to simulate.");
+        for (process::FixedChoiceButton* b : {static_cast<process::FixedChoiceButton*>(m_chooseVertical),
+                                              static_cast<process::FixedChoiceButton*>(m_chooseHorizontal)}) {
+            b->setClickable(false);
+            b->setToolTip(reason);
+            b->setAccessibleDescription(reason);
+        }
+        m_noLensNotice = ui::makeNotice(QStringLiteral("noLensNotice"), reason, this);
         m_noLensNotice->setGeometry(177, 230, 500, 40);
         return;
     }
