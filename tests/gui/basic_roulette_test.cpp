@@ -11,6 +11,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/component/assets/RouletteItem.h"
 #include "projector/ui/TableCell.h"
+#include "projector/ui/Theme.h"
 
 using projector::component::Roulette;
 using projector::component::RouletteEvent;
@@ -251,22 +252,74 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"far_up_clamps_to_end", -500, false, -108}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Roulette, ALongLensNameStepsItsTypeDownAndStaysWhole) {
-    // The result screen's lens picker: 200 wide, the selected row in bold.
-    auto doc = std::make_shared<pugi::xml_document>();
-    auto lens = doc->append_child("lens");
-    lens.append_attribute("id") = 1;
-    lens.append_child("model").text() = "ZRNL-6010 Standard Zoom Lens";
-    Roulette picker(QStringLiteral("model"), 200, 200, 4);
-    picker.init({projector::catalogue::Entry(doc, lens)}, 0, 4);
-    auto* label = picker.item(0)->findChild<projector::ui::TableCell*>(QStringLiteral("labelText"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(picker.item(0)->state(), QStringLiteral("2"));
-    EXPECT_EQ(label->text(), QStringLiteral("ZRNL-6010 Standard Zoom Lens"));
-    EXPECT_FALSE(label->isElided());
-    EXPECT_TRUE(label->fittedFont().bold());
-    EXPECT_LE(QFontMetricsF(label->fittedFont()).horizontalAdvance(label->text()),
-              label->width() - 2 * projector::ui::TableCell::padding);
+TEST(Roulette, ALongLensNameTakesTwoLinesInThePickersFontBeforeItShrinks) {
+    // The result screen's lens picker: 200 wide, rows of 50 when it shows four, the selected row in
+    // bold 15. A name too wide for one line breaks at the blank that evens out the two lines and
+    // keeps the font; a name too long for two lines steps the font down, elided only at the least.
+    struct Case {
+        const char* name;
+        const char* label;
+        QStringList lines;  // empty: stepped down to one line
+        bool elided;
+    };
+    const Case cases[] = {
+        {"short-name-one-line", "ZRNL-7100", {QStringLiteral("ZRNL-7100")}, false},
+        {"long-name-two-even-lines",
+         "ZRNL-6010 Standard Zoom Lens",
+         {QStringLiteral("ZRNL-6010 Standard"), QStringLiteral("Zoom Lens")},
+         false},
+        {"one-long-word-steps-down", "ZRNL-6010-STANDARD-ZOOM", {}, false},
+        {"far-too-long-is-elided",
+         "ZRNL-6010-STANDARD-ZOOM-LENS-WITH-A-NAME-FAR-TOO-LONG-FOR-ANY-ROW",
+         {QStringLiteral("ZRNL-6010-STANDARD-ZOOM-LENS-WITH-A-NAME-FAR-TOO-LONG-FOR-ANY-ROW")},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = std::make_shared<pugi::xml_document>();
+        std::vector<projector::catalogue::Entry> entries;
+        for (int i = 0; i < 4; ++i) {
+            auto lens = doc->append_child("lens");
+            lens.append_attribute("id") = i + 1;
+            lens.append_child("model").text() = i == 0 ? c.label : "ZRNL-7100";
+            entries.emplace_back(doc, lens);
+        }
+        Roulette picker(QStringLiteral("model"), 200, 200, 4);
+        picker.init(entries, 0, 4);
+        auto* label = picker.item(0)->findChild<projector::ui::TableCell*>(QStringLiteral("labelText"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->height(), 50);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
+        EXPECT_TRUE(label->fittedFont().bold());
+        EXPECT_EQ(label->isElided(), c.elided);
+        if (c.lines.isEmpty()) {
+            EXPECT_LT(label->fittedFont().pixelSize(), 15);
+            EXPECT_EQ(label->fittedLines(), QStringList{QString::fromUtf8(c.label)});
+        } else if (!c.elided) {
+            EXPECT_EQ(label->fittedFont().pixelSize(), 15);
+            EXPECT_EQ(label->fittedLines(), c.lines);
+        } else {
+            EXPECT_EQ(label->fittedFont().pixelSize(), projector::ui::TableCell::minimumPixelSize);
+        }
+        for (const QString& line : c.elided ? QStringList() : label->fittedLines()) {
+            EXPECT_LE(QFontMetricsF(label->fittedFont()).horizontalAdvance(line),
+                      label->width() - 2 * projector::ui::TableCell::padding);
+        }
+    }
+}
+
+// A one-line cell of the lens tables steps its font down for a long name, as before; the second line
+// is the pickers' alone.
+TEST(TableCell, AOneLineCellStepsDownRatherThanBreaking) {
+    projector::ui::TableCell cell(nullptr);
+    cell.setFont(projector::ui::theme::font(15));
+    cell.setGeometry(0, 0, 200, 50);
+    cell.setText(QStringLiteral("ZRNL-6010 Standard Zoom Lens Long"));
+    EXPECT_EQ(cell.fittedLines(), QStringList{QStringLiteral("ZRNL-6010 Standard Zoom Lens Long")});
+    EXPECT_LT(cell.fittedFont().pixelSize(), 15);
+    cell.setTwoLines(true);
+    EXPECT_EQ(cell.fittedFont().pixelSize(), 15);
+    EXPECT_EQ(cell.fittedLines().size(), 2);
 }
 
 TEST(Roulette, RowFillsAndRulesFollowTheChoiceAndTheScrollWithinTheRowsWindow) {

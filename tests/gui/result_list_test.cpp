@@ -9,6 +9,7 @@
 #include "basic_test_support.h"
 #include "distance_fixture.h"
 #include "projector/process/result/ResultListTableItem.h"
+#include "projector/process/result/ResultListValue.h"
 #include "projector/process/result/SimulationResultList.h"
 #include "projector/process/result/SimulationResultListTable.h"
 #include "result_fixture.h"
@@ -205,6 +206,52 @@ TEST(ResultListTableItem, LongCaptionIsSetSmallerAndTheRowGrowsToFit) {
                          QStringLiteral("a value long enough to wrap over several lines "
                                         "in the narrow value column of the row"));
     EXPECT_GT(longValue.height(), shortRow.height());
+}
+
+// A value breaks only where a reader expects it: a model's name stays whole before its slash, a
+// lens name breaks into two even lines, a hyphen never ends a line, and only a word wider than the
+// whole column is cut. The texts are the catalogue's, in the value column of 210 at 16 pixels.
+TEST(ResultListTableItem, AValueBreaksAtBlanksAndAfterTheModelsSlashOnly) {
+    using Item = projector::process::ResultListTableItem;
+    struct Case {
+        const char* name;
+        const char* value;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"fits-one-line", "ZRN-40WU/WUXGA 7000lm", {u"ZRN-40WU/WUXGA 7000lm"_s}},
+        {"model-whole-on-the-first-line",
+         "ZRN-50WU7000/WUXGA 7000lm",
+         {u"ZRN-50WU7000/"_s, u"WUXGA 7000lm"_s}},
+        {"slash-first-would-cost-a-line",
+         "ZRN-70U/4K UHD 4000lm ultra short throw",
+         {u"ZRN-70U/4K UHD 4000lm"_s, u"ultra short throw"_s}},
+        {"lens-name-two-even-lines",
+         "ZRNL-4010 Standard Zoom Lens",
+         {u"ZRNL-4010 Standard"_s, u"Zoom Lens"_s}},
+        {"name-with-a-hyphen-stays-whole",
+         "ZRN-H1/1080p living room projector 3000lm",
+         {u"ZRN-H1/1080p living room"_s, u"projector 3000lm"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Item row(u"Model Name"_s, QString::fromUtf8(c.value));
+        auto* value = qobject_cast<projector::process::ResultListValue*>(row.itemValue());
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(value->linesFor(Item::valueWidth), c.lines);
+        EXPECT_GE(row.height(), value->heightForWidth(Item::valueWidth));
+    }
+    // A word wider than the column is cut where it runs out of room, and nothing is lost.
+    const Item wide(u"Model Name"_s, QString(60, u'W'));
+    auto* value = qobject_cast<projector::process::ResultListValue*>(wide.itemValue());
+    ASSERT_NE(value, nullptr);
+    const QStringList lines = value->linesFor(Item::valueWidth);
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QString()), QString(60, u'W'));
+    for (const QString& line : lines) {
+        EXPECT_LE(value->fontMetrics().horizontalAdvance(line), Item::valueWidth);
+    }
 }
 
 TEST(SimulationResultListTable, ShortTableStaysLongTableDragsWithinBoundsAndTheThumbFollows) {

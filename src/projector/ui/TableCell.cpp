@@ -5,38 +5,63 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "projector/ui/TextLines.h"
+
 namespace projector::ui {
 
 namespace {
 
-// The largest type, from `f`'s size down, in which `text` fits `room`, and the text's width in it.
+// The font and the lines a text is drawn in, and whether they fit the room.
 struct Fit {
     QFont font;
-    double advance;
+    QStringList lines;
+    bool fits;
 };
 
-Fit fitText(QFont f, const QString& text, double room) {
+// The largest font, from `f`'s size down, in which `text` fits a box of `room`: on one line, or, when
+// two lines are allowed and the box is tall enough for them, on two lines in the same font before
+// the font steps down. At the smallest size the text is laid out as there and may not fit.
+Fit fitText(QFont f, const QString& text, const QSizeF& room, bool twoLines) {
     int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-    f.setPixelSize(px);
-    double width = QFontMetricsF(f).horizontalAdvance(text);
-    while (px > TableCell::minimumPixelSize && width > room) {
-        f.setPixelSize(--px);
-        width = QFontMetricsF(f).horizontalAdvance(text);
+    for (;; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF m(f);
+        if (m.horizontalAdvance(text) <= room.width()) {
+            return {f, {text}, true};
+        }
+        if (twoLines && 2 * m.height() <= room.height()) {
+            const QStringList lines = balancedTwoLines(m, text);
+            if (!lines.isEmpty() && widestLine(m, lines) <= room.width()) {
+                return {f, lines, true};
+            }
+        }
+        if (px <= TableCell::minimumPixelSize) {
+            return {f, {text}, false};
+        }
     }
-    return {f, width};
 }
 
 }  // namespace
 
 TableCell::TableCell(QWidget* parent) : QLabel(parent) {}
 
+void TableCell::setTwoLines(bool twoLines) {
+    if (m_twoLines != twoLines) {
+        m_twoLines = twoLines;
+        update();
+    }
+}
+
 QFont TableCell::fittedFont() const {
-    return fitText(font(), text(), width() - 2 * padding).font;
+    return fitText(font(), text(), QSizeF(width() - 2 * padding, height()), m_twoLines).font;
+}
+
+QStringList TableCell::fittedLines() const {
+    return fitText(font(), text(), QSizeF(width() - 2 * padding, height()), m_twoLines).lines;
 }
 
 bool TableCell::isElided() const {
-    const int room = width() - 2 * padding;
-    return fitText(font(), text(), room).advance > room;
+    return !fitText(font(), text(), QSizeF(width() - 2 * padding, height()), m_twoLines).fits;
 }
 
 void TableCell::paintEvent(QPaintEvent*) {
@@ -45,13 +70,30 @@ void TableCell::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     const QRect box = rect().adjusted(padding, 0, -padding, 0);
-    const Fit fit = fitText(font(), text(), box.width());
+    const Fit fit = fitText(font(), text(), box.size(), m_twoLines);
     p.setFont(fit.font);
     p.setPen(palette().color(QPalette::WindowText));
-    const QString shown = fit.advance <= box.width()
-                              ? text()
-                              : QFontMetrics(fit.font).elidedText(text(), Qt::ElideRight, box.width());
-    p.drawText(box, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (fit.lines.size() == 1) {
+        const QString shown =
+            fit.fits ? text() : QFontMetrics(fit.font).elidedText(text(), Qt::ElideRight, box.width());
+        p.drawText(box, align, shown);
+        return;
+    }
+    // Two lines as one block, placed in the box as the cell's alignment places one line.
+    const int lineHeight = QFontMetrics(fit.font).height();
+    const int blockHeight = lineHeight * int(fit.lines.size());
+    int top = box.top();
+    if (alignment() & Qt::AlignBottom) {
+        top = box.bottom() + 1 - blockHeight;
+    } else if (alignment() & Qt::AlignVCenter) {
+        top = box.top() + (box.height() - blockHeight) / 2;
+    }
+    const int horizontal = align & int(Qt::AlignHorizontal_Mask);
+    for (const QString& line : fit.lines) {
+        p.drawText(QRect(box.left(), top, box.width(), lineHeight), horizontal | Qt::AlignVCenter, line);
+        top += lineHeight;
+    }
 }
 
 }  // namespace projector::ui

@@ -50,8 +50,10 @@ RouletteItem::RouletteItem(Roulette& owner, const QString& label, int id, int in
     setCursor(Qt::PointingHandCursor);
     m_bg = new RouletteItemBackground(this);
     m_bg->setGeometry(0, 0, width, height);
-    // A long lens name steps its type down before it is elided, as in the lens tables.
+    // A long lens name breaks into two lines in the picker's font; only when two lines do not fit
+    // does the font step down, and only then is it elided, as in the lens tables.
     m_labelText = new ui::TableCell(this);
+    m_labelText->setTwoLines(true);
     m_labelText->setText(label);
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);

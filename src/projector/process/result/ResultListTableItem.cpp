@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "projector/process/result/ResultListValue.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -41,7 +42,7 @@ void paintResultListRow(QPainter& p, const QSize& size, double dividerX) {
 ResultListTableItem::ResultListTableItem(const QString& caption, const QString& value, QWidget* parent)
     : QWidget(parent),
       m_labelText(makeResultListLabel(QStringLiteral("labelText"), caption, captionSize, this)),
-      m_itemValue(makeResultListLabel(QStringLiteral("itemValue"), value, captionSize, this)) {
+      m_itemValue(new ResultListValue(QStringLiteral("itemValue"), value, captionSize, this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     int captionHeight = fittedHeight(m_labelText, captionWidth);
     if (captionHeight > captionLimit) {

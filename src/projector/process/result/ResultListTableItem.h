@@ -8,7 +8,8 @@ namespace projector::process {
 
 // A caption/value row of the result list. Both texts wrap at the width of their field and the row
 // grows to fit the taller; a caption that needs more than 30 of height after wrapping is set again
-// in the smaller 14 type. Drawn as a light grey band with a mid-grey outline and a divider between
+// in the smaller 14 font. The value breaks only at blanks and after a model's slash
+// (ResultListValue). Drawn as a light grey band with a mid-grey outline and a divider between
 // caption and value. Takes no pointer input; presses go to the table.
 class ResultListTableItem : public QWidget {
     Q_OBJECT
