@@ -24,6 +24,7 @@
 #include "Main.h"
 #include "PairedRuns.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/ui/ProductType.h"
 #include "projector/ui/Theme.h"
 
 namespace {

@@ -22,6 +22,7 @@
 
 #include "Main.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/ui/ProductType.h"
 #include "projector/ui/Theme.h"
 
 namespace {

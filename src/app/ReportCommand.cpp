@@ -5,10 +5,10 @@
 
 #include "Main.h"
 #include "projector/plan/PlanReplay.h"
-#include "projector/plan/PlanReport.h"
-#include "projector/plan/PlanText.h"
-#include "projector/plan/ReportFigures.h"
 #include "projector/plan/file/PlanFile.h"
+#include "projector/plan/report/PlanReport.h"
+#include "projector/plan/report/PlanText.h"
+#include "projector/plan/report/ReportFigures.h"
 #include "projector/shell/MainWindow.h"
 
 namespace {
@@ -16,6 +16,24 @@ namespace {
 int failure(const QString& file, const QString& problem) {
     QTextStream(stderr) << "projector-planner: " << file << ": " << problem << Qt::endl;
     return 1;
+}
+
+struct Applied {
+    QStringList problems;
+    bool reachedResult = false;
+};
+
+// Brings the application state to the plan's result.
+Applied applyPlan(projector::Main& main, const projector::Plan& plan) {
+    projector::shell::MainWindow window(main);
+    projector::plan::PlanReplay replay(main, window, plan);
+    QEventLoop loop;
+    QObject::connect(&replay, &projector::plan::PlanReplay::finished, &loop, &QEventLoop::quit);
+    replay.start();
+    if (replay.isRunning()) {
+        loop.exec();
+    }
+    return {replay.problems(), replay.reachedResult()};
 }
 
 }  // namespace
@@ -26,20 +44,12 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
         return failure(planPath, read.error);
     }
 
-    // The same walk through the same screens as opening the plan in the window, which is not shown.
     projector::Main main(dataRoot);
-    projector::shell::MainWindow window(main);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
-    projector::plan::PlanReplay replay(main, window, *read.plan);
-    QEventLoop loop;
-    QObject::connect(&replay, &projector::plan::PlanReplay::finished, &loop, &QEventLoop::quit);
-    replay.start();
-    if (replay.isRunning()) {
-        loop.exec();
-    }
-    if (!replay.problems().isEmpty() || !replay.reachedResult()) {
-        const QString problems = replay.problems().join(QLatin1Char(' '));
+    const Applied applied = applyPlan(main, *read.plan);
+    if (!applied.problems.isEmpty() || !applied.reachedResult) {
+        const QString problems = applied.problems.join(QLatin1Char(' '));
         return failure(planPath,
                        problems.isEmpty() ? QStringLiteral("the plan does not reach a result") : problems);
     }

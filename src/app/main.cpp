@@ -12,7 +12,7 @@
 #include "ReportCommand.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanActions.h"
-#include "projector/ui/Theme.h"
+#include "projector/ui/ProductType.h"
 
 namespace {
 
@@ -23,6 +23,13 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
     return projector::app::parseCommandLine(
         QCoreApplication::arguments(),
         projector::app::findDataFolder(QCoreApplication::applicationDirPath()));
+}
+
+// Whether the window has a display to be shown on: an X or Wayland display, or a platform named for
+// Qt. Without one the application object could not be made (Qt would abort).
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 }  // namespace
@@ -40,6 +47,11 @@ int main(int argc, char* argv[]) {
     // A report is made without a window.
     if (report) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay()) {
+        std::fputs(
+            "projector-planner: no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+            stderr);
+        return 2;
     }
 
     projector::ui::theme::readFontConfigurationAhead();

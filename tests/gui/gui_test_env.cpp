@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "projector/ui/Theme.h"
+#include "projector/ui/ProductType.h"
 
 namespace {
 

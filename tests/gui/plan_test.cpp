@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,10 +13,10 @@
 #include "case_names.h"
 #include "plan_fixture.h"
 #include "projector/plan/PlanReplay.h"
-#include "projector/plan/PlanReport.h"
-#include "projector/plan/PlanText.h"
-#include "projector/plan/ReportFigures.h"
 #include "projector/plan/file/PlanFile.h"
+#include "projector/plan/report/PlanReport.h"
+#include "projector/plan/report/PlanText.h"
+#include "projector/plan/report/ReportFigures.h"
 
 namespace projector::testing {
 namespace {
@@ -183,9 +184,16 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
         run.main.setPlanName("Hall B");
         run.main.setPlanNotes("Beam at 3.2 m");
         const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(m.id));
+        // The report is drawn from the state alone: it builds no screen and leaves the state as it was.
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const std::string process = run.main.currentProcess();
+        const int lens = run.main.selectedLensID();
         QString error;
         ASSERT_TRUE(plan::writeReportPdf(run.main, path, plan::detailsOf(run.main), &error))
             << error.toStdString();
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        EXPECT_EQ(run.main.currentProcess(), process);
+        EXPECT_EQ(run.main.selectedLensID(), lens);
 
         const QString text = flat(runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")}));
         for (const char* fixed :
@@ -255,11 +263,15 @@ struct Headless {
     QString err;
 };
 
+// The planner run as on a machine without a display: no display and no platform named for Qt.
 Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     QProcess p;
     // Without a runtime folder Qt notes one on standard error, which must hold only the message.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
     // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
     // leaves behind (a fault of the checker, not of the planner). The replay and the report are
     // leak-checked in this process by the tests above; the child runs without the leak check.
@@ -270,6 +282,16 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(PlannerWithoutDisplay, SaysSoInOneLineAndEndsWithStatusTwo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Headless run = runPlanner({}, dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, QStringLiteral("projector-planner: no display for the window (neither DISPLAY nor "
+                                      "WAYLAND_DISPLAY is set)\n"));
 }
 
 TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {

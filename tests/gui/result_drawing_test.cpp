@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "projector/process/result/ResultDrawing.h"
+#include "projector/drawing/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
 #include "projector/sim/NumberText.h"
 #include "projector/ui/ShiftEnvelope.h"
@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using projector::process::ResultDrawing;
-using projector::process::ResultFieldPlace;
-using projector::process::ResultFigures;
-using projector::process::ResultScene;
+using projector::drawing::ResultDrawing;
+using projector::drawing::ResultFieldPlace;
+using projector::drawing::ResultFigures;
+using projector::drawing::ResultScene;
 
 // Figures of a ceiling (floor) installation in metres: the image 2.5 high and 4.4 wide, its centre
 // 2.25 from the ceiling (floor); every field of the drawing carries a figure.
@@ -237,7 +237,7 @@ TEST(ResultDrawing, NothingIsHiddenAndTheCabinetHangsFromItsMount) {
                      {"band-below-centre", 2.33, 4.59},
                      {"below-image", 3.6, 3.6}};
     const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
-    const auto lineRect = [](const projector::process::ResultDimension& d) {
+    const auto lineRect = [](const projector::drawing::ResultDimension& d) {
         return QRectF(d.from, d.to).normalized().adjusted(-1, -1, 1, 1);
     };
     for (const QString& view : ResultDrawing::resultViews()) {
@@ -454,8 +454,8 @@ TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const QRegularExpressionMatch match = pattern.match(text);
-        projector::process::CabinetFigures read{-1, -1, -1};
-        ASSERT_EQ(projector::process::readCabinetSize(text, read), match.hasMatch());
+        projector::drawing::CabinetFigures read{-1, -1, -1};
+        ASSERT_EQ(projector::drawing::readCabinetSize(text, read), match.hasMatch());
         if (match.hasMatch()) {
             EXPECT_EQ(read.width, match.captured(1).toDouble());
             EXPECT_EQ(read.height, match.captured(2).toDouble());

@@ -20,7 +20,7 @@
 #include "Soak.h"
 #include "app/MemoryUse.h"
 #include "projector/shell/MainWindow.h"
-#include "projector/ui/Theme.h"
+#include "projector/ui/ProductType.h"
 
 namespace {
 

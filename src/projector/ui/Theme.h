@@ -6,7 +6,9 @@
 #include <QString>
 
 // The one look of the planner: palette, type scale, sizes, and the colour multiply that dims a
-// control. Every screen and widget takes its colours and fonts from here.
+// control. Every screen and widget takes its colours and fonts from here, and so do the drawings and
+// the report, which have no widgets: this is Qt Gui only (the application's own font is set up by
+// ProductType.h, beside the widgets).
 namespace projector::ui::theme {
 
 // --- palette ---
@@ -41,13 +43,6 @@ constexpr int inputSize = 23;
 // The product typeface: URW Gothic, then any sans-serif.
 QString fontFamily();
 QFont font(int pixelSize, bool bold = false);
-// Starts reading the system's font configuration on a thread of its own, to be called before the
-// application object is made: the reading then runs while the application connects to the display
-// instead of after it. useProductType() waits for it to end before any font is looked up.
-void readFontConfigurationAhead();
-// The application's type, set once before the first window: the product face maps onto the
-// typeface above, and text without a font of its own is body text in it.
-void useProductType();
 
 // A colour transform as the planner's looks use it: each of red, green and blue multiplied by
 // `multiplier` and then `offset` added (alpha unchanged), clamped to 0..255. The dimmed looks are

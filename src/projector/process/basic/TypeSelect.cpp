@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Main.h"
+#include "projector/readout/Captions.h"
 
 namespace projector::process {
 
@@ -66,16 +67,8 @@ void TypeButton::paintArtwork(QPainter& p) {
 }
 
 QString TypeSelect::fitName(const std::string& code) {
-    if (code == "1") {
-        return QStringLiteral("Fill the screen");
-    }
-    if (code == "2") {
-        return QStringLiteral("Fit to screen width");
-    }
-    if (code == "3") {
-        return QStringLiteral("Fit to screen height");
-    }
-    return {};
+    const std::string_view name = readout::caption::fitName(code);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 TypeSelect::TypeSelect(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {

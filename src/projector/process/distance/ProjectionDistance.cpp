@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceImage1.h"
+#include "projector/readout/Captions.h"
 #include "projector/sim/NumberText.h"
 #include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
@@ -27,6 +28,10 @@ constexpr int tableX = 8;
 constexpr int tableY = 170;
 constexpr int headingY = 136;
 constexpr int headingHeight = 32;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The fraction of the longest tele distance; not a number when there is nothing to scale by.
 double fractionOf(double value, double top) {
@@ -134,53 +139,32 @@ void ProjectionDistance::createProjectionDistanceTable() {
 
 void ProjectionDistance::buildCaptions() {
     using Look = ui::StateCaption::Look;
-    const QString typed = QStringLiteral("Type the distance");
-    const QString computed = QStringLiteral("Computed for this screen");
-    m_ceilingToTopText->addState(QStringLiteral("1"), Look{QStringLiteral("Ceiling to top of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, false});
-    m_ceilingToTopText->addState(QStringLiteral("2"), Look{QStringLiteral("Floor to bottom of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("3"), Look{QStringLiteral("Lens centre to top edge of image"),
-                                                           computed, ui::Measure::LensToImageEdge, false});
-    m_ceilingToTopText->addState(QStringLiteral("4"),
-                                 Look{QStringLiteral("Lens centre to bottom edge of image"), computed,
-                                      ui::Measure::LensToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("5"),
-                                 Look{QStringLiteral("Top edge of image to projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, false});
-    m_ceilingToTopText->addState(QStringLiteral("6"),
-                                 Look{QStringLiteral("Bottom edge of image to top of projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, true});
-
-    int s = m_ceiling ? 1 : 2;
-    // The shift caption is decided on the plain installation case, before the variant moves s.
-    const bool floorPlain = !m_ceiling && variant::isStandard(m_variant);
-    if (variant::hasLensOffsetFromEdge(m_variant)) {
-        s = m_ceiling ? 3 : 4;
-    } else if (variant::isShortThrow(m_variant)) {
-        s = m_ceiling ? 5 : 6;
+    namespace caption = readout::caption;
+    // What each installation distance measures, drawn as its pictogram (every second one the floor's).
+    constexpr ui::Measure measures[] = {ui::Measure::CeilingToImageEdge, ui::Measure::LensToImageEdge,
+                                        ui::Measure::ImageEdgeToProjector};
+    for (std::size_t i = 0; i < caption::installationDistances.size(); ++i) {
+        const caption::InstallationDistance& d = caption::installationDistances[i];
+        m_ceilingToTopText->addState(
+            QString::number(i + 1),
+            Look{qs(d.caption), qs(d.typed ? caption::typedHint : caption::computedHint), measures[i / 2],
+                 i % 2 == 1});
     }
-    m_ceilingToTopText->setState(QString::number(s));
+    m_ceilingToTopText->setState(QString::number(caption::installationDistanceOf(m_ceiling, m_variant) + 1));
 
     m_verticalShiftRangeText = new ui::StateCaption(QStringLiteral("verticalShiftRangeText"),
                                                     ui::StateCaption::Style::Heading, this);
-    m_verticalShiftRangeText->addState(QStringLiteral("1"),
-                                       Look{QStringLiteral("Vertical lens shift"),
-                                            QStringLiteral("lens centre position"), std::nullopt, false});
-    m_verticalShiftRangeText->addState(QStringLiteral("2"),
-                                       Look{QStringLiteral("Vertical lens shift"),
-                                            QStringLiteral("floor to lens centre"), std::nullopt, true});
-    m_verticalShiftRangeText->setState(floorPlain ? QStringLiteral("2") : QStringLiteral("1"));
+    m_verticalShiftRangeText->addState(
+        QStringLiteral("1"),
+        Look{qs(caption::verticalShiftColumn), qs(caption::verticalFromLensCentre), std::nullopt, false});
+    m_verticalShiftRangeText->addState(
+        QStringLiteral("2"),
+        Look{qs(caption::verticalShiftColumn), qs(caption::verticalFromFloor), std::nullopt, true});
+    const bool fromFloor = caption::verticalShiftFrom(m_ceiling, m_variant) == caption::verticalFromFloor;
+    m_verticalShiftRangeText->setState(fromFloor ? QStringLiteral("2") : QStringLiteral("1"));
     const auto& columns = columnsFor(m_variant);
     m_verticalShiftRangeText->setGeometry(tableX + columns.verticalX, headingY, columns.verticalWidth,
                                           headingHeight);
-}
-
-QStringList ProjectionDistance::columnTitles() const {
-    // The shift caption's second line says what the range is measured from.
-    return {m_lensHeading->text(), m_txtDistance->text(),
-            m_verticalShiftRangeText->text().replace(QLatin1Char('\n'), QLatin1String(", ")),
-            m_horizontalHeading->text()};
 }
 
 void ProjectionDistance::buildHeadings() {
@@ -189,12 +173,11 @@ void ProjectionDistance::buildHeadings() {
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
                           QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
     m_lensHeading = ui::makeColumnHeading(
-        QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this, ui::theme::ground);
+        qs(readout::caption::lensColumn),
+        QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this, ui::theme::ground);
     const bool rearSurface = variant::isShortThrow(m_variant);
     m_txtDistance = ui::makeColumnHeading(
-        rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
-                    : QStringLiteral("Projection distance"),
+        qs(rearSurface ? readout::caption::rearSurfaceDistanceColumn : readout::caption::distanceColumn),
         QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
         ui::theme::ground);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
@@ -203,7 +186,7 @@ void ProjectionDistance::buildHeadings() {
         m_txtDistance->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
     }
     m_horizontalHeading = ui::makeColumnHeading(
-        QStringLiteral("Horizontal lens shift"),
+        qs(readout::caption::horizontalShiftColumn),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
         ui::theme::ground);
 

@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
 #include "projector/sim/VariantCode.h"
@@ -18,8 +17,6 @@ constexpr int pickerY = 122;
 constexpr int viewX = 244;
 constexpr int viewY = 82;
 constexpr int tabY = 57;
-// The one series whose fixed-offset models are drawn with the other fixed-offset cabinet.
-constexpr std::string_view fixedOffsetDrawnAsVariant4Series = "ZRN-10 Series";
 
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -79,7 +76,9 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
 
-    m_defaultView = decideDefaultView();
+    m_viewChoice = {m_ceiling, main.shiftFlag(), main.spiderFlag(), main.projectorValiationFlag(),
+                    main.selectModelType()};
+    m_defaultView = drawing::defaultViewOf(m_viewChoice);
     // Main has chosen the lens on entering; the screen takes it over.
     showLens(main.selectedLensID());
     m_disableLensReplaceText->setVisible(!main.enableLensReplace());
@@ -88,40 +87,8 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
 
 SimulatinoResult::~SimulatinoResult() = default;
 
-QString SimulatinoResult::decideDefaultView() const {
-    QString view;
-    if (m_main.shiftFlag()) {
-        view = m_ceiling ? QStringLiteral("result") : QStringLiteral("resultFloor");
-    } else {
-        view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
-    }
-    namespace variant = sim::variant;
-    const std::string& spider = m_main.spiderFlag();
-    if (variant::hasLensOffsetFromEdge(spider)) {
-        view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (variant::isFixedOffsetWithoutFloorCentre(spider)) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
-                         : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (variant::isFixedOffsetWithFloorCentre(spider)) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
-                         : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (variant::isShortThrow(spider)) {
-        view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
-    }
-    // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
-    if (m_main.selectModelType() == fixedOffsetDrawnAsVariant4Series &&
-        variant::isFixedOffsetWithoutFloorCentre(m_main.projectorValiationFlag())) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
-                         : QStringLiteral("result_NonShiftFloor_valiation4");
-    }
-    return view;
-}
-
 QString SimulatinoResult::resultViewOfLens() const {
-    if (sim::isFoldedLens(m_selectedLensName)) {
-        return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
-    }
-    return m_defaultView;
+    return drawing::resultViewOf(m_viewChoice, m_selectedLensName);
 }
 
 void SimulatinoResult::setSelectedLensID(int id) {
@@ -145,36 +112,9 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 
 void SimulatinoResult::setSimurationResult(int id) {
     const readout::LensReadout readout = m_main.readout();
+    m_resultView->setContent(drawing::contentOf(readout, id));
     const readout::ResultPositions at = readout.resultPositions(id);
-    const std::string& u = m_main.selectedUnit();
-
-    process::ResultFigures figures;
-    const sim::CProjector& p = m_main.projector();
-    figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
-    figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
-    figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
-    // Under these variants the vertical position is the lens centre's offset from the image centre.
-    const std::string& code = m_main.projectorValiationFlag();
-    figures.lensFromImageCentre =
-        sim::variant::hasLensOffsetFromEdge(code) || sim::variant::measuresShiftFromImageCentre(code);
-    figures.distanceLow = at.distance.min;
-    figures.distanceHigh = at.distance.max;
-    if (at.vertical) {
-        figures.lensLow = at.vertical->lo;
-        figures.lensHigh = at.vertical->hi;
-    }
-    if (at.horizontal) {
-        figures.offsetLow = at.horizontal->lo;
-        figures.offsetHigh = at.horizontal->hi;
-    }
-    m_resultView->setFigures(figures);
     showEnvelope(id, at.vertical, at.horizontal);
-
-    const auto label = readout.labelPositions(id);
-    m_resultView->setLabelPositions({QPointF(label[0].x, label[0].y), QPointF(label[1].x, label[1].y),
-                                     QPointF(label[2].x, label[2].y), QPointF(label[3].x, label[3].y)});
-    m_resultView->setCabinetFigures(cabinetFigures(id));
-    m_resultView->setSimulatinoResult(readout.resultTexts(id));
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
@@ -210,19 +150,6 @@ void SimulatinoResult::showEnvelope(int id, const std::optional<readout::LensPos
             fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
     }
     m_envelope->setFigures(f);
-}
-
-process::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
-    // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
-    process::CabinetFigures c;
-    process::readCabinetSize(QString::fromStdString(m_main.whd()), c);
-    const sim::CProjector& p = m_main.projector();
-    c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
-    c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
-    c.holeToLensCentre = catalogue::toNumber(p.getProjectorInformation03mm(id));
-    c.lensProtrusion = catalogue::toNumber(p.getProjectorInformation04mm(id));
-    c.lensCentreFromSide = catalogue::toNumber(p.getProjectorInformation06mm(id));
-    return c;
 }
 
 void SimulatinoResult::showResultTab() {

@@ -56,7 +56,6 @@ class SimulatinoResult : public QWidget {
     ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
 
   private:
-    QString decideDefaultView() const;
     // Takes the lens Main has chosen: its id and name, its texts and its view.
     void showLens(int id);
     void picked(const component::RouletteEvent& event);
@@ -64,7 +63,6 @@ class SimulatinoResult : public QWidget {
     // as the texts show them (the read-out's positions).
     void showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
                       const std::optional<readout::LensPosition>& horizontal);
-    process::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
     void activate(process::ResultTab* active, process::ResultTab* inactive);
@@ -73,6 +71,8 @@ class SimulatinoResult : public QWidget {
     bool m_ceiling;
     int m_selectedLensID = 0;
     std::string m_selectedLensName;
+    // What decides the views of this visit, taken on entry.
+    drawing::ViewChoice m_viewChoice;
     QString m_defaultView;
     bool m_optionShowing = false;
 

@@ -1,4 +1,4 @@
-#include "projector/process/result/ResultDrawing.h"
+#include "projector/drawing/ResultDrawing.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -10,7 +10,7 @@
 
 #include "projector/ui/Theme.h"
 
-namespace projector::process {
+namespace projector::drawing {
 
 namespace {
 
@@ -878,4 +878,4 @@ void ResultDrawing::paint(QPainter& painter, const QString& view, const ResultFi
     painter.restore();
 }
 
-}  // namespace projector::process
+}  // namespace projector::drawing
