@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "case_names.h"
 #include "plan_fixture.h"
@@ -71,6 +74,40 @@ TEST(PlanOpen, ABadFileSaysWhyAndLeavesTheScreenAsItWas) {
                        "reads version 1). Nothing was changed."));
     EXPECT_EQ(run.main.currentProcess(), "Simulatino Result List");
     EXPECT_EQ(run.shown(), before);
+}
+
+// The plan actions are the window's, with the platform's standard keys (Ctrl+E for the export); their
+// keys and the strip's buttons both trigger them.
+TEST(PlanActionKeys, TheStandardKeysAndTheButtonsTriggerTheActions) {
+    PlannerRun run;
+    ASSERT_TRUE(run.walk(201));
+    const struct {
+        const char* action;
+        const char* key;
+    } keys[] = {{"openPlanAction", "Ctrl+O"},
+                {"savePlanAction", "Ctrl+S"},
+                {"exportPdfAction", "Ctrl+E"},
+                {"printAction", "Ctrl+P"},
+                {"copyAction", "Ctrl+C"}};
+    for (const auto& k : keys) {
+        const auto* action = run.shell.findChild<QAction*>(QString::fromLatin1(k.action));
+        ASSERT_NE(action, nullptr) << k.action;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(k.key)))) << k.action;
+        EXPECT_TRUE(run.shell.actions().contains(action)) << k.action;
+    }
+    QWindow* window = run.shell.windowHandle();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(run.actions().notice()->text(), QStringLiteral("Copied the result list."));
+    // Offscreen nobody can answer the export's dialogs; the key reaches the action all the same.
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(run.actions().notice()->text(),
+              QStringLiteral("This action asks in a dialog, which needs a display."));
+    run.actions().notice()->hide();
+    auto* copyButton = run.shell.findChild<QAbstractButton*>(QStringLiteral("copy"));
+    ASSERT_NE(copyButton, nullptr);
+    copyButton->click();
+    EXPECT_EQ(run.actions().notice()->text(), QStringLiteral("Copied the result list."));
+    EXPECT_TRUE(run.actions().notice()->isVisible());
 }
 
 // A plan of the shipped ceiling model "ZRN-10X", as the planner saves it.
