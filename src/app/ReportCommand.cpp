@@ -1,39 +1,19 @@
 #include "ReportCommand.h"
 
-#include <QEventLoop>
 #include <QTextStream>
 
 #include "Main.h"
-#include "projector/plan/PlanReplay.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/plan/report/PlanReport.h"
 #include "projector/plan/report/PlanText.h"
 #include "projector/plan/report/ReportFigures.h"
-#include "projector/shell/MainWindow.h"
 
 namespace {
 
 int failure(const QString& file, const QString& problem) {
     QTextStream(stderr) << "projector-planner: " << file << ": " << problem << Qt::endl;
     return 1;
-}
-
-struct Applied {
-    QStringList problems;
-    bool reachedResult = false;
-};
-
-// Brings the application state to the plan's result.
-Applied applyPlan(projector::Main& main, const projector::Plan& plan) {
-    projector::shell::MainWindow window(main);
-    projector::plan::PlanReplay replay(main, window, plan);
-    QEventLoop loop;
-    QObject::connect(&replay, &projector::plan::PlanReplay::finished, &loop, &QEventLoop::quit);
-    replay.start();
-    if (replay.isRunning()) {
-        loop.exec();
-    }
-    return {replay.problems(), replay.reachedResult()};
 }
 
 }  // namespace
@@ -44,10 +24,11 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
         return failure(planPath, read.error);
     }
 
+    // The plan is applied to the application state alone, and the report drawn from its read-out.
     projector::Main main(dataRoot);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
-    const Applied applied = applyPlan(main, *read.plan);
+    const projector::plan::ApplyResult applied = projector::plan::applyPlan(main, *read.plan);
     if (!applied.problems.isEmpty() || !applied.reachedResult) {
         const QString problems = applied.problems.join(QLatin1Char(' '));
         return failure(planPath,

@@ -25,6 +25,14 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
         projector::app::findDataFolder(QCoreApplication::applicationDirPath()));
 }
 
+// The names the application gives itself, for the window and for the report alike.
+void setUpApplication() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
+}
+
 // Whether the window has a display to be shown on: an X or Wayland display, or a platform named for
 // Qt. Without one the application object could not be made (Qt would abort).
 bool hasDisplay() {
@@ -38,16 +46,20 @@ int main(int argc, char* argv[]) {
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
-    const bool report = commandLine.action == CommandLine::Action::Report;
-    if (commandLine.action != CommandLine::Action::Run && !report) {
+    if (commandLine.action != CommandLine::Action::Run && commandLine.action != CommandLine::Action::Report) {
         std::FILE* stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
         std::fputs(commandLine.output.toLocal8Bit().constData(), stream);
         return commandLine.exitCode();
     }
-    // A report is made without a window.
-    if (report) {
+    // A report is made without a window or any widget, on the offscreen platform whatever the
+    // environment holds, so it needs no display.
+    if (commandLine.action == CommandLine::Action::Report) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else if (!hasDisplay()) {
+        QGuiApplication app(argc, argv);
+        setUpApplication();
+        return runReportCommand(commandLine.dataFolder, commandLine.planFile, commandLine.reportOutput);
+    }
+    if (!hasDisplay()) {
         std::fputs(
             "projector-planner: no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
             stderr);
@@ -56,16 +68,8 @@ int main(int argc, char* argv[]) {
 
     projector::ui::theme::readFontConfigurationAhead();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
-    QApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
-
+    setUpApplication();
     projector::ui::theme::useProductType();
-
-    if (report) {
-        return runReportCommand(commandLine.dataFolder, commandLine.planFile, commandLine.reportOutput);
-    }
 
     projector::Main main(commandLine.dataFolder);
     projector::shell::MainWindow window(main);

@@ -15,7 +15,7 @@
 
 #include "case_names.h"
 #include "plan_fixture.h"
-#include "projector/plan/PlanReplay.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/plan/report/PlanReport.h"
 #include "projector/plan/report/PlanText.h"
@@ -138,13 +138,13 @@ TEST_P(PlanOpensAsFarAsItGoes, AndSaysWhatWasNotFound) {
     GetParam().change(plan);
     PlannerRun run;
     ASSERT_TRUE(run.play(QStringLiteral("click agreeButton")));
-    plan::PlanReplay replay(run.main, run.shell, plan);
-    replay.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isRunning() && !run.main.isBusy(); }, 10000));
+    const plan::ApplyResult applied = plan::applyPlan(run.main, plan);
+    EXPECT_FALSE(run.main.isBusy());
     EXPECT_EQ(run.main.currentProcess(), GetParam().reached);
     EXPECT_EQ(run.shell.currentViewName().toStdString(), GetParam().reached);
-    EXPECT_TRUE(replay.problems().join(QLatin1Char(' ')).contains(QString::fromUtf8(GetParam().problem)))
-        << replay.problems().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(applied.reachedResult, GetParam().reached == std::string("Simulatino Result"));
+    EXPECT_TRUE(applied.problems.join(QLatin1Char(' ')).contains(QString::fromUtf8(GetParam().problem)))
+        << applied.problems.join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,7 +22,7 @@ FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, c
         m_look += QStringLiteral("-1");
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
-        m_main.setFixedDirection(m_direction);
+        m_main.chooseFixedDirection(m_direction);
         emit chosen();
     });
     setSelected(false);
