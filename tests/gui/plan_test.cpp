@@ -272,6 +272,40 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
     }
 }
 
+// A plan applied to Main alone, with no window and no widget, gives the report of the same walk made
+// through the screens: the same words and figures on the same pages.
+TEST(PlanReport, OfAPlanAppliedWithoutAWindowIsTheReportOfTheWalk) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const PlanModel& m : reportModels()) {
+        SCOPED_TRACE(m.id);
+        const QString walked = dir.filePath(QStringLiteral("walked.pdf"));
+        const QString applied = dir.filePath(QStringLiteral("applied.pdf"));
+        Plan plan;
+        plan::ReportDetails details;
+        QString error;
+        {
+            PlannerRun run;
+            ASSERT_TRUE(run.walk(m.id));
+            run.main.back();
+            plan = planOf(run.main);
+            details = plan::detailsOf(run.main);
+            ASSERT_TRUE(plan::writeReportPdf(run.main, walked, details, &error)) << error.toStdString();
+        }
+        const qsizetype widgets = QApplication::allWidgets().size();
+        Main main(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
+        const plan::ApplyResult result = plan::applyPlan(main, plan);
+        ASSERT_TRUE(result.reachedResult) << result.problems.join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(plan::writeReportPdf(main, applied, details, &error)) << error.toStdString();
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        const QString text = runTool(pdftotext, {QStringLiteral("-layout"), applied, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("page 1 of")));
+        EXPECT_EQ(text, runTool(pdftotext, {QStringLiteral("-layout"), walked, QStringLiteral("-")}));
+    }
+}
+
 struct Paper {
     const char* name;
     QLocale locale;
