@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -173,17 +171,7 @@ void Main::completeCatalogueRead() {
     --m_pendingLoads;
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
     const std::string file = QFile::encodeName(path).toStdString();
-    // Only a regular file is opened: a named pipe or a device in the catalogue's place would hold
-    // the window on its read for good.
-    std::error_code statusError;
-    const auto status = std::filesystem::status(file, statusError);
-    catalogue::LoadResult result;
-    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
-        result.message = "is not a regular file";
-    } else {
-        result = readCatalogue(file);
-    }
+    const catalogue::LoadResult result = m_catalogue.read(file);
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
         // pressing series buttons that seem to do nothing.
@@ -204,57 +192,6 @@ void Main::completeCatalogueRead() {
     setAspectXML(_projectorXML->screens());
     navigateTo(std::string(processName::InputBasicData1));
     emit catalogueRead(true);
-}
-
-catalogue::LoadResult Main::readCatalogue(const std::string& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-        return catalogue::Document::load(file);  // says why it is not read
-    }
-    // Compared with the kept text as it is read: an unchanged catalogue is never copied whole.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    bool same = m_catalogueDocument != nullptr;
-    qsizetype matched = 0;
-    QByteArray text;  // the text read, once it differs from the kept one
-    char chunk[65536];
-    for (std::size_t got; in != nullptr && (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) {
-        const auto size = static_cast<qsizetype>(got);
-        if (same && matched + size <= m_catalogueText.size() &&
-            std::memcmp(m_catalogueText.constData() + matched, chunk, got) == 0) {
-            matched += size;
-            continue;
-        }
-        if (same) {
-            same = false;
-            text = m_catalogueText.left(matched);
-        }
-        text.append(chunk, size);
-    }
-    if (in == nullptr || std::ferror(in.get()) != 0) {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-        return catalogue::Document::load(file);  // says why it cannot be read
-    }
-    if (same && matched == m_catalogueText.size()) {
-        catalogue::LoadResult kept;
-        kept.document = m_catalogueDocument;
-        return kept;
-    }
-    if (same) {
-        text = m_catalogueText.left(matched);  // the file is shorter now
-    }
-    catalogue::LoadResult result =
-        catalogue::Document::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (result.ok()) {
-        m_catalogueText = std::move(text);
-        m_catalogueDocument = result.document;
-    } else {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-    }
-    return result;
 }
 
 void Main::initProjector() {

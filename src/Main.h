@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "DrawingLoader.h"
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
+#include "projector/catalogue/DocumentCache.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/sim/CProjector.h"
@@ -173,10 +172,11 @@ class Main : public QObject {
     void setSpiderFlag(const std::string& v) { _spiderFlag = v; }
     const std::string& whd() const { return _whd; }
     void setWhd(const std::string& v) { _whd = v; }
-    // The model's drawings, decoded on each call: only the screen showing them holds their pixels.
-    QImage topImageData() const { return _topImageData.image(); }
+    // The model's drawings as read: the bytes of their files and their pictures' sizes. The one
+    // screen that shows them decodes each once (Drawing::image) and holds the pixels while it is up.
+    const Drawing& topImageData() const { return _topImageData; }
     void setTopImageData(const Drawing& v) { _topImageData = v; }
-    QImage frontImageData() const { return _frontImageData.image(); }
+    const Drawing& frontImageData() const { return _frontImageData; }
     void setFrontImageData(const Drawing& v) { _frontImageData = v; }
 
     // --- flow and owned objects ---
@@ -338,17 +338,12 @@ class Main : public QObject {
     void rebuildModel();
     // The queued completion of goToInputBasicData.
     void completeCatalogueRead();
-    // Reads the catalogue file anew. A text the same as that of the last read that succeeded gives
-    // that read's document again: parsing the same text twice gives the same document.
-    catalogue::LoadResult readCatalogue(const std::string& file);
     // Queues the two drawing loads of the model just set up, the top one first.
     void loadDrawings(const std::string& topFile, const std::string& frontFile);
 
     QString m_dataRoot;
     QString m_catalogueProblem;
-    // The text of the catalogue as last read with success, and the document parsed from it.
-    QByteArray m_catalogueText;
-    std::shared_ptr<const catalogue::Document> m_catalogueDocument;
+    catalogue::DocumentCache m_catalogue;
 
     std::string _howToUse;
     std::string _selectedModelSeries;

@@ -49,19 +49,19 @@ TEST(Drawings, ArriveAfterTheModelSetUpTopFirst) {
     EXPECT_EQ(frontSeen[1], kStockFront);
 }
 
-// Main keeps a drawing as its file's bytes: every call gives the very picture the file decodes to,
-// and a picture of its own, held by no one else, so its pixels go when the screen showing it goes.
-TEST(Drawings, EachCallDecodesThePictureOfTheFileReadAndNothingElseHoldsIt) {
+// Main keeps a drawing as its file's bytes and its picture's size; the screen showing it decodes
+// it and holds a picture of its own, held by no one else, so its pixels go when that screen goes.
+TEST(Drawings, ADrawingDecodesToThePictureOfTheFileReadAndNothingElseHoldsIt) {
     Main main(test::fixtureRoot("basic"));
     ASSERT_TRUE(test::readCatalogue(main));
     pick(main, 0);
     ASSERT_TRUE(test::waitIdle(main));
     const QDir images(test::fixtureRoot("basic") + QStringLiteral("/images"));
-    const QImage top = main.topImageData();
+    const QImage top = main.topImageData().image();
     EXPECT_EQ(top, QImage(images.filePath(QStringLiteral("top/one_top.png"))));
-    EXPECT_EQ(main.frontImageData(), QImage(images.filePath(QStringLiteral("front/one_front.png"))));
+    EXPECT_EQ(main.topImageData().size(), QSize(4, 4));
+    EXPECT_EQ(main.frontImageData().image(), QImage(images.filePath(QStringLiteral("front/one_front.png"))));
     EXPECT_TRUE(top.isDetached());
-    EXPECT_TRUE(main.topImageData().isDetached());
     // Read again through the kept bytes, the drawing is still the same picture.
     EXPECT_EQ(readDrawingFile(test::fixtureRoot("basic"), DrawingKind::Top, "one_top.png").image(), top);
 }

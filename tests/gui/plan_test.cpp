@@ -344,7 +344,7 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
         env.remove(QString::fromLatin1(name));
     }
     // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
-    // leaves behind (a fault of the checker, not of the planner). The replay and the report are
+    // leaves behind (a fault of the checker, not of the planner). Applying the plan and the report are
     // leak-checked in this process by the tests above; the child runs without the leak check.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));

@@ -190,11 +190,12 @@ void addResultView(Pages& pages, const drawing::ResultArea& area, const QString&
     });
 }
 
-// The result area of the chosen lens in the named view, with the drawings the state holds.
-drawing::ResultArea resultAreaOf(const Main& main, const QString& view) {
+// The result area of the chosen lens in the named view, with the model's drawings.
+drawing::ResultArea resultAreaOf(const Main& main, const QString& view, const QImage& top,
+                                 const QImage& front) {
     drawing::ResultArea area;
     area.setContent(drawing::contentOf(main.readout(), main.selectedLensID()));
-    area.setDrawings(main.topImageData(), main.frontImageData());
+    area.setDrawings(top, front);
     area.setView(view);
     return area;
 }
@@ -322,9 +323,12 @@ int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails
     }
 
     addInputs(pages, figures.inputs);
-    addResultView(pages, resultAreaOf(main, resultViewName),
+    // The drawings are decoded once for the report, as by the screen showing them.
+    const QImage top = main.topImageData().image();
+    const QImage front = main.frontImageData().image();
+    addResultView(pages, resultAreaOf(main, resultViewName, top, front),
                   QStringLiteral("Result: %1").arg(figures.lensName));
-    addResultView(pages, resultAreaOf(main, drawing::ResultArea::optionView),
+    addResultView(pages, resultAreaOf(main, drawing::ResultArea::optionView, top, front),
                   QStringLiteral("Projector dimensions"));
     addResultList(pages, figures.resultList);
     addDistanceTable(

@@ -54,7 +54,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
                                process::ResultView::viewHeight + 2);
     m_resultView = new process::ResultView(this);
     m_resultView->move(viewX, viewY);
-    m_resultView->setDrawings(main.topImageData(), main.frontImageData());
+    m_resultView->setDrawings(main.topImageData().image(), main.frontImageData().image());
 
     m_resultButton = new process::ResultTab(QStringLiteral("resultButton"), QStringLiteral("Result"), this);
     m_resultButton->move(viewX + 8, tabY);
