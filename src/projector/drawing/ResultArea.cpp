@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::drawing {
@@ -126,22 +125,20 @@ QString defaultViewOf(const ViewChoice& choice) {
     } else {
         view = ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
     }
-    namespace variant = sim::variant;
-    const std::string& spider = choice.spiderFlag;
-    if (variant::hasLensOffsetFromEdge(spider)) {
+    const readout::ModelVariant& variant = choice.variant;
+    if (variant.hasLensOffsetFromEdge()) {
         view = ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (variant::isFixedOffsetWithoutFloorCentre(spider)) {
+    } else if (variant.isFixedOffsetWithoutFloorCentre()) {
         view = ceiling ? QStringLiteral("result_NonShift_valiation3")
                        : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (variant::isFixedOffsetWithFloorCentre(spider)) {
+    } else if (variant.isFixedOffsetWithFloorCentre()) {
         view = ceiling ? QStringLiteral("result_NonShift_valiation4")
                        : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (variant::isShortThrow(spider)) {
+    } else if (variant.isShortThrow()) {
         view = ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
     }
     // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
-    if (choice.series == fixedOffsetDrawnAsVariant4Series &&
-        variant::isFixedOffsetWithoutFloorCentre(choice.variant)) {
+    if (choice.series == fixedOffsetDrawnAsVariant4Series && variant.isFixedOffsetWithoutFloorCentre()) {
         view = ceiling ? QStringLiteral("result_NonShift_valiation4")
                        : QStringLiteral("result_NonShiftFloor_valiation4");
     }
@@ -149,7 +146,7 @@ QString defaultViewOf(const ViewChoice& choice) {
 }
 
 QString resultViewOf(const ViewChoice& choice, const std::string& lensName) {
-    if (sim::isFoldedLens(lensName)) {
+    if (readout::ModelVariant::isFoldedLens(lensName)) {
         return choice.ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
     }
     return defaultViewOf(choice);

@@ -46,13 +46,11 @@ struct ResultContent {
 ResultContent contentOf(const readout::LensReadout& readout, int id);
 
 // What decides which drawing the result area shows for a lens: the installation, the model's lens
-// shift, its variant code (as spiderFlag and projectorValiationFlag hold it), its series and the
-// lens's name.
+// shift, its variant, its series and the lens's name.
 struct ViewChoice {
     bool ceiling = true;
     bool modelShift = false;
-    std::string spiderFlag;
-    std::string variant;
+    readout::ModelVariant variant{std::string()};
     std::string series;
 };
 // The view of a visit when the lens is not the special one.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "projector/sim/VariantCode.h"
+#include "projector/readout/ModelVariant.h"
 
 namespace projector::readout::caption {
 
@@ -60,11 +60,11 @@ inline constexpr std::string_view computedHint = "Computed for this screen";
 
 // The installation distance a model shows (the index into installationDistances): the plain case
 // of the installation, or the lens-centre or short-throw case of the variant code.
-inline std::size_t installationDistanceOf(bool ceiling, std::string_view variant) {
-    if (sim::variant::hasLensOffsetFromEdge(variant)) {
+inline std::size_t installationDistanceOf(bool ceiling, const ModelVariant& variant) {
+    if (variant.hasLensOffsetFromEdge()) {
         return ceiling ? 2 : 3;
     }
-    if (sim::variant::isShortThrow(variant)) {
+    if (variant.isShortThrow()) {
         return ceiling ? 4 : 5;
     }
     return ceiling ? 0 : 1;
@@ -72,14 +72,14 @@ inline std::size_t installationDistanceOf(bool ceiling, std::string_view variant
 
 // Whether the projection distance screen shows the installation distance at all: on a model with
 // lens shift, and on the short-throw models.
-inline bool showsInstallationDistance(bool modelShift, std::string_view variant) {
-    return modelShift || sim::variant::isShortThrow(variant);
+inline bool showsInstallationDistance(bool modelShift, const ModelVariant& variant) {
+    return modelShift || variant.isShortThrow();
 }
 
 // The second line of the vertical shift heading: from the floor on a plain floor installation,
 // the lens centre's position otherwise.
-inline std::string_view verticalShiftFrom(bool ceiling, std::string_view variant) {
-    return !ceiling && sim::variant::isStandard(variant) ? verticalFromFloor : verticalFromLensCentre;
+inline std::string_view verticalShiftFrom(bool ceiling, const ModelVariant& variant) {
+    return !ceiling && variant.isStandard() ? verticalFromFloor : verticalFromLensCentre;
 }
 
 }  // namespace projector::readout::caption

@@ -285,8 +285,8 @@ void setUpPages(QPagedPaintDevice& device, const QLocale& locale) {
 
 int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails& details) {
     const ReportFigures figures = collectFigures(main);
-    const drawing::ViewChoice choice{main.isCeiling(), main.shiftFlag(), main.spiderFlag(),
-                                     main.projectorValiationFlag(), main.selectModelType()};
+    const drawing::ViewChoice choice{main.isCeiling(), main.shiftFlag(), main.readout().variant(),
+                                     main.selectModelType()};
     // The name of a lens outside the available list is not taken, as on the result screen.
     const bool offered = main.findAvailableLens(main.selectedLensID()) != nullptr;
     const QString resultViewName =

@@ -5,8 +5,6 @@
 #include "Main.h"
 #include "Navigation.h"
 #include "projector/readout/Captions.h"
-#include "projector/sim/NumberText.h"
-#include "projector/sim/VariantCode.h"
 
 namespace projector::plan {
 
@@ -36,10 +34,10 @@ void nameUnit(LensTable& table, const std::string& unitCode) {
 }
 
 QString directionWord(const std::string& code) {
-    if (code == "W") {
+    if (code == readout::sizeDirection::width) {
         return QStringLiteral("width");
     }
-    if (code == "H") {
+    if (code == readout::sizeDirection::height) {
         return QStringLiteral("height");
     }
     return QStringLiteral("diagonal");
@@ -48,15 +46,15 @@ QString directionWord(const std::string& code) {
 // The installation distance as the projection distance screen shows it: the value it holds, or the
 // value computed for the models that do not take one. Nothing when the screen shows neither.
 void addDistanceInput(const Main& main, std::vector<Figure>& out) {
-    const std::string& variant = main.projectorValiationFlag();
+    const readout::ModelVariant variant = main.readout().variant();
     if (!caption::showsInstallationDistance(main.shiftFlag(), variant)) {
         return;
     }
     QString value;
-    if (sim::variant::computesInstallationHeight(variant)) {
+    if (variant.computesInstallationHeight()) {
         value = qs(main.readout().distanceInPlaceOfInput());
     } else if (main.shiftFlag()) {
-        value = qs(sim::numberText(main.distance()));
+        value = qs(readout::LensReadout::numberText(main.distance()));
     } else {
         return;
     }
@@ -77,21 +75,21 @@ std::vector<ResultSection> resultListOf(const Main& main) {
 }
 
 LensTable distanceTableOf(const Main& main) {
-    const std::string& variant = main.projectorValiationFlag();
+    const readout::ModelVariant variant = main.readout().variant();
     LensTable table;
-    table.titles = {qs(caption::lensColumn),
-                    oneLine(qs(sim::variant::isShortThrow(variant) ? caption::rearSurfaceDistanceColumn
-                                                                   : caption::distanceColumn)),
-                    qs(caption::verticalShiftColumn) + QStringLiteral(", ") +
-                        qs(caption::verticalShiftFrom(main.isCeiling(), variant)),
-                    qs(caption::horizontalShiftColumn)};
+    table.titles = {
+        qs(caption::lensColumn),
+        oneLine(qs(variant.isShortThrow() ? caption::rearSurfaceDistanceColumn : caption::distanceColumn)),
+        qs(caption::verticalShiftColumn) + QStringLiteral(", ") +
+            qs(caption::verticalShiftFrom(main.isCeiling(), variant)),
+        qs(caption::horizontalShiftColumn)};
     const readout::LensReadout readout = main.readout();
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
         table.rows.push_back(
             {qs(lens.text("model")), qs(row.distance), qs(row.verticalShift), qs(row.horizontalShift)});
-        // Shaded as the screen shades it: a lens that cannot serve the screen reads "NA" throughout.
-        table.unusable.push_back(!readout.servesScreen(lens.id()));
+        // Shaded as the screen shades it: a lens that cannot serve the screen.
+        table.unusable.push_back(!row.serves);
     }
     nameUnit(table, main.selectedUnit());
     return table;
@@ -103,9 +101,8 @@ LensTable fixedPositionTableOf(const QStringList& columnTitles, const Main& main
         table.titles << oneLine(title);
     }
     const readout::LensReadout readout = main.positionReadout();
-    const readout::FixedAxis axis = main.fixedDirection() == processName::FixedVertical
-                                        ? readout::FixedAxis::Vertical
-                                        : readout::FixedAxis::Horizontal;
+    const readout::FixedAxis axis =
+        fixedAxisOf(main.fixedDirection()).value_or(readout::FixedAxis::Horizontal);
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
         table.rows.push_back(
@@ -126,7 +123,7 @@ ReportFigures collectFigures(const Main& main) {
         {QStringLiteral("Model"), qs(main.selectedModelXML().text("model"))},
         {QStringLiteral("Screen aspect"), qs(main.screenAspect())},
         {QStringLiteral("Screen size"),
-         qs(sim::numberText(screen.getScreenSize(sizeUnit, main.selectedDirection(), true)) +
+         qs(readout::LensReadout::numberText(screen.getScreenSize(sizeUnit, main.selectedDirection(), true)) +
             Main::unitTextOf(sizeUnit)) +
              QLatin1Char(' ') + directionWord(main.selectedDirection())},
         {QStringLiteral("Image aspect"), qs(main.imageAspect())},
@@ -135,8 +132,9 @@ ReportFigures collectFigures(const Main& main) {
     addDistanceInput(main, f.inputs);
     f.distances = distanceTableOf(main);
     if (main.enableShiftSim()) {
-        f.inputs.push_back({qs(main.fixedDirection()),
-                            qs(sim::numberText(main.fixedDistance()) + Main::unitTextOf(main.fixedUnit()))});
+        f.inputs.push_back(
+            {qs(main.fixedDirection()), qs(readout::LensReadout::numberText(main.fixedDistance()) +
+                                           Main::unitTextOf(main.fixedUnit()))});
     }
     f.inputs.push_back({QStringLiteral("Lens"), qs(main.selectedLensName())});
     f.lensName = qs(main.selectedLensName());

@@ -21,7 +21,9 @@ void DimensionButton::openWindow() {
     if (DimensionWindow::isFading(appWindow)) {
         return;
     }
-    DimensionWindow::open(m_main.screenDimensions(), appWindow);
+    // Main brings the screen's sizes up to date; the window shows them as the read-out gives them.
+    m_main.screenDimensions();
+    DimensionWindow::open(m_main.readout().screenDimensionRows(), appWindow);
 }
 
 void DimensionButton::paintArtwork(QPainter& p) {

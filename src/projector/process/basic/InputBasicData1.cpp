@@ -8,7 +8,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
-#include "projector/sim/NumberText.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -148,17 +148,17 @@ void InputBasicData1::setScreenSize(double size) {
 
 void InputBasicData1::refresh() {
     const std::string& unit = m_main.selectedScreenSizeUnit();
-    const auto& screen = m_main.screen();
-    m_screenSizeSet->setScreenSize(screen.getScreenSize(unit, "D", true),
-                                   screen.getScreenSize(unit, "W", true),
-                                   screen.getScreenSize(unit, "H", true));
+    const readout::LensReadout readout = m_main.readout();
+    m_screenSizeSet->setScreenSize(readout.screenSize(unit, readout::sizeDirection::diagonal),
+                                   readout.screenSize(unit, readout::sizeDirection::width),
+                                   readout.screenSize(unit, readout::sizeDirection::height));
     setScreenSizeText();
 }
 
 void InputBasicData1::setScreenSizeText() {
     const double value =
-        m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
-    const QString text = QString::fromStdString(sim::numberText(value));
+        m_main.readout().screenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection());
+    const QString text = QString::fromStdString(readout::LensReadout::numberText(value));
     const QFont font = ui::theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
     if (font != m_screenSizeText->font()) {
         m_screenSizeText->setFont(font);

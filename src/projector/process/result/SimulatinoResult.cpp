@@ -4,7 +4,6 @@
 #include "Navigation.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -76,8 +75,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
 
-    m_viewChoice = {m_ceiling, main.shiftFlag(), main.spiderFlag(), main.projectorValiationFlag(),
-                    main.selectModelType()};
+    m_viewChoice = {m_ceiling, main.shiftFlag(), main.readout().variant(), main.selectModelType()};
     m_defaultView = drawing::defaultViewOf(m_viewChoice);
     // Main has chosen the lens on entering; the screen takes it over.
     showLens(main.selectedLensID());
@@ -113,43 +111,17 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 void SimulatinoResult::setSimurationResult(int id) {
     const readout::LensReadout readout = m_main.readout();
     m_resultView->setContent(drawing::contentOf(readout, id));
-    const readout::ResultPositions at = readout.resultPositions(id);
-    showEnvelope(id, at.vertical, at.horizontal);
+    showEnvelope(id);
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
-void SimulatinoResult::showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
-                                    const std::optional<readout::LensPosition>& horizontal) {
-    const sim::CProjector& p = m_main.projector();
-    const std::string& unit = m_main.selectedUnit();
+void SimulatinoResult::showEnvelope(int id) {
     // Only a lens that shifts has an area to show.
-    const bool shown = m_main.shiftFlag() && p.getEnableLensShift(id);
-    m_envelope->setVisible(shown);
-    if (!shown) {
-        return;
+    const std::optional<readout::ShiftEnvelopeFigures> figures = m_main.readout().resultEnvelope(id);
+    m_envelope->setVisible(figures.has_value());
+    if (figures) {
+        m_envelope->setFigures(*figures);
     }
-    ui::ShiftEnvelopeFigures f =
-        ui::shiftEnvelopeOf(p, m_main.screen(), id, unit, !m_ceiling,
-                            sim::variant::measuresShiftFromImageCentre(m_main.projectorValiationFlag()));
-    f.lens = QString::fromStdString(m_selectedLensName);
-    f.unitText = m_main.unitString();
-    // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
-    if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
-        // The fixed position and what the lens can still reach on the other axis, as shown above.
-        const bool fixedVertical = m_main.fixedDirection() == processName::FixedVertical;
-        const readout::LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
-        const readout::LensPosition& other = fixedVertical ? *horizontal : *vertical;
-        f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
-                                : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
-        f.value = fixed.lo;
-        f.reachLow = other.lo;
-        f.reachHigh = other.hi;
-        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, unit)
-                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, unit);
-        f.reachable =
-            fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
-    }
-    m_envelope->setFigures(f);
 }
 
 void SimulatinoResult::showResultTab() {

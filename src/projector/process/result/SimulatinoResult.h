@@ -59,10 +59,9 @@ class SimulatinoResult : public QWidget {
     // Takes the lens Main has chosen: its id and name, its texts and its view.
     void showLens(int id);
     void picked(const component::RouletteEvent& event);
-    // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
-    // as the texts show them (the read-out's positions).
-    void showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
-                      const std::optional<readout::LensPosition>& horizontal);
+    // The read-out's shift envelope of the lens, with the fixed position and what stays reachable on
+    // the other axis as the texts show them; hidden for a lens without shift.
+    void showEnvelope(int id);
     void showResultTab();
     void showOptionTab();
     void activate(process::ResultTab* active, process::ResultTab* inactive);
