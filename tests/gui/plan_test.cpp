@@ -1,6 +1,7 @@
 // Plans end to end over the shipped catalogue: a saved plan reopens to the same screens, a plan the
 // catalogue no longer matches opens as far as it goes and says what it did not find, the report
-// holds every figure the screens show, and the headless report answers with an exit status.
+// holds every figure the screens show and is drawn from the state alone, the plan actions answer
+// their keys, and the headless report answers with an exit status on a machine without a display.
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,44 @@ TEST(PlanReport, OfAPlanAppliedWithoutAWindowIsTheReportOfTheWalk) {
         const QString text = runTool(pdftotext, {QStringLiteral("-layout"), applied, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("page 1 of")));
         EXPECT_EQ(text, runTool(pdftotext, {QStringLiteral("-layout"), walked, QStringLiteral("-")}));
+    }
+}
+
+// The installation distance stands among the report's inputs as the projection distance screen
+// shows it: the typed distance, or the figure the screen computes in its place, under the screen's
+// caption; a model whose screen shows neither has none. The expected figures are those of the
+// reports made from the screens themselves.
+TEST(PlanReport, NamesTheInstallationDistanceAsTheDistanceScreenShowsIt) {
+    const struct {
+        int model;
+        const char* caption;  // empty: no installation distance among the inputs
+        const char* value;
+    } cases[] = {
+        {221, "Ceiling to top of image", "1 m"},
+        {105, "Floor to bottom of image", "1 m"},
+        {219, "Top edge of image to projector", "0.23 to 0.3 m"},
+        {120, "Bottom edge of image to top of projector", "0.21 to 0.28 m"},
+        {101, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        PlannerRun run;
+        ASSERT_TRUE(run.walk(c.model));
+        const plan::ReportFigures figures = plan::collectFigures(run.main);
+        std::vector<plan::Figure> distances;
+        for (const plan::Figure& f : figures.inputs) {
+            if (f.caption.contains(QLatin1String(" of image")) ||
+                f.caption.contains(QLatin1String("projector"))) {
+                distances.push_back(f);
+            }
+        }
+        if (*c.caption == '\0') {
+            EXPECT_TRUE(distances.empty());
+            continue;
+        }
+        ASSERT_EQ(distances.size(), 1u);
+        EXPECT_EQ(distances[0].caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(distances[0].value, QString::fromLatin1(c.value));
     }
 }
 

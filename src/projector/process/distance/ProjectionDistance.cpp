@@ -174,9 +174,9 @@ void ProjectionDistance::buildHeadings() {
     // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
                           QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
-    m_lensHeading = ui::makeColumnHeading(
-        qs(readout::caption::lensColumn),
-        QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this, ui::theme::ground);
+    ui::makeColumnHeading(qs(readout::caption::lensColumn),
+                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this,
+                          ui::theme::ground);
     const bool rearSurface = m_variant.isShortThrow();
     m_txtDistance = ui::makeColumnHeading(
         qs(rearSurface ? readout::caption::rearSurfaceDistanceColumn : readout::caption::distanceColumn),
@@ -187,7 +187,7 @@ void ProjectionDistance::buildHeadings() {
     if (rearSurface) {
         m_txtDistance->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
     }
-    m_horizontalHeading = ui::makeColumnHeading(
+    ui::makeColumnHeading(
         qs(readout::caption::horizontalShiftColumn),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
         ui::theme::ground);
