@@ -297,6 +297,14 @@ bool Main::takesScreenAspectOnly() const {
     return sim::variant::isShortThrow(_projectorValiationFlag);
 }
 
+void Main::showImageInScreenAspect(bool takeAspectText) {
+    rebuildImageAspect(std::to_string(_screenID));
+    setSelectedImageAspectIndex(0);
+    if (takeAspectText) {
+        setImageAspect(_screenAspect);
+    }
+}
+
 void Main::holdScreenSize() {
     auto& range = *m_screenSizeRange;
     range.held = std::max(range.min, std::min(_screenSize, range.max));
@@ -337,8 +345,7 @@ void Main::pickModel(int index, bool firstOfVisit) {
     }
 
     if (takesScreenAspectOnly()) {
-        rebuildImageAspect(std::to_string(_screenID));
-        setSelectedImageAspectIndex(0);
+        showImageInScreenAspect(false);  // the aspect pick has taken the screen's aspect
     } else {
         setSelectedImageAspectIndex(std::max(
             0, catalogue::positionOfId(_imageAspectXML,
@@ -355,15 +362,15 @@ void Main::chooseScreenAspect(int index) {
     const catalogue::Entry* aspect = catalogue::findById(_screenAspectXML, id);
     setScreenAspect(aspect != nullptr ? aspect->text("aspect") : std::string());  // also the fit code
     if (takesScreenAspectOnly()) {
-        m_screenSizeRange->min = m_projector.getLimitScreenSize(_screenAspect, "MIN");
-        m_screenSizeRange->max = m_projector.getLimitScreenSize(_screenAspect, "MAX");
+        m_screenSizeRange->min =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::min);
+        m_screenSizeRange->max =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::max);
     }
     holdScreenSize();
     setSelectedScreenAspectIndex(index);
     if (takesScreenAspectOnly()) {
-        setSelectedImageAspectIndex(0);
-        setImageAspect(_screenAspect);
-        rebuildImageAspect(std::to_string(id));
+        showImageInScreenAspect(true);
     }
     initScreen();
     screenSizeCalculate();
@@ -378,8 +385,7 @@ void Main::chooseImageAspect(int index) {
     setImageAspect(aspect->text("aspect"));
     setSelectedImageAspectIndex(index);
     if (takesScreenAspectOnly()) {
-        setSelectedImageAspectIndex(0);
-        setImageAspect(_screenAspect);
+        showImageInScreenAspect(true);
     }
     // Every image aspect choice resets the fit.
     setSelectedType(_screenAspect == _imageAspect ? "1" : "2");
@@ -416,9 +422,9 @@ void Main::chooseFixedDirection(const std::string& direction) {
     }
 }
 
-const sim::CScreen& Main::screenDimensions() {
+std::array<::projector::readout::DimensionRowTexts, 3> Main::screenDimensions() {
     screenSizeCalculate();
-    return m_screen;
+    return readout().screenDimensionRows();
 }
 
 // --- navigation ---
@@ -548,6 +554,14 @@ void Main::chooseLens(int id) {
     if (const catalogue::Entry* lens = findAvailableLens(id)) {
         setSelectedLensName(lens->text("model"));
     }
+}
+
+void Main::chooseAvailableLens(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _availableLensList.size()) {
+        return;
+    }
+    setSelectedLensIndex(index);
+    chooseLens(_availableLensList[static_cast<std::size_t>(index)].id());
 }
 
 void Main::start() {

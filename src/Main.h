@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -207,6 +208,10 @@ class Main : public QObject {
     // The lens chosen on the result screen: selectedLensID, and selectedLensName when the lens is in
     // the available lens list (otherwise the name stays).
     void chooseLens(int id);
+    // The lens at this row of the result screen's picker, a row of availableLensList: the row kept
+    // in selectedLensIndex, then the lens chosen as chooseLens does. A row outside the list does
+    // nothing.
+    void chooseAvailableLens(int index);
     // The entry of availableLensList with this id, or null.
     const catalogue::Entry* findAvailableLens(int id) const;
     // The position a fixed-position panel works with and the model holds: fixedDistance, except on
@@ -244,9 +249,9 @@ class Main : public QObject {
     bool offersFit(const std::string& code) const;
     // The fit chosen on "Input Basic Data 2": stored when offered.
     void chooseFit(const std::string& code);
-    // The screen's sizes for the dimension window: recomputed from the size and the fit first, as
-    // opening the window does.
-    const sim::CScreen& screenDimensions();
+    // The dimension window's diagonal, width and height texts: the sizes recomputed from the size and
+    // the fit first, as opening the window does.
+    std::array<::projector::readout::DimensionRowTexts, 3> screenDimensions();
     // The slider's limits for the model (and, on a short-throw cabinet, the screen aspect) picked on
     // this visit of "Input Basic Data 1", and the size as last held within them before the whole
     // inches were taken; empty while no model has been picked on this visit.
@@ -323,6 +328,9 @@ class Main : public QObject {
     void holdScreenSize();
     // A short-throw cabinet projects in the screen's own aspect only.
     bool takesScreenAspectOnly() const;
+    // Its image aspects are then the chosen screen aspect's entry alone, the first row chosen, and,
+    // with takeAspectText, the image aspect the screen's own.
+    void showImageInScreenAspect(bool takeAspectText);
     // Next on "Select How To Use": shown, and NextFlag set, once an installation is chosen.
     void decideNextForInstallation();
     // What entering a process does to the state before its screen is built: "Select How To Use"

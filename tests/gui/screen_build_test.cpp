@@ -12,6 +12,8 @@
 #include "Main.h"
 #include "MainState.h"
 #include "Navigation.h"
+#include "projector/readout/Codes.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/shell/ProcessFactory.h"
 #include "shipped_models.h"
 
@@ -22,21 +24,33 @@ bool waitIdle(const Main& main) {
     return QTest::qWaitFor([&main] { return !main.isBusy(); }, 10000);
 }
 
+// The state report, and the screen's sizes as the model holds them (a recomputation the report
+// does not show).
+QString stateOf(const Main& main) {
+    const readout::LensReadout readout = main.readout();
+    QString sizes;
+    for (const char* direction :
+         {readout::sizeDirection::diagonal, readout::sizeDirection::width, readout::sizeDirection::height}) {
+        sizes += QLatin1Char(' ') + QString::number(readout.screenSize("I", direction), 'g', 17);
+    }
+    return drive::mainState(main).toJson() + sizes;
+}
+
 // Builds the screen of the process Main shows and fails when the state report changed.
 void expectBuildingChangesNothing(Main& main) {
     ASSERT_TRUE(waitIdle(main));
     const std::string process = main.currentProcess();
     SCOPED_TRACE(process);
-    const QString before = drive::mainState(main).toJson();
+    const QString before = stateOf(main);
     {
         QWidget window;
         QWidget* screen = shell::createProcessScreen(process, main, &window);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(drive::mainState(main).toJson(), before) << "building the screen";
+        EXPECT_EQ(stateOf(main), before) << "building the screen";
         EXPECT_FALSE(main.isBusy()) << "building the screen started a load";
         QCoreApplication::processEvents();
         EXPECT_FALSE(main.isBusy());
-        EXPECT_EQ(drive::mainState(main).toJson(), before) << "the events the building posted";
+        EXPECT_EQ(stateOf(main), before) << "the events the building posted";
     }
     EXPECT_EQ(main.currentProcess(), process);
 }

@@ -21,9 +21,7 @@ void DimensionButton::openWindow() {
     if (DimensionWindow::isFading(appWindow)) {
         return;
     }
-    // Main brings the screen's sizes up to date; the window shows them as the read-out gives them.
-    m_main.screenDimensions();
-    DimensionWindow::open(m_main.readout().screenDimensionRows(), appWindow);
+    DimensionWindow::open(m_main.screenDimensions(), appWindow);
 }
 
 void DimensionButton::paintArtwork(QPainter& p) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <string>
 
 #include "Main.h"
@@ -81,16 +82,13 @@ InputBasicData1::InputBasicData1(Main& main, QWidget* parent) : QWidget(parent),
     if (m_main.screenSizeRange()) {
         refresh();
     }
-    m_filling = false;
 
     // The slider has already handed the whole-inch size to Main when it reports a change.
     connect(m_slider, &component::Slider::change, this, &InputBasicData1::refresh);
     connect(m_modelPicker, &component::Roulette::selected, this,
             [this](const component::RouletteEvent& event) {
                 m_main.chooseModel(event.index());
-                m_filling = true;
                 showModel();
-                m_filling = false;
                 refresh();
             });
 }
@@ -116,15 +114,15 @@ void InputBasicData1::showModel() {
         connect(m_screenAspectPicker, &component::Roulette::selected, this,
                 [this](const component::RouletteEvent& event) {
                     m_main.chooseScreenAspect(event.index());
-                    m_filling = true;
                     showSlider();
-                    m_filling = false;
                     refresh();
                 });
     }
 }
 
 void InputBasicData1::showSlider() {
+    // The slider hands the size it is set to back to its screen: here it is Main's own.
+    const QScopedValueRollback<bool> filling(m_filling, true);
     const auto& range = m_main.screenSizeRange();
     m_slider->setMinValue(range->min);
     m_slider->setMaxValue(range->max);

@@ -35,7 +35,7 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     InputBasicData1(Main& main, QWidget* parent);
 
     double screenSize() const;
-    // The slider's size, handed to Main (not while the screen fills the slider from Main).
+    // The slider's size, handed to Main (not while the screen sets the slider from Main).
     void setScreenSize(double size) override;
     // Shows the sizes Main holds: the three labels and the large text.
     void refresh();
@@ -60,8 +60,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     void showNotice(const QString& text);
 
     Main& m_main;
-    // Set while the screen fills its controls from Main: what they report then is Main's own.
-    bool m_filling = true;
+    // Set while the screen sets its slider from Main: what the slider hands back is Main's own.
+    bool m_filling = false;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
     ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
