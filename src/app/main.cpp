@@ -43,6 +43,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    guardStandardOutput();
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
