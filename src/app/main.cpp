@@ -67,7 +67,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    projector::ui::theme::readFontConfigurationAhead();
     QApplication app(argc, argv);
     setUpApplication();
     projector::ui::theme::useProductType();

@@ -194,15 +194,15 @@ void ResultArea::setView(const QString& name) {
             const int lines = text.find('\n') == std::string::npos ? 1 : 2;
             m_fields.push_back({QStringLiteral("projectorInfo0%1").arg(i + 1),
                                 QRectF(at.x(), at.y(), i == 2 ? 150 : 100, lines == 1 ? 22 : 38), text,
-                                Qt::AlignLeft | Qt::AlignVCenter});
+                                Qt::AlignLeft | Qt::AlignVCenter, std::nullopt});
         }
-        m_fields.push_back(
-            {QStringLiteral("projectorInfo04"), pi04Box, m_texts.pi[3], Qt::AlignLeft | Qt::AlignVCenter});
-        m_fields.push_back(
-            {QStringLiteral("projectorInfo05"), pi05Box, m_texts.pi[4], Qt::AlignLeft | Qt::AlignVCenter});
+        m_fields.push_back({QStringLiteral("projectorInfo04"), pi04Box, m_texts.pi[3],
+                            Qt::AlignLeft | Qt::AlignVCenter, std::nullopt});
+        m_fields.push_back({QStringLiteral("projectorInfo05"), pi05Box, m_texts.pi[4],
+                            Qt::AlignLeft | Qt::AlignVCenter, std::nullopt});
         m_fields.push_back({QStringLiteral("txtWHD"), whdBox,
                             m_texts.whd.empty() ? std::string() : "W x H x D : " + m_texts.whd,
-                            Qt::AlignLeft | Qt::AlignVCenter});
+                            Qt::AlignLeft | Qt::AlignVCenter, std::nullopt});
         return;
     }
     const std::map<QString, const std::string*> source{
@@ -221,7 +221,7 @@ void ResultArea::setView(const QString& name) {
         }
     }
     for (const ResultFieldPlace& place : ResultDrawing::scene(name, m_figures).fields) {
-        m_fields.push_back({place.name, place.box, *source.at(place.name), Qt::AlignCenter});
+        m_fields.push_back({place.name, place.box, *source.at(place.name), Qt::AlignCenter, place.caption});
     }
 }
 

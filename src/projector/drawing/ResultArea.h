@@ -58,13 +58,15 @@ QString defaultViewOf(const ViewChoice& choice);
 // The result view of a lens: the folded lens's own, else the default view.
 QString resultViewOf(const ViewChoice& choice, const std::string& lensName);
 
-// A value the result area shows on its drawing: the field's name, its box in the area, its text
-// and how the text sits in the box. A field without a text shows no box.
+// A value the result area shows on its drawing: the field's name, its box in the area, its text,
+// how the text sits in the box and the caption beside it. A field without a text shows no box.
 struct AreaField {
     QString name;
     QRectF box;
     std::string text;
     Qt::Alignment alignment;
+    // What the drawing shows beside the value (the installation views' fields), which names it.
+    std::optional<QString> caption;
 };
 
 // The result area (600 x 340) without any widget: one named view at a time, either an annotated

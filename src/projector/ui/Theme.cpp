@@ -1,8 +1,6 @@
 #include "projector/ui/Theme.h"
 
 #include <QFontDatabase>
-#include <algorithm>
-#include <cmath>
 
 namespace projector::ui::theme {
 
@@ -28,36 +26,6 @@ QFont font(int pixelSize, bool bold) {
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
     return f;
-}
-
-namespace {
-int channel(int value, double multiplier, double offset) {
-    return std::clamp(static_cast<int>(std::lround(value * multiplier + offset)), 0, 255);
-}
-}  // namespace
-
-QColor ColorTransform::apply(const QColor& c) const {
-    if (isIdentity()) {
-        return c;
-    }
-    return QColor(channel(c.red(), multiplier, offset), channel(c.green(), multiplier, offset),
-                  channel(c.blue(), multiplier, offset), c.alpha());
-}
-
-QImage ColorTransform::apply(const QImage& image) const {
-    if (isIdentity() || image.isNull()) {
-        return image;
-    }
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb p = line[x];
-            line[x] = qRgba(channel(qRed(p), multiplier, offset), channel(qGreen(p), multiplier, offset),
-                            channel(qBlue(p), multiplier, offset), qAlpha(p));
-        }
-    }
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace projector::ui::theme

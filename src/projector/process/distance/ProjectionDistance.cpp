@@ -11,7 +11,6 @@
 #include "projector/readout/Captions.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/ui/NumericInput.h"
-#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -63,8 +62,9 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->showValueText(QString::fromStdString(readout::LensReadout::numberText(main.distance())));
-    m_forSpyderText =
-        new ui::RoundedLabel(QString(), ui::theme::accentSoft, ui::theme::ink, 6, QMargins(), this);
+    m_forSpyderText = new QLabel(this);
+    m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
+                                       .arg(ui::theme::accentSoft.name(), ui::theme::ink.name()));
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
@@ -127,11 +127,11 @@ void ProjectionDistance::createProjectionDistanceTable() {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
         const bool offsetFromEdge = m_variant.hasLensOffsetFromEdge();
-        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<process::ProjectionDistanceImage> {
+        rows[i].image = [p, q, offsetFromEdge](QWidget* row) -> process::ProjectionDistanceImage* {
             if (offsetFromEdge) {
-                return std::make_unique<process::ProjectionDistanceImage1>(p, q);
+                return new process::ProjectionDistanceImage1(p, q, row);
             }
-            return std::make_unique<process::ProjectionDistanceImage>(p, q);
+            return new process::ProjectionDistanceImage(p, q, row);
         };
     }
     m_table = new process::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
@@ -143,8 +143,9 @@ void ProjectionDistance::buildCaptions() {
     using Look = ui::StateCaption::Look;
     namespace caption = readout::caption;
     // What each installation distance measures, drawn as its pictogram (every second one the floor's).
-    constexpr ui::Measure measures[] = {ui::Measure::CeilingToImageEdge, ui::Measure::LensToImageEdge,
-                                        ui::Measure::ImageEdgeToProjector};
+    constexpr ui::paint::Measure measures[] = {ui::paint::Measure::CeilingToImageEdge,
+                                               ui::paint::Measure::LensToImageEdge,
+                                               ui::paint::Measure::ImageEdgeToProjector};
     for (std::size_t i = 0; i < caption::installationDistances.size(); ++i) {
         const caption::InstallationDistance& d = caption::installationDistances[i];
         m_ceilingToTopText->addState(
@@ -169,19 +170,23 @@ void ProjectionDistance::buildCaptions() {
                                           headingHeight);
 }
 
+QStringList ProjectionDistance::columnTitles() const {
+    // The shift caption's second line says what the range is measured from.
+    return {qs(readout::caption::lensColumn), m_txtDistance->text(),
+            m_verticalShiftRangeText->text().replace(QLatin1Char('\n'), QLatin1String(", ")),
+            qs(readout::caption::horizontalShiftColumn)};
+}
+
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
-    // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
     ui::makeColumnHeading(qs(readout::caption::lensColumn),
-                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this,
-                          ui::theme::ground);
+                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
     const bool rearSurface = m_variant.isShortThrow();
     m_txtDistance = ui::makeColumnHeading(
         qs(rearSurface ? readout::caption::rearSurfaceDistanceColumn : readout::caption::distanceColumn),
-        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
@@ -189,8 +194,7 @@ void ProjectionDistance::buildHeadings() {
     }
     ui::makeColumnHeading(
         qs(readout::caption::horizontalShiftColumn),
-        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);

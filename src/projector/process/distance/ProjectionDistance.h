@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     std::vector<process::ProjectionDistanceTable::Refresh> getDataVector() const;
 
     process::ProjectionDistanceTable* table() const { return m_table; }
+    // The titles above the lens, distance and two shift columns, as the screen shows them.
+    QStringList columnTitles() const;
 
   private:
     void createProjectionDistanceTable();

@@ -9,15 +9,16 @@ namespace projector::process {
 
 namespace {
 
-// Each field and what it measures, which is how a screen reader names its value (the drawing shows
-// it by where the value stands).
+// Each field and what it measures, which is how a screen reader names its value on the option view
+// (the drawing shows it by where the value stands); on the result views a value is named by the
+// caption drawn beside it.
 constexpr std::pair<const char*, const char*> fields[] = {
-    {"ceilingToTopOfImage", "Ceiling or floor to the near edge of the image"},
-    {"ceilingToCenterOfImage", "Ceiling or floor to the image centre"},
-    {"ceilingToCenterOfLens", "Ceiling or floor to the lens centre"},
-    {"projectionDistance", "Projection distance"},
-    {"centerOfImageToCenterOfLens", "Image centre to lens centre, sideways"},
-    {"centerDistance", "Offset distance"},
+    {"ceilingToTopOfImage", ""},
+    {"ceilingToCenterOfImage", ""},
+    {"ceilingToCenterOfLens", ""},
+    {"projectionDistance", ""},
+    {"centerOfImageToCenterOfLens", ""},
+    {"centerDistance", ""},
     {"projectorInfo01", "Bottom to lens centre"},
     {"projectorInfo02", "Mount hole to lens front"},
     {"projectorInfo03", "Mount hole to lens centre"},
@@ -68,7 +69,8 @@ void ResultView::setDrawings(const QImage& top, const QImage& front) {
 void ResultView::showField(QLabel* label, const drawing::AreaField& field) {
     const QString text = QString::fromStdString(field.text);
     label->setText(text);
-    const QString measures = label->property("measures").toString();
+    // Named by the caption the drawing shows beside it, which tells the installation at hand.
+    const QString measures = field.caption ? *field.caption : label->property("measures").toString();
     label->setAccessibleName(
         measures.isEmpty() || text.isEmpty() ? text : QStringLiteral("%1: %2").arg(measures, text));
     label->setGeometry(field.box.toAlignedRect());
