@@ -46,7 +46,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
         QStringLiteral("Writes the report of the plan <plan> to the file named after it (a PDF, or - for "
                        "the result list as text on standard output) without a window, and exits."),
         QStringLiteral("plan"));
-    parser.addOptions({help, version, data, report});
+    const QCommandLineOption find(
+        QStringLiteral("find"),
+        QStringLiteral("Writes every model and lens of the catalogue that fits the room <room> (a plan file "
+                       "with a throw distance) to the file named after it (a PDF, or - for a table as TSV on "
+                       "standard output) without a window, and exits."),
+        QStringLiteral("room"));
+    parser.addOptions({help, version, data, report, find});
     parser.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("A plan file (.plan.json) to open."),
                                  QStringLiteral("[plan]"));
 
@@ -72,7 +78,17 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(report)) {
+    if (parser.isSet(report) && parser.isSet(find)) {
+        return failure(QStringLiteral("--report and --find cannot be used together"));
+    }
+    if (parser.isSet(find)) {
+        if (positional.size() != 1) {
+            return failure(QStringLiteral("--find needs the room and one output (a .pdf file, or -)"));
+        }
+        result.action = CommandLine::Action::Find;
+        result.planFile = parser.value(find);
+        result.findOutput = positional.first();
+    } else if (parser.isSet(report)) {
         if (positional.size() != 1) {
             return failure(QStringLiteral("--report needs the plan and one output (a .pdf file, or -)"));
         }

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"not-an-object", QByteArray("[1, 2]"), "is not a plan"},
         BadPlan{"other-format", withField("format", QStringLiteral("something-else")),
                 "not a plan of this planner"},
-        BadPlan{"newer-version", withField("version", 2), "written by a newer planner (plan version 2"},
+        BadPlan{"newer-version", withField("version", 3), "written by a newer planner (plan version 3"},
         BadPlan{"version-as-text", withField("version", QStringLiteral("1")), "\"version\" must be"},
         BadPlan{"missing-model", withField("modelId", QJsonValue::Undefined), "\"modelId\" is missing"},
         BadPlan{"model-id-as-text", withField("modelId", QStringLiteral("117")),

@@ -1,0 +1,537 @@
+#include "projector/finder/Finder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "projector/catalogue/Conversions.h"
+#include "projector/catalogue/Document.h"
+#include "projector/catalogue/ModelEntry.h"
+#include "projector/catalogue/Selection.h"
+#include "projector/readout/LensReadout.h"
+#include "projector/sim/Base.h"
+#include "projector/sim/CProjector.h"
+#include "projector/sim/CScreen.h"
+#include "projector/sim/NumberText.h"
+#include "projector/sim/Units.h"
+#include "projector/sim/VariantCode.h"
+
+namespace projector::finder {
+
+namespace {
+
+using catalogue::Entry;
+using catalogue::EntryList;
+using readout::LensReadout;
+
+std::string num(double v) {
+    return sim::numberText(v);
+}
+
+// The `aspect` text of the first entry with this id; "" when there is none (as the basic data
+// screens read the aspect of a picked entry).
+std::string aspectOf(const EntryList& list, int id) {
+    for (const Entry& entry : list) {
+        if (entry.id() == id) {
+            return entry.text("aspect");
+        }
+    }
+    return {};
+}
+
+// The first entry whose aspect text is this one, as a person picks an aspect by its text.
+const Entry* entryWithAspect(const EntryList& list, const std::string& aspect) {
+    for (const Entry& entry : list) {
+        if (entry.text("aspect") == aspect) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+EntryList aspectsOf(const EntryList& aspects, const Entry& model, const char* kind,
+                    const char* idsAttribute) {
+    const std::string ids = model.attribute(idsAttribute);
+    return ids.empty() ? catalogue::getAspectXML(aspects, kind, model.id())
+                       : catalogue::getAspectXML4List(aspects, kind, ids);
+}
+
+// The slider: the value held between the limits (the lower one winning when they cross), stored
+// as a whole number of inches.
+double sliderSize(double value, double lowest, double highest) {
+    return std::trunc(std::max(lowest, std::min(value, highest)));
+}
+
+// One model set up for the room as the wizard sets it up: the projector filled by the model pick,
+// the screen handed over by the basic data screens, the distance of "Projection Distance" built.
+struct SetUp {
+    sim::CProjector projector;
+    sim::CScreen screen;
+    readout::ReadoutChoices choices;
+    std::string fit;
+    double sizeLowest = 0;  // the whole-inch sizes the wizard takes for this screen aspect
+    double sizeHighest = 0;
+};
+
+// The lowest and highest end of a lens's projection distance as shown, whichever end is which.
+struct Shown {
+    double low = notANumber;
+    double high = notANumber;
+};
+
+Shown shownDistance(const LensReadout& r, int id) {
+    const readout::DistanceFigure f = r.projectionDistance(id);
+    return {std::min(f.min, f.max), std::max(f.min, f.max)};
+}
+
+// The unrounded wide and tele distances of a lens as last built, in the unit: the lines the model
+// draws through the screen size, before the read-out narrows them to the shown decimals.
+std::pair<double, double> unroundedEnds(const sim::CProjector& projector, int id, const std::string& unit) {
+    const sim::CLens& lens = projector.objLens.at(id);
+    if (lens.is_short_focus_fixation) {
+        const double d = sim::metresIn(lens.a_wide_min, sim::unitOf(unit));
+        return {d, d};
+    }
+    return {lens.ThrowDistanceMin[unit], lens.ThrowDistanceMax[unit]};
+}
+
+// The sizes the wizard takes at which the lens's shown distance range meets [nearest, farthest].
+// The throw distance of every model runs straight with the screen size (the wide and tele lines
+// over the panel or image diagonal, which are proportional to it), so the two sizes are first
+// solved from the model's own lines through two sizes; the solution is then checked, and where the
+// shown decimals move it, corrected, with the forward calculation the wizard makes at whole inches.
+class SizeSolver {
+  public:
+    SizeSolver(SetUp& setUp, int id) : m_setUp(setUp), m_id(id) {
+        const sim::CProjector& p = setUp.projector;
+        m_lowest = std::max(setUp.sizeLowest, std::ceil(p.getProjectorMinScreen(id)));
+        m_highest = std::min(setUp.sizeHighest, std::floor(p.getProjectorMaxScreen(id)));
+    }
+
+    ImageSizes solve(double nearest, double farthest) {
+        ImageSizes sizes;
+        if (!(m_lowest <= m_highest) || !(nearest <= farthest)) {
+            return sizes;
+        }
+        // The largest size is where the lower end of the range (the wide end) reaches the farthest
+        // distance; the smallest where the upper end (the tele end) reaches the nearest.
+        const auto lowLine = line(true);
+        const auto highLine = line(false);
+        const double largest = lastWhere([&](double s) { return shown(s).low <= farthest; },
+                                         guess(std::floor(lowLine.solve(farthest))));
+        const double smallest = firstWhere([&](double s) { return shown(s).high >= nearest; },
+                                           guess(std::ceil(highLine.solve(nearest))));
+        double lo = smallest;
+        double hi = largest;
+        if (!checked(lo, hi, nearest, farthest)) {
+            // Lines that do not run straight (a catalogue may say anything): every size is tried.
+            lo = hi = notANumber;
+            for (double s = m_lowest; s <= m_highest; ++s) {
+                if (meets(s, nearest, farthest)) {
+                    lo = std::isnan(lo) ? s : lo;
+                    hi = s;
+                }
+            }
+        }
+        if (std::isnan(lo) || std::isnan(hi) || lo > hi) {
+            return sizes;
+        }
+        sizes.found = true;
+        sizes.screenMin = lo;
+        sizes.screenMax = hi;
+        const std::string& u = m_setUp.choices.unit;
+        at(lo);
+        sizes.diagonalMin = m_setUp.screen.getProjectionImageSize(u, "D", true);
+        sizes.widthMin = m_setUp.screen.getProjectionImageSize(u, "W", true);
+        sizes.heightMin = m_setUp.screen.getProjectionImageSize(u, "H", true);
+        at(hi);
+        sizes.diagonalMax = m_setUp.screen.getProjectionImageSize(u, "D", true);
+        sizes.widthMax = m_setUp.screen.getProjectionImageSize(u, "W", true);
+        sizes.heightMax = m_setUp.screen.getProjectionImageSize(u, "H", true);
+        return sizes;
+    }
+
+  private:
+    struct Line {
+        double at0 = notANumber;  // distance at m_lowest
+        double slope = notANumber;
+        double from = 0;
+        double solve(double distance) const { return from + (distance - at0) / slope; }
+    };
+
+    // The model's line of one end (the lower or the higher shown end) through the two outer sizes.
+    Line line(bool lowerEnd) {
+        Line l;
+        l.from = m_lowest;
+        at(m_lowest);
+        const auto a = unroundedEnds(m_setUp.projector, m_id, m_setUp.choices.unit);
+        if (m_highest == m_lowest) {
+            l.at0 = lowerEnd ? std::min(a.first, a.second) : std::max(a.first, a.second);
+            l.slope = 0;
+            return l;
+        }
+        at(m_highest);
+        const auto b = unroundedEnds(m_setUp.projector, m_id, m_setUp.choices.unit);
+        const double d0 = lowerEnd ? std::min(a.first, a.second) : std::max(a.first, a.second);
+        const double d1 = lowerEnd ? std::min(b.first, b.second) : std::max(b.first, b.second);
+        l.at0 = d0;
+        l.slope = (d1 - d0) / (m_highest - m_lowest);
+        return l;
+    }
+
+    // Where the walk starts: the solved size held in the sizes the wizard takes.
+    double guess(double solved) const {
+        if (!std::isfinite(solved)) {
+            return m_lowest;
+        }
+        return std::clamp(solved, m_lowest, m_highest);
+    }
+
+    // The screen at this size, the model built on it, as the wizard builds it.
+    void at(double size) {
+        if (size == m_builtAt) {
+            return;
+        }
+        m_setUp.screen.Calc(size, "I", "D", m_setUp.fit);
+        m_setUp.projector.SetScreen(m_setUp.screen);
+        m_setUp.projector.Build();
+        m_builtAt = size;
+    }
+
+    Shown shown(double size) {
+        if (const auto known = m_shown.find(size); known != m_shown.end()) {
+            return known->second;
+        }
+        at(size);
+        const Shown s = shownDistance(LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices), m_id);
+        m_shown.emplace(size, s);
+        return s;
+    }
+
+    bool meets(double size, double nearest, double farthest) {
+        const Shown s = shown(size);
+        return s.low <= farthest && s.high >= nearest;
+    }
+
+    // The last size at which `holds` (true up to some size, false beyond), walking from the guess.
+    template <typename Holds>
+    double lastWhere(Holds holds, double start) {
+        double s = start;
+        if (holds(s)) {
+            while (s < m_highest && holds(s + 1)) {
+                ++s;
+            }
+            return s;
+        }
+        while (s > m_lowest) {
+            --s;
+            if (holds(s)) {
+                return s;
+            }
+        }
+        return notANumber;
+    }
+
+    // The first size at which `holds` (false up to some size, true beyond), walking from the guess.
+    template <typename Holds>
+    double firstWhere(Holds holds, double start) {
+        double s = start;
+        if (holds(s)) {
+            while (s > m_lowest && holds(s - 1)) {
+                --s;
+            }
+            return s;
+        }
+        while (s < m_highest) {
+            ++s;
+            if (holds(s)) {
+                return s;
+            }
+        }
+        return notANumber;
+    }
+
+    // The forward check: both sizes meet the distance, and the sizes just beyond them do not.
+    bool checked(double lo, double hi, double nearest, double farthest) {
+        if (std::isnan(lo) || std::isnan(hi)) {
+            // Nothing found from the lines; the check by every size below decides.
+            return false;
+        }
+        if (lo > hi) {
+            return !meets(lo, nearest, farthest) && !meets(hi, nearest, farthest);
+        }
+        return meets(lo, nearest, farthest) && meets(hi, nearest, farthest) &&
+               (lo == m_lowest || !meets(lo - 1, nearest, farthest)) &&
+               (hi == m_highest || !meets(hi + 1, nearest, farthest));
+    }
+
+    SetUp& m_setUp;
+    int m_id;
+    double m_lowest = 0;
+    double m_highest = 0;
+    double m_builtAt = notANumber;
+    std::map<double, Shown> m_shown;
+};
+
+class Search {
+  public:
+    Search(const Room& room, const EntryList& aspects, Answer& answer)
+        : m_room(room), m_aspects(aspects), m_answer(answer) {}
+
+    void model(const Entry& model, const std::string& series) {
+        ModelVerdict verdict;
+        verdict.series = series;
+        verdict.model = model.text("model");
+        verdict.modelId = model.id();
+        const EntryList lenses = model.children("lens_info/lens");
+        verdict.lenses = static_cast<int>(lenses.size());
+        m_answer.lensCount += verdict.lenses;
+        const std::size_t firstRow = m_answer.rows.size();
+        verdict.missing = walk(model, series, lenses, verdict.reason);
+        verdict.fitting = static_cast<int>(m_answer.rows.size() - firstRow);
+        m_answer.models.push_back(std::move(verdict));
+    }
+
+  private:
+    Missing walk(const Entry& model, const std::string& series, const EntryList& lenses, std::string& why) {
+        namespace variant = sim::variant;
+        if (lenses.empty()) {
+            why = "The model has no lens.";
+            return Missing::NoLens;
+        }
+        const EntryList screenAspects = aspectsOf(m_aspects, model, "screen", "screen_id");
+        const Entry* screenEntry = entryWithAspect(screenAspects, m_room.screenAspect);
+        if (screenEntry == nullptr) {
+            why = "The model does not offer the screen aspect " + m_room.screenAspect + ".";
+            return Missing::ScreenAspect;
+        }
+        const int screenId = screenEntry->id();
+        const std::string screenAspect = aspectOf(screenAspects, screenId);
+        const std::string code = model.attribute("valiation_flag");
+
+        SetUp s;
+        catalogue::setUpProjector(s.projector, model, model.id());
+
+        // The model pick holds the size in the model's range; the short-throw models then hold it in
+        // the range of the screen aspect, which the slider keeps from then on.
+        const double asked = std::trunc(m_room.screenSize);
+        s.sizeLowest = catalogue::toNumber(model.attribute("screen_from"));
+        s.sizeHighest = catalogue::toNumber(model.attribute("screen_to"));
+        double size = sliderSize(m_room.screenSize, s.sizeLowest, s.sizeHighest);
+        if (variant::isShortThrow(code)) {
+            s.sizeLowest = s.projector.getLimitScreenSize(screenAspect, "MIN");
+            s.sizeHighest = s.projector.getLimitScreenSize(screenAspect, "MAX");
+            size = sliderSize(size, s.sizeLowest, s.sizeHighest);
+        }
+        s.sizeLowest = std::trunc(s.sizeLowest);
+        s.sizeHighest = std::trunc(s.sizeHighest);
+        if (size != asked) {
+            why = "The model takes screens of " + num(s.sizeLowest) + " to " + num(s.sizeHighest) +
+                  " inch, not " + num(asked) + " inch.";
+            return Missing::ScreenSize;
+        }
+
+        // The short-throw models show the image in the screen's own aspect only.
+        std::string imageAspect;
+        if (variant::isShortThrow(code)) {
+            const EntryList imageAspects =
+                catalogue::getAspectXML4List(m_aspects, "image", std::to_string(screenId));
+            if (entryWithAspect(imageAspects, m_room.imageAspect) == nullptr ||
+                m_room.imageAspect != screenAspect) {
+                why = "The model shows the image only in the screen's aspect " + screenAspect + ".";
+                return Missing::ImageAspect;
+            }
+            imageAspect = screenAspect;
+        } else {
+            const EntryList imageAspects = aspectsOf(m_aspects, model, "image", "image_screen_id");
+            const Entry* imageEntry = entryWithAspect(imageAspects, m_room.imageAspect);
+            if (imageEntry == nullptr) {
+                why = "The model does not offer the image aspect " + m_room.imageAspect + ".";
+                return Missing::ImageAspect;
+            }
+            imageAspect = aspectOf(imageAspects, imageEntry->id());
+        }
+        // An image of the screen's aspect fills it, whatever fit the room names; another aspect is
+        // as wide or as high as the screen.
+        const bool same = screenAspect == imageAspect;
+        s.fit = same ? "1" : m_room.fit;
+        if (!same && s.fit != "2" && s.fit != "3") {
+            why = "The image fit \"" + m_room.fit + "\" is not offered for a " + imageAspect +
+                  " image on a " + screenAspect + " screen.";
+            return Missing::Fit;
+        }
+
+        const auto [sw, sh] = catalogue::aspectNumbers(screenAspect);
+        s.screen.SetScreen(screenId, sw, sh);
+        const auto [iw, ih] = catalogue::aspectNumbers(imageAspect);
+        s.screen.SetImage(screenId, iw, ih);
+        const auto [pw, ph] = catalogue::aspectNumbers(model.text("panel_aspect/aspect"));
+        s.screen.SetPanel(pw, ph);
+        s.screen.Calc(size, "I", "D", s.fit);
+        s.projector.SetScreen(s.screen);
+        if (m_room.ceiling) {
+            s.projector.SetCellingCenterOfScreen(m_room.distance, m_room.unit);
+        } else {
+            s.projector.SetFloorBottomOfScreen(m_room.distance, m_room.unit);
+        }
+        s.projector.Build();
+
+        s.choices.ceiling = m_room.ceiling;
+        s.choices.unit = m_room.unit;
+        s.choices.unitText = std::string(sim::unitTextOf(m_room.unit));
+        s.choices.variant = code;
+        s.choices.modelShift = catalogue::flagAnyCase(model.attribute("enable_lens_shift"));
+        s.choices.shiftSimulation = catalogue::flagAnyCase(model.attribute("enable_shift_range_sim"));
+        s.choices.fixedVertical = !m_room.fixed || m_room.fixed->vertical;
+        if (!lenses.empty()) {
+            s.choices.whd = lenses.back().text("projector_information/whd");
+        }
+
+        const double nearest = m_room.throwDistanceMin;
+        const double farthest = m_room.throwDistanceMax;
+        const std::size_t firstRow = m_answer.rows.size();
+        bool served = false;
+        {
+            const LensReadout r(s.projector, s.screen, s.choices);
+            const double width = s.screen.getProjectionImageSize(m_room.unit, "W", false);
+            for (const Entry& lens : lenses) {
+                const int id = lens.id();
+                const readout::DistanceRowTexts texts = r.distanceRow(id);
+                if (texts.distance == LensReadout::notApplicable) {
+                    continue;
+                }
+                served = true;
+                const readout::DistanceFigure f = r.projectionDistance(id);
+                const Shown shown = shownDistance(r, id);
+                if (!(shown.low <= farthest && shown.high >= nearest)) {
+                    continue;
+                }
+                LensRow row;
+                row.series = series;
+                row.model = model.text("model");
+                row.modelId = model.id();
+                row.lens = lens.text("model");
+                row.lensId = id;
+                row.distanceText = texts.distance;
+                row.distanceMin = f.min;
+                row.distanceMax = f.max;
+                row.throwRatioMin = sim::Base::Round(f.min / width, 2);
+                row.throwRatioMax = sim::Base::Round(f.max / width, 2);
+                row.throwRatioText = row.throwRatioMin == row.throwRatioMax
+                                         ? num(row.throwRatioMin)
+                                         : LensReadout::rangeText(row.throwRatioMin, row.throwRatioMax);
+                row.verticalShift = texts.verticalShift;
+                row.horizontalShift = texts.horizontalShift;
+                row.order = m_order++;
+                m_answer.rows.push_back(std::move(row));
+            }
+        }
+        if (!served) {
+            why = "No lens of the model serves a " + num(size) + " inch screen.";
+            return Missing::LensSize;
+        }
+        if (m_answer.rows.size() == firstRow) {
+            why = "No lens of the model projects from " + distanceText() + ".";
+            return Missing::Distance;
+        }
+        const auto rows = m_answer.rows.begin() + static_cast<std::ptrdiff_t>(firstRow);
+        if (m_room.fixed && s.choices.shiftSimulation) {
+            fixedReach(s, rows, m_answer.rows.end());
+        }
+        for (auto row = rows; row != m_answer.rows.end(); ++row) {
+            SizeSolver solver(s, row->lensId);
+            row->image = solver.solve(nearest, farthest);
+            row->imageNearest = m_room.isRange() ? solver.solve(nearest, nearest) : row->image;
+            row->imageFarthest = m_room.isRange() ? solver.solve(farthest, farthest) : row->image;
+        }
+        return Missing::None;
+    }
+
+    // The fixed-position panel: the position set, the model built again, each lens's reach.
+    void fixedReach(SetUp& s, std::vector<LensRow>::iterator first, std::vector<LensRow>::iterator last) {
+        const Room::Fixed& fixed = *m_room.fixed;
+        if (fixed.vertical) {
+            s.projector.SetDistanceFromCeiling(fixed.position, fixed.unit);
+        } else {
+            s.projector.SetCenterPosition(fixed.position, fixed.unit);
+        }
+        s.projector.Build();
+        readout::ReadoutChoices panel = s.choices;
+        panel.unit = fixed.unit;
+        panel.unitText = std::string(sim::unitTextOf(fixed.unit));
+        const LensReadout r(s.projector, s.screen, panel);
+        const auto axis = fixed.vertical ? readout::FixedAxis::Vertical : readout::FixedAxis::Horizontal;
+        const auto places = static_cast<unsigned int>(sim::Base::decimal_place(fixed.unit));
+        for (auto row = first; row != last; ++row) {
+            const readout::PositionReach reach = r.reach(row->lensId, axis, fixed.position);
+            const readout::PositionRowTexts texts = r.positionRow(row->lensId, axis, fixed.position);
+            row->fixed.offered = true;
+            row->fixed.reaches = reach.available;
+            row->fixed.fixedValue = texts.fixedValue;
+            row->fixed.availableValue = texts.availableValue;
+            if (reach.available) {
+                row->fixed.headroom = sim::Base::Round(
+                    std::min(fixed.position - reach.low, reach.high - fixed.position), places);
+                row->fixed.headroomText = num(row->fixed.headroom);
+            } else {
+                row->fixed.headroomText = LensReadout::notApplicable;
+            }
+        }
+    }
+
+    std::string distanceText() const {
+        const std::string unit(sim::unitTextOf(m_room.unit));
+        if (!m_room.isRange()) {
+            return num(m_room.throwDistanceMin) + unit;
+        }
+        return LensReadout::rangeText(m_room.throwDistanceMin, m_room.throwDistanceMax) + unit;
+    }
+
+    const Room& m_room;
+    const EntryList& m_aspects;
+    Answer& m_answer;
+    int m_order = 0;
+};
+
+}  // namespace
+
+Finder::Finder(std::shared_ptr<const catalogue::Document> catalogue) : m_catalogue(std::move(catalogue)) {}
+
+std::vector<std::string> Finder::series() const {
+    std::vector<std::string> out;
+    if (!m_catalogue) {
+        return out;
+    }
+    for (const Entry& model : m_catalogue->projectors()) {
+        std::string s = model.attribute("model_type");
+        if (std::find(out.begin(), out.end(), s) == out.end()) {
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+Answer Finder::search(const Room& room) const {
+    Answer answer;
+    if (!m_catalogue) {
+        return answer;
+    }
+    const EntryList projectors = m_catalogue->projectors();
+    const EntryList aspects = m_catalogue->screens();
+    Search search(room, aspects, answer);
+    for (const std::string& s : series()) {
+        const EntryList models =
+            room.ceiling ? catalogue::ceilingModels(projectors, s) : catalogue::floorModels(projectors, s);
+        for (const Entry& model : models) {
+            search.model(model, s);
+        }
+    }
+    std::stable_sort(answer.rows.begin(), answer.rows.end(), [](const LensRow& a, const LensRow& b) {
+        return std::tie(a.series, a.model) < std::tie(b.series, b.model);
+    });
+    return answer;
+}
+
+}  // namespace projector::finder
