@@ -97,17 +97,74 @@ std::pair<double, double> unroundedEnds(const sim::CProjector& projector, int id
     return {lens.ThrowDistanceMin[unit], lens.ThrowDistanceMax[unit]};
 }
 
+// The model built at other screen sizes, as the wizard builds it when the size is set there: what
+// each lens shows and its unrounded ends. Every lens of the model is computed by each build, so the
+// sizes asked for one lens serve the others.
+class SizeProbe {
+  public:
+    struct Lens {
+        Shown shown;
+        double wide = notANumber;  // the unrounded ends, wide and tele, in the room's unit
+        double tele = notANumber;
+    };
+
+    explicit SizeProbe(SetUp& setUp) : m_setUp(setUp) {}
+
+    const Lens& at(double size, int id) {
+        auto known = m_built.find(size);
+        if (known == m_built.end()) {
+            known = m_built.emplace(size, std::map<int, Lens>()).first;
+        }
+        auto lens = known->second.find(id);
+        if (lens == known->second.end()) {
+            build(size);
+            Lens l;
+            l.shown = shownDistance(LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices), id);
+            std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
+            lens = known->second.emplace(id, l).first;
+        }
+        return lens->second;
+    }
+
+    // The screen at this size, in the room's unit, as the wizard shows the projected image.
+    void image(double size, double& diagonal, double& width, double& height) {
+        build(size);
+        const std::string& u = m_setUp.choices.unit;
+        diagonal = m_setUp.screen.getProjectionImageSize(u, "D", true);
+        width = m_setUp.screen.getProjectionImageSize(u, "W", true);
+        height = m_setUp.screen.getProjectionImageSize(u, "H", true);
+    }
+
+    SetUp& setUp() { return m_setUp; }
+
+  private:
+    void build(double size) {
+        if (size == m_lastSize) {
+            return;
+        }
+        m_setUp.screen.Calc(size, "I", "D", m_setUp.fit);
+        m_setUp.projector.SetScreen(m_setUp.screen);
+        m_setUp.projector.Build();
+        m_lastSize = size;
+    }
+
+    SetUp& m_setUp;
+    double m_lastSize = notANumber;
+    std::map<double, std::map<int, Lens>> m_built;
+};
+
 // The sizes the wizard takes at which the lens's shown distance range meets [nearest, farthest].
 // The throw distance of every model runs straight with the screen size (the wide and tele lines
 // over the panel or image diagonal, which are proportional to it), so the two sizes are first
-// solved from the model's own lines through two sizes; the solution is then checked, and where the
-// shown decimals move it, corrected, with the forward calculation the wizard makes at whole inches.
+// solved from the model's own lines through the two outer sizes; the solution is then checked, and
+// where the shown decimals move it, corrected, with the forward calculation the wizard makes at
+// whole inches.
 class SizeSolver {
   public:
-    SizeSolver(SetUp& setUp, int id) : m_setUp(setUp), m_id(id) {
-        const sim::CProjector& p = setUp.projector;
-        m_lowest = std::max(setUp.sizeLowest, std::ceil(p.getProjectorMinScreen(id)));
-        m_highest = std::min(setUp.sizeHighest, std::floor(p.getProjectorMaxScreen(id)));
+    SizeSolver(SizeProbe& probe, int id) : m_probe(probe), m_id(id) {
+        const sim::CProjector& p = probe.setUp().projector;
+        m_lowest = std::max(probe.setUp().sizeLowest, std::ceil(p.getProjectorMinScreen(id)));
+        m_highest = std::min(probe.setUp().sizeHighest, std::floor(p.getProjectorMaxScreen(id)));
     }
 
     ImageSizes solve(double nearest, double farthest) {
@@ -117,14 +174,16 @@ class SizeSolver {
         }
         // The largest size is where the lower end of the range (the wide end) reaches the farthest
         // distance; the smallest where the upper end (the tele end) reaches the nearest.
-        const auto lowLine = line(true);
-        const auto highLine = line(false);
         const double largest = lastWhere([&](double s) { return shown(s).low <= farthest; },
-                                         guess(std::floor(lowLine.solve(farthest))));
+                                         guess(std::floor(solveLine(true, farthest))));
         const double smallest = firstWhere([&](double s) { return shown(s).high >= nearest; },
-                                           guess(std::ceil(highLine.solve(nearest))));
+                                           guess(std::ceil(solveLine(false, nearest))));
         double lo = smallest;
         double hi = largest;
+        // Rising lines that meet the distance nowhere: neither end is found, and nothing between.
+        if ((std::isnan(lo) || std::isnan(hi)) && m_rising) {
+            return sizes;
+        }
         if (!checked(lo, hi, nearest, farthest)) {
             // Lines that do not run straight (a catalogue may say anything): every size is tried.
             lo = hi = notANumber;
@@ -141,44 +200,25 @@ class SizeSolver {
         sizes.found = true;
         sizes.screenMin = lo;
         sizes.screenMax = hi;
-        const std::string& u = m_setUp.choices.unit;
-        at(lo);
-        sizes.diagonalMin = m_setUp.screen.getProjectionImageSize(u, "D", true);
-        sizes.widthMin = m_setUp.screen.getProjectionImageSize(u, "W", true);
-        sizes.heightMin = m_setUp.screen.getProjectionImageSize(u, "H", true);
-        at(hi);
-        sizes.diagonalMax = m_setUp.screen.getProjectionImageSize(u, "D", true);
-        sizes.widthMax = m_setUp.screen.getProjectionImageSize(u, "W", true);
-        sizes.heightMax = m_setUp.screen.getProjectionImageSize(u, "H", true);
+        m_probe.image(lo, sizes.diagonalMin, sizes.widthMin, sizes.heightMin);
+        m_probe.image(hi, sizes.diagonalMax, sizes.widthMax, sizes.heightMax);
         return sizes;
     }
 
   private:
-    struct Line {
-        double at0 = notANumber;  // distance at m_lowest
-        double slope = notANumber;
-        double from = 0;
-        double solve(double distance) const { return from + (distance - at0) / slope; }
-    };
-
-    // The model's line of one end (the lower or the higher shown end) through the two outer sizes.
-    Line line(bool lowerEnd) {
-        Line l;
-        l.from = m_lowest;
-        at(m_lowest);
-        const auto a = unroundedEnds(m_setUp.projector, m_id, m_setUp.choices.unit);
+    // The size at which the lower (or the higher) end of the model's line reaches the distance.
+    double solveLine(bool lowerEnd, double distance) {
+        const auto end = [lowerEnd](const SizeProbe::Lens& l) {
+            return lowerEnd ? std::min(l.wide, l.tele) : std::max(l.wide, l.tele);
+        };
+        const double d0 = end(m_probe.at(m_lowest, m_id));
         if (m_highest == m_lowest) {
-            l.at0 = lowerEnd ? std::min(a.first, a.second) : std::max(a.first, a.second);
-            l.slope = 0;
-            return l;
+            return m_lowest;
         }
-        at(m_highest);
-        const auto b = unroundedEnds(m_setUp.projector, m_id, m_setUp.choices.unit);
-        const double d0 = lowerEnd ? std::min(a.first, a.second) : std::max(a.first, a.second);
-        const double d1 = lowerEnd ? std::min(b.first, b.second) : std::max(b.first, b.second);
-        l.at0 = d0;
-        l.slope = (d1 - d0) / (m_highest - m_lowest);
-        return l;
+        const double d1 = end(m_probe.at(m_highest, m_id));
+        const double slope = (d1 - d0) / (m_highest - m_lowest);
+        m_rising = m_rising && slope >= 0;
+        return m_lowest + (distance - d0) / slope;
     }
 
     // Where the walk starts: the solved size held in the sizes the wizard takes.
@@ -189,26 +229,7 @@ class SizeSolver {
         return std::clamp(solved, m_lowest, m_highest);
     }
 
-    // The screen at this size, the model built on it, as the wizard builds it.
-    void at(double size) {
-        if (size == m_builtAt) {
-            return;
-        }
-        m_setUp.screen.Calc(size, "I", "D", m_setUp.fit);
-        m_setUp.projector.SetScreen(m_setUp.screen);
-        m_setUp.projector.Build();
-        m_builtAt = size;
-    }
-
-    Shown shown(double size) {
-        if (const auto known = m_shown.find(size); known != m_shown.end()) {
-            return known->second;
-        }
-        at(size);
-        const Shown s = shownDistance(LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices), m_id);
-        m_shown.emplace(size, s);
-        return s;
-    }
+    Shown shown(double size) { return m_probe.at(size, m_id).shown; }
 
     bool meets(double size, double nearest, double farthest) {
         const Shown s = shown(size);
@@ -256,7 +277,7 @@ class SizeSolver {
     // The forward check: both sizes meet the distance, and the sizes just beyond them do not.
     bool checked(double lo, double hi, double nearest, double farthest) {
         if (std::isnan(lo) || std::isnan(hi)) {
-            // Nothing found from the lines; the check by every size below decides.
+            // Nothing found from the lines; the check by every size decides.
             return false;
         }
         if (lo > hi) {
@@ -267,12 +288,13 @@ class SizeSolver {
                (hi == m_highest || !meets(hi + 1, nearest, farthest));
     }
 
-    SetUp& m_setUp;
+    SizeProbe& m_probe;
     int m_id;
     double m_lowest = 0;
     double m_highest = 0;
-    double m_builtAt = notANumber;
-    std::map<double, Shown> m_shown;
+    // Both lines rise (or stay) with the size, so the shown ends do too: the walks from the guesses
+    // find every size there is.
+    bool m_rising = true;
 };
 
 class Search {
@@ -440,8 +462,9 @@ class Search {
         if (m_room.fixed && s.choices.shiftSimulation) {
             fixedReach(s, rows, m_answer.rows.end());
         }
+        SizeProbe probe(s);
         for (auto row = rows; row != m_answer.rows.end(); ++row) {
-            SizeSolver solver(s, row->lensId);
+            SizeSolver solver(probe, row->lensId);
             row->image = solver.solve(nearest, farthest);
             row->imageNearest = m_room.isRange() ? solver.solve(nearest, nearest) : row->image;
             row->imageFarthest = m_room.isRange() ? solver.solve(farthest, farthest) : row->image;
