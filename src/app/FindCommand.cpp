@@ -17,6 +17,7 @@
 #include "projector/plan/file/PlanFile.h"
 #include "projector/sim/NumberText.h"
 #include "projector/sim/Units.h"
+#include "projector/ui/Theme.h"
 
 namespace {
 
@@ -70,44 +71,65 @@ QStringList roomLines(const projector::Plan& plan, const projector::finder::Room
     return lines;
 }
 
-// A plain page in the report's look: the title, the room, the date and the catalogue's date, and the
-// table with the finder's own texts.
+QString colour(const QColor& c) {
+    return c.name();
+}
+
+// The PDF in the report's look: the title, the date and the catalogue's date, the room, the table
+// with the finder's own texts, and the models left out with why. Laid out as a text document, so
+// the table flows over as many pages as it needs.
 bool writePdf(const QString& path, const projector::Plan& plan, const projector::finder::Room& room,
               const projector::finder::Answer& answer, const QDate& catalogueDate, QString* error) {
     using namespace projector::finder;
-    QString html =
-        QStringLiteral("<h2>Projectors for the room%1</h2>")
-            .arg(plan.planName.empty() ? QString()
-                                       : QStringLiteral(" %1").arg(qs(plan.planName).toHtmlEscaped()));
+    namespace theme = projector::ui::theme;
+    const auto esc = [](const QString& text) { return text.toHtmlEscaped(); };
+    const QString title = plan.planName.empty() ? QStringLiteral("Projectors for the room")
+                                                : QStringLiteral("Projectors for %1").arg(qs(plan.planName));
+    QString html = QStringLiteral("<html><body style=\"color:%1\"><p style=\"font-size:16pt\"><b>%2</b></p>")
+                       .arg(colour(theme::ink), esc(title));
     html +=
-        QStringLiteral(
-            "<p style=\"color:#5a6675\">Report date %1&nbsp;&nbsp;&nbsp;&nbsp;Catalogue file of %2</p><p>")
-            .arg(QDate::currentDate().toString(Qt::ISODate),
+        QStringLiteral("<p style=\"color:%1\">Report date %2&nbsp;&nbsp;&nbsp;&nbsp;Catalogue file of %3</p>")
+            .arg(colour(theme::inkSoft), QDate::currentDate().toString(Qt::ISODate),
                  catalogueDate.isValid() ? catalogueDate.toString(Qt::ISODate) : QStringLiteral("unknown"));
-    html += roomLines(plan, room)
-                .join(QStringLiteral("<br>"))
-                .toHtmlEscaped()
-                .replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
-    html += QStringLiteral("</p><p>%1 of the catalogue's %2 lenses fit; lengths in%3.</p>")
+    QStringList lines;
+    for (const QString& line : roomLines(plan, room)) {
+        lines << esc(line);
+    }
+    html += QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    html += QStringLiteral("<p>%1 of the catalogue's %2 lenses fit; lengths in%3.</p>")
                 .arg(answer.rows.size())
                 .arg(answer.lensCount)
                 .arg(qs(std::string(projector::sim::unitTextOf(room.unit))));
     html += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-color:#c9d1da\"><tr>");
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
+                "style=\"border-color:%1; border-style:solid\"><thead><tr>")
+                .arg(colour(theme::panelEdge));
     const std::vector<Column> columns = columnsFor(room);
     for (const Column c : columns) {
-        html +=
-            QStringLiteral("<th style=\"background:#e8edf2\">%1</th>").arg(qs(heading(c)).toHtmlEscaped());
+        html += QStringLiteral("<th style=\"background:%1\">%2</th>")
+                    .arg(colour(theme::accentSoft), esc(qs(heading(c))));
     }
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (const LensRow& row : answer.rows) {
         html += QStringLiteral("<tr>");
         for (const Column c : columns) {
-            html += QStringLiteral("<td>%1</td>").arg(qs(cellText(row, c)).toHtmlEscaped());
+            html += QStringLiteral("<td>%1</td>").arg(esc(qs(cellText(row, c))));
         }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
+    QString left;
+    for (const ModelVerdict& model : answer.models) {
+        if (model.missing != Missing::None) {
+            left += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                        .arg(esc(qs(model.series)), esc(qs(model.model)), esc(qs(model.reason)));
+        }
+    }
+    if (!left.isEmpty()) {
+        html += QStringLiteral("<p><b>Models left out</b></p><table cellspacing=\"0\" cellpadding=\"2\">") +
+                left + QStringLiteral("</table>");
+    }
+    html += QStringLiteral("</body></html>");
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -118,10 +140,12 @@ bool writePdf(const QString& path, const projector::Plan& plan, const projector:
         QPdfWriter writer(&file);
         projector::plan::setUpPages(writer);
         writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setTitle(QStringLiteral("Projectors for the room"));
+        writer.setTitle(title);
         QTextDocument document;
-        QFont font = document.defaultFont();
-        font.setPointSizeF(6.5);
+        // Set as the report sets its text: the product's font, every letter on its own.
+        QFont font = theme::font(7);
+        font.setPointSizeF(7);
+        font.setStyleStrategy(QFont::PreferNoShaping);
         document.setDefaultFont(font);
         document.setHtml(html);
         document.print(&writer);
