@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -51,12 +52,45 @@ const Entry* entryWithAspect(const EntryList& list, const std::string& aspect) {
     return nullptr;
 }
 
-EntryList aspectsOf(const EntryList& aspects, const Entry& model, const char* kind,
-                    const char* idsAttribute) {
-    const std::string ids = model.attribute(idsAttribute);
-    return ids.empty() ? catalogue::getAspectXML(aspects, kind, model.id())
-                       : catalogue::getAspectXML4List(aspects, kind, ids);
-}
+// The aspect lists of the models, each made once per search. A list depends on the model's own id
+// list, or, without one, on its id only where a screen entry is restricted to that id: every model
+// that no entry names gets the same list.
+class AspectLists {
+  public:
+    explicit AspectLists(const EntryList& aspects) : m_aspects(aspects) {
+        for (const Entry& screen : aspects) {
+            for (const Entry& named : screen.children("enable_projector/project_id")) {
+                m_named.insert(catalogue::toInteger(named.text()));
+            }
+        }
+    }
+
+    // catalogue::getAspectXML or getAspectXML4List for the model, as the model pick chooses.
+    const EntryList& of(const Entry& model, const char* kind, const char* idsAttribute) {
+        std::string ids = model.attribute(idsAttribute);
+        const bool own = !ids.empty();
+        const int id = model.id();
+        const bool named = !own && m_named.count(id) != 0;
+        const std::string key = std::string(kind) + (own     ? "/list/" + ids
+                                                     : named ? "/id/" + std::to_string(id)
+                                                             : "/");
+        auto known = m_lists.find(key);
+        if (known == m_lists.end()) {
+            known = m_lists
+                        .emplace(key, own ? catalogue::getAspectXML4List(m_aspects, kind, ids)
+                                          : catalogue::getAspectXML(m_aspects, kind, id))
+                        .first;
+        }
+        return known->second;
+    }
+
+    const EntryList& aspects() const { return m_aspects; }
+
+  private:
+    const EntryList& m_aspects;
+    std::set<int> m_named;
+    std::map<std::string, EntryList> m_lists;
+};
 
 // The slider: the value held between the limits (the lower one winning when they cross), stored
 // as a whole number of inches.
@@ -153,12 +187,14 @@ class SizeProbe {
     std::map<double, std::map<int, Lens>> m_built;
 };
 
-// The sizes the wizard takes at which the lens's shown distance range meets [nearest, farthest].
+// The sizes the wizard takes at which the lens's shown distance range meets a throw distance.
 // The throw distance of every model runs straight with the screen size (the wide and tele lines
-// over the panel or image diagonal, which are proportional to it), so the two sizes are first
-// solved from the model's own lines through the two outer sizes; the solution is then checked, and
-// where the shown decimals move it, corrected, with the forward calculation the wizard makes at
-// whole inches.
+// over the panel or image diagonal, which are proportional to it), so the shown ends rise with the
+// size: the sizes at which the upper end reaches the nearest distance run from one size up, those
+// at which the lower end is within the farthest run up to one size, and the sizes meeting the
+// distance lie between the two. Each is first solved from the model's own line through the two
+// outer sizes, then found exactly with the forward calculation the wizard makes at whole inches,
+// walking from the solution until the size that holds sits beside one that does not.
 class SizeSolver {
   public:
     SizeSolver(SizeProbe& probe, int id) : m_probe(probe), m_id(id) {
@@ -167,28 +203,20 @@ class SizeSolver {
         m_highest = std::min(probe.setUp().sizeHighest, std::floor(p.getProjectorMaxScreen(id)));
     }
 
+    // The sizes at which the lens meets [nearest, farthest].
     ImageSizes solve(double nearest, double farthest) {
         ImageSizes sizes;
         if (!(m_lowest <= m_highest) || !(nearest <= farthest)) {
             return sizes;
         }
-        // The largest size is where the lower end of the range (the wide end) reaches the farthest
-        // distance; the smallest where the upper end (the tele end) reaches the nearest.
-        const double largest = lastWhere([&](double s) { return shown(s).low <= farthest; },
-                                         guess(std::floor(solveLine(true, farthest))));
-        const double smallest = firstWhere([&](double s) { return shown(s).high >= nearest; },
-                                           guess(std::ceil(solveLine(false, nearest))));
-        double lo = smallest;
-        double hi = largest;
-        // Rising lines that meet the distance nowhere: neither end is found, and nothing between.
-        if ((std::isnan(lo) || std::isnan(hi)) && m_rising) {
-            return sizes;
-        }
-        if (!checked(lo, hi, nearest, farthest)) {
-            // Lines that do not run straight (a catalogue may say anything): every size is tried.
+        double lo = smallest(nearest);
+        double hi = largest(farthest);
+        if (!m_rising) {
+            // Lines that do not rise (a catalogue may say anything): every size is tried.
             lo = hi = notANumber;
             for (double s = m_lowest; s <= m_highest; ++s) {
-                if (meets(s, nearest, farthest)) {
+                const Shown shown = this->shown(s);
+                if (shown.low <= farthest && shown.high >= nearest) {
                     lo = std::isnan(lo) ? s : lo;
                     hi = s;
                 }
@@ -206,6 +234,28 @@ class SizeSolver {
     }
 
   private:
+    // The first size whose upper end reaches the distance.
+    double smallest(double nearest) {
+        if (const auto known = m_smallest.find(nearest); known != m_smallest.end()) {
+            return known->second;
+        }
+        const double found = firstWhere([&](double s) { return shown(s).high >= nearest; },
+                                        guess(std::ceil(solveLine(false, nearest))));
+        m_smallest.emplace(nearest, found);
+        return found;
+    }
+
+    // The last size whose lower end is within the distance.
+    double largest(double farthest) {
+        if (const auto known = m_largest.find(farthest); known != m_largest.end()) {
+            return known->second;
+        }
+        const double found = lastWhere([&](double s) { return shown(s).low <= farthest; },
+                                       guess(std::floor(solveLine(true, farthest))));
+        m_largest.emplace(farthest, found);
+        return found;
+    }
+
     // The size at which the lower (or the higher) end of the model's line reaches the distance.
     double solveLine(bool lowerEnd, double distance) {
         const auto end = [lowerEnd](const SizeProbe::Lens& l) {
@@ -230,11 +280,6 @@ class SizeSolver {
     }
 
     Shown shown(double size) { return m_probe.at(size, m_id).shown; }
-
-    bool meets(double size, double nearest, double farthest) {
-        const Shown s = shown(size);
-        return s.low <= farthest && s.high >= nearest;
-    }
 
     // The last size at which `holds` (true up to some size, false beyond), walking from the guess.
     template <typename Holds>
@@ -274,27 +319,15 @@ class SizeSolver {
         return notANumber;
     }
 
-    // The forward check: both sizes meet the distance, and the sizes just beyond them do not.
-    bool checked(double lo, double hi, double nearest, double farthest) {
-        if (std::isnan(lo) || std::isnan(hi)) {
-            // Nothing found from the lines; the check by every size decides.
-            return false;
-        }
-        if (lo > hi) {
-            return !meets(lo, nearest, farthest) && !meets(hi, nearest, farthest);
-        }
-        return meets(lo, nearest, farthest) && meets(hi, nearest, farthest) &&
-               (lo == m_lowest || !meets(lo - 1, nearest, farthest)) &&
-               (hi == m_highest || !meets(hi + 1, nearest, farthest));
-    }
-
     SizeProbe& m_probe;
     int m_id;
     double m_lowest = 0;
     double m_highest = 0;
-    // Both lines rise (or stay) with the size, so the shown ends do too: the walks from the guesses
-    // find every size there is.
+    // Both lines rise (or stay) with the size, so the shown ends do too: the walks from the
+    // solutions find every size there is.
     bool m_rising = true;
+    std::map<double, double> m_smallest;
+    std::map<double, double> m_largest;
 };
 
 class Search {
@@ -323,7 +356,7 @@ class Search {
             why = "The model has no lens.";
             return Missing::NoLens;
         }
-        const EntryList screenAspects = aspectsOf(m_aspects, model, "screen", "screen_id");
+        const EntryList& screenAspects = m_aspects.of(model, "screen", "screen_id");
         const Entry* screenEntry = entryWithAspect(screenAspects, m_room.screenAspect);
         if (screenEntry == nullptr) {
             why = "The model does not offer the screen aspect " + m_room.screenAspect + ".";
@@ -333,8 +366,13 @@ class Search {
         const std::string screenAspect = aspectOf(screenAspects, screenId);
         const std::string code = model.attribute("valiation_flag");
 
+        // The model is filled as a model pick fills it; what the slider and the aspect pickers
+        // decide needs it only for the short-throw models' limits, so the others are refused first.
         SetUp s;
-        catalogue::setUpProjector(s.projector, model, model.id());
+        const bool shortThrow = variant::isShortThrow(code);
+        if (shortThrow) {
+            catalogue::setUpProjector(s.projector, model, model.id());
+        }
 
         // The model pick holds the size in the model's range; the short-throw models then hold it in
         // the range of the screen aspect, which the slider keeps from then on.
@@ -342,7 +380,7 @@ class Search {
         s.sizeLowest = catalogue::toNumber(model.attribute("screen_from"));
         s.sizeHighest = catalogue::toNumber(model.attribute("screen_to"));
         double size = sliderSize(m_room.screenSize, s.sizeLowest, s.sizeHighest);
-        if (variant::isShortThrow(code)) {
+        if (shortThrow) {
             s.sizeLowest = s.projector.getLimitScreenSize(screenAspect, "MIN");
             s.sizeHighest = s.projector.getLimitScreenSize(screenAspect, "MAX");
             size = sliderSize(size, s.sizeLowest, s.sizeHighest);
@@ -357,9 +395,9 @@ class Search {
 
         // The short-throw models show the image in the screen's own aspect only.
         std::string imageAspect;
-        if (variant::isShortThrow(code)) {
+        if (shortThrow) {
             const EntryList imageAspects =
-                catalogue::getAspectXML4List(m_aspects, "image", std::to_string(screenId));
+                catalogue::getAspectXML4List(m_aspects.aspects(), "image", std::to_string(screenId));
             if (entryWithAspect(imageAspects, m_room.imageAspect) == nullptr ||
                 m_room.imageAspect != screenAspect) {
                 why = "The model shows the image only in the screen's aspect " + screenAspect + ".";
@@ -367,7 +405,7 @@ class Search {
             }
             imageAspect = screenAspect;
         } else {
-            const EntryList imageAspects = aspectsOf(m_aspects, model, "image", "image_screen_id");
+            const EntryList& imageAspects = m_aspects.of(model, "image", "image_screen_id");
             const Entry* imageEntry = entryWithAspect(imageAspects, m_room.imageAspect);
             if (imageEntry == nullptr) {
                 why = "The model does not offer the image aspect " + m_room.imageAspect + ".";
@@ -383,6 +421,10 @@ class Search {
             why = "The image fit \"" + m_room.fit + "\" is not offered for a " + imageAspect +
                   " image on a " + screenAspect + " screen.";
             return Missing::Fit;
+        }
+
+        if (!shortThrow) {
+            catalogue::setUpProjector(s.projector, model, model.id());
         }
 
         const auto [sw, sh] = catalogue::aspectNumbers(screenAspect);
@@ -426,7 +468,7 @@ class Search {
                 }
                 served = true;
                 const readout::DistanceFigure f = r.projectionDistance(id);
-                const Shown shown = shownDistance(r, id);
+                const Shown shown{std::min(f.min, f.max), std::max(f.min, f.max)};
                 if (!(shown.low <= farthest && shown.high >= nearest)) {
                     continue;
                 }
@@ -513,7 +555,7 @@ class Search {
     }
 
     const Room& m_room;
-    const EntryList& m_aspects;
+    AspectLists m_aspects;
     Answer& m_answer;
     int m_order = 0;
 };
@@ -541,14 +583,26 @@ Answer Finder::search(const Room& room) const {
     if (!m_catalogue) {
         return answer;
     }
-    const EntryList projectors = m_catalogue->projectors();
+    // The models by series, in catalogue order, so that each series' list is chosen from its own
+    // models by the selection a series pick makes.
+    std::vector<std::pair<std::string, EntryList>> bySeries;
+    std::map<std::string, std::size_t> position;
+    for (const Entry& model : m_catalogue->projectors()) {
+        std::string s = model.attribute("model_type");
+        auto at = position.find(s);
+        if (at == position.end()) {
+            at = position.emplace(s, bySeries.size()).first;
+            bySeries.emplace_back(std::move(s), EntryList());
+        }
+        bySeries[at->second].second.push_back(model);
+    }
     const EntryList aspects = m_catalogue->screens();
     Search search(room, aspects, answer);
-    for (const std::string& s : series()) {
-        const EntryList models =
-            room.ceiling ? catalogue::ceilingModels(projectors, s) : catalogue::floorModels(projectors, s);
-        for (const Entry& model : models) {
-            search.model(model, s);
+    for (const auto& [series, models] : bySeries) {
+        const EntryList offered =
+            room.ceiling ? catalogue::ceilingModels(models, series) : catalogue::floorModels(models, series);
+        for (const Entry& model : offered) {
+            search.model(model, series);
         }
     }
     std::stable_sort(answer.rows.begin(), answer.rows.end(), [](const LensRow& a, const LensRow& b) {
