@@ -50,7 +50,7 @@ void Main::setFixedDirection(const std::string& v) {
         return;
     }
     const int firstLensId = _selectedModelLensList.front().id();
-    _fixedDistance = v == processName::FixedVertical
+    _fixedDistance = fixedAxisOf(v) == ::projector::readout::FixedAxis::Vertical
                          ? m_projector.getInitialVerticalPosition(firstLensId, _fixedUnit)
                          : m_projector.getInitialHorizontalPosition(firstLensId, _fixedUnit);
 }
@@ -99,7 +99,7 @@ void Main::hideNext() {
     c.variant = _projectorValiationFlag;
     c.modelShift = _shiftFlag;
     c.shiftSimulation = _enableShiftSim;
-    c.fixedVertical = _fixedDirection == processName::FixedVertical;
+    c.fixedAxis = fixedAxisOf(_fixedDirection).value_or(::projector::readout::FixedAxis::Horizontal);
     c.whd = _whd;
     return ::projector::readout::LensReadout(m_projector, m_screen, std::move(c));
 }
@@ -118,7 +118,7 @@ void Main::initScreen() {
 void Main::screenSizeCalculate() {
     // The size is always a diagonal in whole inches; the read-out unit and direction only change
     // how the basic data screen shows it.
-    m_screen.Calc(_screenSize, "I", "D", _selectedType);
+    m_screen.Calc(_screenSize, "I", ::projector::readout::sizeDirection::diagonal, _selectedType);
 }
 
 // --- catalogue operations ---
@@ -131,7 +131,7 @@ void Main::goToInputBasicData() {
     setSelectedScreenAspectIndex(0);
     setSelectedImageAspectIndex(0);
     setScreenSize(200);
-    setSelectedDirection("D");
+    setSelectedDirection(::projector::readout::sizeDirection::diagonal);
     setSelectedScreenSizeUnit("I");
 
     // The read completes later on this thread, so the series screen stays up until it has.
@@ -374,8 +374,8 @@ void Main::enterProcess(std::string_view process) {
         if (process == processName::FixedVertical &&
             sim::variant::measuresShiftFromImageCentre(_projectorValiationFlag) &&
             !_selectedModelLensList.empty()) {
-            m_fixedPosition =
-                m_projector.getVerticalLensShift(_selectedModelLensList.front().id(), _fixedUnit, "MAX");
+            m_fixedPosition = m_projector.getVerticalLensShift(
+                _selectedModelLensList.front().id(), _fixedUnit, ::projector::readout::rangeEnd::max);
         }
         rebuildModel();
     } else if (process == processName::SimulatinoResult) {
@@ -393,16 +393,14 @@ void Main::rebuildModel() {
         m_projector.Build();
         return;
     }
-    const bool vertical = _currentProcess == processName::FixedVertical;
-    if (vertical) {
+    const ::projector::readout::FixedAxis axis = *fixedAxisOf(_currentProcess);
+    if (axis == ::projector::readout::FixedAxis::Vertical) {
         m_projector.SetDistanceFromCeiling(m_fixedPosition, _fixedUnit);
     } else {
         m_projector.SetCenterPosition(m_fixedPosition, _fixedUnit);
     }
     m_projector.Build();
     const ::projector::readout::LensReadout readout = positionReadout();
-    const ::projector::readout::FixedAxis axis =
-        vertical ? ::projector::readout::FixedAxis::Vertical : ::projector::readout::FixedAxis::Horizontal;
     catalogue::EntryList available;
     for (const catalogue::Entry& lens : _selectedModelLensList) {
         if (readout.reachesPosition(lens.id(), axis, m_fixedPosition)) {

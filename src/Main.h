@@ -297,7 +297,7 @@ class Main : public QObject {
     int _selectedScreenAspectIndex = 0;
     int _selectedImageAspectIndex = 0;
     double _screenSize = 200;
-    std::string _selectedDirection = "D";
+    std::string _selectedDirection = ::projector::readout::sizeDirection::diagonal;
     std::string _selectedType = "1";
     std::string _selectedScreenSizeUnit = "I";
     double _distance = 1;

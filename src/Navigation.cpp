@@ -3,7 +3,21 @@
 namespace projector {
 
 bool isFixedPositionProcess(std::string_view p) {
-    return p == processName::FixedVertical || p == processName::FixedHorizontal;
+    return fixedAxisOf(p).has_value();
+}
+
+std::optional<readout::FixedAxis> fixedAxisOf(std::string_view process) {
+    if (process == processName::FixedVertical) {
+        return readout::FixedAxis::Vertical;
+    }
+    if (process == processName::FixedHorizontal) {
+        return readout::FixedAxis::Horizontal;
+    }
+    return std::nullopt;
+}
+
+std::string_view processNameOf(readout::FixedAxis axis) {
+    return axis == readout::FixedAxis::Vertical ? processName::FixedVertical : processName::FixedHorizontal;
 }
 
 bool carriesNext(std::string_view process) {

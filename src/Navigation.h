@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "projector/readout/Codes.h"
+
 namespace projector {
 
 // The process names of the wizard screens, exactly as the flow compares them. "Fixed Vertical" and
@@ -42,5 +44,11 @@ bool carriesBack(std::string_view process);
 
 // True for the two fixed-position screens.
 bool isFixedPositionProcess(std::string_view process);
+
+// The position a fixed-position process fixes, and so what Main::fixedDirection names: "Fixed
+// Vertical" the vertical, "Fixed Horizontal" the horizontal one; nothing for any other text.
+std::optional<readout::FixedAxis> fixedAxisOf(std::string_view process);
+// The process, and the fixedDirection text, of a fixed position.
+std::string_view processNameOf(readout::FixedAxis axis);
 
 }  // namespace projector

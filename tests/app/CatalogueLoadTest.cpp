@@ -170,6 +170,65 @@ TEST(CatalogueLoad, AChangeToTheFileShowsAtTheNextPick) {
     EXPECT_EQ(floorModels(main), before);
 }
 
+// A file that is now the beginning of the text read last, and a whole catalogue by itself: it is read
+// as it is, not taken for the text it begins.
+TEST(CatalogueLoad, AFileThatBeginsTheLastTextIsReadAsItIs) {
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid() && QDir(root.path()).mkpath(QStringLiteral("xml")));
+    const QString path = root.filePath(QStringLiteral("xml/projector.xml"));
+    const QByteArray prefix =
+        "<catalogue><projector_info><projector id='5' type='1' model_type='ZRN-10 Series'>"
+        "<model>F-Five</model></projector>";
+    const QByteArray rest =
+        "<projector id='6' type='1' model_type='ZRN-10 Series'><model>F-Six</model></projector>"
+        "</projector_info></catalogue>";
+    const QByteArray shorter = prefix + "</projector_info></catalogue>";
+    const auto write = [&path](const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    Main main(root.path());
+    ASSERT_TRUE(write(shorter + "<!-- and a note after the catalogue -->"));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{5}));
+    ASSERT_TRUE(write(shorter));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(main.catalogueProblem(), QString());
+    EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{5}));
+    ASSERT_TRUE(write(prefix + rest));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{5, 6}));
+    ASSERT_TRUE(write(shorter));
+    ASSERT_TRUE(test::readCatalogue(main));
+    EXPECT_EQ(ids(main.floorProjectorXML()), (std::vector<int>{5}));
+}
+
+// What the series screen and standard error say, word for word.
+TEST(CatalogueLoad, TheMessageOfAnUnreadableCatalogue) {
+    struct Case {
+        const char* name;
+        QString root;
+        QString message;
+    };
+    const Case cases[] = {
+        {"missing-file", test::fixtureRoot("no-such-folder"),
+         QStringLiteral("The catalogue ") + test::fixtureRoot("no-such-folder") +
+             QStringLiteral("/xml/projector.xml cannot be read: No such file or directory")},
+        {"not-well-formed", test::fixtureRoot("malformed"),
+         QStringLiteral("The catalogue ") + test::fixtureRoot("malformed") +
+             QStringLiteral("/xml/projector.xml cannot be read: Start-end tags mismatch (line 5)")},
+    };
+    for (const Case& c : cases) {
+        Main main(c.root);
+        testing::internal::CaptureStderr();
+        const bool read = test::readCatalogue(main);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(main.catalogueProblem(), c.message) << c.name;
+        EXPECT_EQ(said, "projector-planner: " + c.message.toStdString() + "\n") << c.name;
+    }
+}
+
 TEST(CatalogueLoad, AnUnreadableCatalogueLeavesListsAndScreenAsTheyWere) {
     const auto sentinel = catalogue::Document::parse(
         "<r><projector_info><projector id='41'/></projector_info>"

@@ -18,6 +18,14 @@ TEST(CatalogueWalk, ReportsEveryBrokenFigureOnItsLensOrModel) {
                                          checkCatalogue(test::kCheckFixtures + "walk.xml", walkDocument));
 }
 
+// The edges: a ceiling model without projection simulation is offered for no installation and not
+// walked; equal shift limits are no inverted range; a throw of half a kilometre is plausible in every
+// unit (1,600 feet are 488 m), and a lens centre 126 m above the floor is not.
+TEST(CatalogueWalk, ReportsNothingWithinTheLimitsOfARoom) {
+    test::expectExactlyTheListedProblems(
+        "walk-boundaries.xml", checkCatalogue(test::kCheckFixtures + "walk-boundaries.xml", walkDocument));
+}
+
 TEST(CatalogueWalk, ACleanCatalogueWalksCleanlyAndABrokenFigureExitsWithOne) {
     std::ostringstream clean;
     EXPECT_EQ(runCatalogueCheck(test::kCheckFixtures + "clean.xml", clean, walkDocument), 0) << clean.str();

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,27 +75,27 @@ TEST(LensReadout, ProjectionDistanceRows) {
         ModelSetup setup;
         int lens;
         std::string unit;
-        readout::DistanceRowTexts expected;
+        readout::DistanceRowTexts expected;  // with `serves`, which shades the row
     };
     const std::vector<Case> cases{
         {"zoom-range-and-shift-ranges",
          distanceModel,
          11,
          "M",
-         {"3.57 to 5.38", "0.35 to 1.54", "-0.66 to 0.66"}},
-        {"the-same-in-inches", distanceModel, 11, "I", {"141 to 211", "13 to 60", "-26 to 26"}},
-        {"fixed-lens-one-number", distanceModel, 12, "M", {"2.1", "1.24 to 1.24", "0 to 0"}},
-        {"outside-the-lens-screen-range-all-na", distanceModel, 13, "M", {"NA", "NA", "NA"}},
+         {"3.57 to 5.38", "0.35 to 1.54", "-0.66 to 0.66", true}},
+        {"the-same-in-inches", distanceModel, 11, "I", {"141 to 211", "13 to 60", "-26 to 26", true}},
+        {"fixed-lens-one-number", distanceModel, 12, "M", {"2.1", "1.24 to 1.24", "0 to 0", true}},
+        {"outside-the-lens-screen-range-all-na", distanceModel, 13, "M", {"NA", "NA", "NA", false}},
         {"equal-ends-one-number",
          {"gui/distance", "Ceiling", "ZRN-10 Series", 4},
          0,
          "M",
-         {"3.75", "1.24 to 1.24", "0 to 0"}},
-        {"model-and-lens-without-shift-na",
+         {"3.75", "1.24 to 1.24", "0 to 0", true}},
+        {"model-and-lens-without-shift-na-yet-serving",
          {"gui/distance", "Ceiling", "ZRN-10 Series", 7},
          0,
          "M",
-         {"3.57 to 5.38", "NA", "NA"}},
+         {"3.57 to 5.38", "NA", "NA", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +107,8 @@ TEST(LensReadout, ProjectionDistanceRows) {
         EXPECT_EQ(row.distance, c.expected.distance);
         EXPECT_EQ(row.verticalShift, c.expected.verticalShift);
         EXPECT_EQ(row.horizontalShift, c.expected.horizontalShift);
+        EXPECT_EQ(row.serves, c.expected.serves);
+        EXPECT_EQ(main.readout().servesScreen(id), c.expected.serves);
     }
 }
 
@@ -170,8 +175,121 @@ TEST(LensReadout, PositionRows) {
         EXPECT_EQ(row.distance, c.expected.distance);
         EXPECT_EQ(row.fixedValue, c.expected.fixedValue);
         EXPECT_EQ(row.availableValue, c.expected.availableValue);
+        EXPECT_EQ(row.available, c.reaches);
         EXPECT_EQ(readout.reachesPosition(c.lens, c.axis, c.position), c.reaches);
     }
+}
+
+// The envelope of the zoom lens 11 on the 120-inch 16:9 screen, 0.5 m below the ceiling: the image
+// is 1.494 m high and 2.657 m wide, its centre 1.24 m down; the lens centre shifts 60 % of the height
+// up and 20 % down from 1.247 m (0.35 to 1.54) and a quarter of the width to either side.
+TEST(LensReadout, PanelEnvelope) {
+    struct Case {
+        const char* name;
+        int lens;
+        readout::FixedAxis axis;
+        double position;
+        bool reachable;
+        // The reach is what the model, as built at 1.2 m, leaves on the other axis (NaN: not
+        // checked); the headroom NaN: none.
+        double reachLow, reachHigh, headroom;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"inside-nearer-the-lower-limit", 11, readout::FixedAxis::Vertical, 1.2, true, -0.62, 0.62, 0.34,
+         "0.34 m to the nearest shift limit"},
+        {"on-a-limit-has-no-headroom", 11, readout::FixedAxis::Vertical, 1.54, true, notANumber, notANumber,
+         0, "0 m to the nearest shift limit"},
+        {"beyond-the-range", 11, readout::FixedAxis::Vertical, 9, false, notANumber, notANumber, notANumber,
+         "Out of reach at this position"},
+        {"sideways-inside", 11, readout::FixedAxis::Horizontal, -0.5, true, notANumber, notANumber, 0.16,
+         "0.16 m to the nearest shift limit"},
+        {"lens-without-shift-at-its-position", 12, readout::FixedAxis::Vertical, 1.24, true, 0, 0, notANumber,
+         "No lens shift: the lens stays at its one position"},
+        {"lens-without-shift-elsewhere", 12, readout::FixedAxis::Vertical, 1.3, false, notANumber, notANumber,
+         notANumber, "No lens shift: out of reach at this position"},
+    };
+    Main main(root(distanceModel.root));
+    ASSERT_TRUE(setUpModel(main, distanceModel));
+    const readout::LensReadout readout = main.positionReadout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const readout::ShiftEnvelopeFigures f = readout.envelope(c.lens, c.axis, c.position);
+        EXPECT_EQ(f.fixed, c.axis);
+        EXPECT_EQ(f.value, c.position);
+        EXPECT_EQ(f.reachable, c.reachable);
+        if (!std::isnan(c.reachLow)) {
+            EXPECT_EQ(f.reachLow, c.reachLow);
+            EXPECT_EQ(f.reachHigh, c.reachHigh);
+        }
+        EXPECT_EQ(std::isnan(f.headroom), std::isnan(c.headroom));
+        if (!std::isnan(c.headroom)) {
+            EXPECT_EQ(readout::LensReadout::numberText(f.headroom),
+                      readout::LensReadout::numberText(c.headroom));
+        }
+        EXPECT_EQ(f.text, c.text);
+    }
+
+    const readout::ShiftEnvelopeFigures zoom = readout.envelope(11, readout::FixedAxis::Vertical, 1.2);
+    EXPECT_EQ(zoom.lens, "Z-Zoom");
+    EXPECT_TRUE(zoom.hasShift);
+    EXPECT_FALSE(zoom.rectangle);
+    EXPECT_FALSE(zoom.upward);
+    EXPECT_EQ(zoom.vLow, 0.35);
+    EXPECT_EQ(zoom.vHigh, 1.54);
+    EXPECT_EQ(zoom.hLow, -0.66);
+    EXPECT_EQ(zoom.hHigh, 0.66);
+    EXPECT_EQ(zoom.vWidest, 1.24) << "widest where the lens sits without shift";
+    EXPECT_NEAR(zoom.imageNear, 0.493, 0.001);
+    EXPECT_NEAR(zoom.imageFar, 1.987, 0.001);
+    EXPECT_NEAR(zoom.imageHalfWidth, 1.328, 0.001);
+    EXPECT_FALSE(readout.envelope(12, readout::FixedAxis::Vertical, 1.24).hasShift);
+}
+
+TEST(LensReadout, HeadroomIsTheStepToTheNearestLimitInTheUnitsPlaces) {
+    struct Case {
+        const char* name;
+        double value, low, high;
+        const char* unit;
+        double headroom;  // NaN: outside the range
+    };
+    const Case cases[] = {
+        // 2.34 - 0.86 is 1.4799999999999998 in doubles; cut toward zero it would read 1.47.
+        {"metres-nearest-the-upper-limit", 2.34, 0.86, 2.75, "M", 0.41},
+        {"metres-a-step-that-rounds-badly", 2.34, 0.86, 3.9, "M", 1.48},
+        {"on-a-limit-has-none-left", 0.86, 0.86, 2.75, "M", 0},
+        {"inches-whole", 40, 12, 100, "I", 28},
+        {"feet-one-place", -1.2, -2.1, 1.7, "F", 0.9},
+        {"outside-the-range", 3, 0.86, 2.75, "M", notANumber},
+        {"not-a-number", notANumber, 0.86, 2.75, "M", notANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double got = readout::LensReadout::shiftHeadroom(c.value, c.low, c.high, c.unit);
+        if (std::isnan(c.headroom)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(readout::LensReadout::numberText(got), readout::LensReadout::numberText(c.headroom));
+        }
+    }
+}
+
+// The 120-inch 16:9 screen with a 16:9 image that fills it: 104.59 by 58.83 inches.
+TEST(LensReadout, ScreenSizesAndDimensionRows) {
+    Main main(root(distanceModel.root));
+    ASSERT_TRUE(setUpModel(main, distanceModel));
+    const readout::LensReadout readout = main.readout();
+    EXPECT_EQ(readout.screenSize("I", readout::sizeDirection::width), 105);
+    EXPECT_EQ(readout.screenSize("M", readout::sizeDirection::height), 1.49);
+    EXPECT_EQ(readout.screenSize("F", readout::sizeDirection::diagonal), 10);
+    const auto rows = readout.screenDimensionRows();
+    const std::array<std::string, 3> diagonal{"120 inch", "3.05 m", "10 feet"};
+    const std::array<std::string, 3> width{"105 inch", "2.66 m", "8.7 feet"};
+    const std::array<std::string, 3> height{"59 inch", "1.49 m", "4.9 feet"};
+    EXPECT_EQ(rows[0].screen, diagonal);
+    EXPECT_EQ(rows[1].screen, width);
+    EXPECT_EQ(rows[2].screen, height);
+    EXPECT_EQ(rows[2].image, height) << "the image fills the screen";
 }
 
 // tests/data/scenarios/result_fixture, series "ZRN-20 Series": ceiling 0 R-Shift (11 R-Zoom, 12 the
@@ -251,6 +369,60 @@ TEST(LensReadout, ResultTexts) {
     }
 }
 
+TEST(LensReadout, ResultEnvelope) {
+    struct Case {
+        const char* name;
+        int model;
+        int lens;
+        std::string fixedDirection;
+        bool shown;
+        std::optional<readout::FixedAxis> fixed;
+        double value, reachLow, reachHigh;  // where fixed
+        std::string text;
+    };
+    const Case cases[] = {
+        {"fixed-vertical-as-the-texts-give-it", 0, 11, "Fixed Vertical", true, readout::FixedAxis::Vertical,
+         1.2, -0.62, 0.62, "0.34 m to the nearest shift limit"},
+        {"fixed-horizontal-as-the-texts-give-it", 0, 11, "Fixed Horizontal", true,
+         readout::FixedAxis::Horizontal, 0.1, 0.48, 1.5, "0.56 m to the nearest shift limit"},
+        {"the-folded-lens-has-no-fixed-line", 0, 12, "Fixed Vertical", true, std::nullopt, 0, 0, 0,
+         "Where the lens centre can go by lens shift"},
+        {"model-without-shift-shows-none", 4, 51, "Fixed Vertical", false, std::nullopt, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main main(root("scenarios/result_fixture"));
+        ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", c.model)));
+        main.setFixedDirection(c.fixedDirection);
+        const std::optional<readout::ShiftEnvelopeFigures> f = main.readout().resultEnvelope(c.lens);
+        ASSERT_EQ(f.has_value(), c.shown);
+        if (!f) {
+            continue;
+        }
+        EXPECT_EQ(f->fixed, c.fixed);
+        if (c.fixed) {
+            EXPECT_TRUE(f->reachable);
+            EXPECT_EQ(f->value, c.value);
+            EXPECT_EQ(f->reachLow, c.reachLow);
+            EXPECT_EQ(f->reachHigh, c.reachHigh);
+        }
+        EXPECT_EQ(f->text, c.text);
+    }
+}
+
+// A panel's input starts with the position's text; a 0 reads "0.00" on the model whose lens sits at a
+// distance from the image edge (R-Spider, variant "1").
+TEST(LensReadout, PositionInputText) {
+    Main spider(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(spider, resultModel("Ceiling", 3)));
+    EXPECT_EQ(spider.positionReadout().positionInputText(0), "0.00");
+    EXPECT_EQ(spider.positionReadout().positionInputText(0.5), "0.5");
+    Main plain(root("scenarios/result_fixture"));
+    ASSERT_TRUE(setUpModel(plain, resultModel("Ceiling", 0)));
+    EXPECT_EQ(plain.positionReadout().positionInputText(0), "0");
+    EXPECT_EQ(plain.positionReadout().positionInputText(-1.25), "-1.25");
+}
+
 TEST(LensReadout, DimensionTextsAndAdapter) {
     Main main(root("scenarios/result_fixture"));
     ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", 0)));
@@ -263,6 +435,56 @@ TEST(LensReadout, DimensionTextsAndAdapter) {
     EXPECT_EQ(t.whd, "302 x 96 x 240 mm");
     EXPECT_EQ(readout.lensAdapterText(11), "RA-1 Adapter");
     EXPECT_EQ(readout.lensAdapterText(12), " - ");
+}
+
+// tests/data/app/readout: a ceiling model of the standard variant without lens shift of its own but
+// with the shift range simulation on, a combination the shipped catalogue lacks. Its lens with shift
+// shows its shift as shares of the screen, not the simulation's figures. By hand, for the 120-inch
+// 16:9 screen: 58.83 x 104.59 inch, 1.49 x 2.66 m once rounded; 60 % up is 0.894 m and 20 % down
+// 0.298 m, rounded up to 0.9 and -0.3; 25 % sideways is 0.665 m, rounded up to 0.67.
+TEST(LensReadout, ShiftSimulationOnAModelWithoutLensShift) {
+    const ModelSetup setup{"app/readout", "Ceiling", "ZRN-20 Series", 0};
+    for (const std::string direction : {"Fixed Vertical", "Fixed Horizontal"}) {
+        SCOPED_TRACE(direction);
+        Main main(root(setup.root));
+        ASSERT_TRUE(setUpModel(main, setup));
+        main.setFixedDirection(direction);
+        const readout::LensReadout readout = main.readout();
+        const readout::DistanceRowTexts row = readout.distanceRow(51);
+        EXPECT_EQ(row.verticalShift, "-0.3 to 0.9");
+        EXPECT_EQ(row.horizontalShift, "-0.67 to 0.67");
+        const readout::ResultPositions at = readout.resultPositions(51);
+        EXPECT_FALSE(at.vertical.has_value());
+        EXPECT_FALSE(at.horizontal.has_value());
+        const readout::ResultTexts t = readout.resultTexts(51);
+        EXPECT_EQ(t.ceilingToTopText, "0.5  m");
+        EXPECT_EQ(t.ceilingToCenterOfImageText, "1.24  m");
+        EXPECT_EQ(t.ceilingToCenterOfLensText, "");
+        EXPECT_EQ(t.projectionDistanceText, "3.57 to 5.38  m");
+        EXPECT_EQ(t.CenterToCenterText, "");
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const readout::ResultListRecord& r : readout.calculationRows(51)) {
+            rows.emplace_back(r.label, std::get<std::string>(r.data));
+        }
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"Projection distance", "3.57 to 5.38 m"},
+            {"Vertical lens shift", "-0.3 to 0.9 m"},
+            {"Horizontal lens shift", "-0.67 to 0.67 m"},
+            {"The nearest mount hole to lens - Center of the projected image", "3.63 to 5.4399 m"}};
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+// A dimension text shows only where both of its label positions are neither 0 nor 999: lens 51 has
+// one coordinate 0 or 999 and the other not for each of dimensions 1, 2, 3 and 6, lens 52 none.
+TEST(LensReadout, ADimensionWithOnePositionZeroOrNineHundredNinetyNineIsNotShown) {
+    Main main(root("app/readout"));
+    ASSERT_TRUE(setUpModel(main, {"app/readout", "Ceiling", "ZRN-20 Series", 0}));
+    const readout::LensReadout readout = main.readout();
+    EXPECT_EQ(readout.resultTexts(51).pi, (std::array<std::string, 6>{"", "", "", "12 mm", "TYPE2", ""}));
+    EXPECT_EQ(readout.resultTexts(52).pi,
+              (std::array<std::string, 6>{"52 mm\n(2.05 inch)", "60 mm\n(2.36 inch)", "25 mm(0.98 inch)",
+                                          "12 mm", "TYPE2", "70 mm\n(2.76 inch)"}));
 }
 
 TEST(LensReadout, ResultListRows) {

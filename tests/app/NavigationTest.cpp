@@ -175,6 +175,16 @@ TEST(Navigation, LeavingBasicData2ByNextHandsTheComputedScreenToTheProjector) {
     EXPECT_EQ(main.projector().Screen, &main.screen());
 }
 
+// The fixed-position processes and fixedDirection name the fixed axis; nothing else does.
+TEST(Navigation, FixedAxisOfAProcessName) {
+    EXPECT_EQ(fixedAxisOf("Fixed Vertical"), readout::FixedAxis::Vertical);
+    EXPECT_EQ(fixedAxisOf("Fixed Horizontal"), readout::FixedAxis::Horizontal);
+    EXPECT_EQ(fixedAxisOf("fixed vertical"), std::nullopt);
+    EXPECT_EQ(fixedAxisOf("Shift Range Simulation"), std::nullopt);
+    EXPECT_EQ(processNameOf(readout::FixedAxis::Vertical), "Fixed Vertical");
+    EXPECT_EQ(processNameOf(readout::FixedAxis::Horizontal), "Fixed Horizontal");
+}
+
 TEST(Navigation, StartShowsHowToUse) {
     Main main(test::fixtureRoot("basic"));
     main.setCurrentProcess("Projection Distance");

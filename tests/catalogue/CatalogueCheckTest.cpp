@@ -21,7 +21,8 @@ const std::string& kFixtures = test::kCheckFixtures;
 // Every expected problem is reported on its line, and nothing else is reported. These fixtures are
 // about the file's own form and are checked without the walk through the screens (app_tests walks).
 TEST(CatalogueCheckTest, FixturesReportExactlyTheirListedProblems) {
-    for (const char* name : {"clean.xml", "problems.xml", "damaged.xml", "not-well-formed.xml"}) {
+    for (const char* name :
+         {"clean.xml", "problems.xml", "damaged.xml", "not-well-formed.xml", "boundaries.xml"}) {
         test::expectExactlyTheListedProblems(name, checkCatalogue(kFixtures + name));
     }
 }

@@ -61,11 +61,13 @@ TEST(DistanceRowRepaint, CellsPaintTheRowBeneathThemAsTheRowDoes) {
     const struct {
         const char* distance;
         const char* vertical;
-    } rows[] = {{"2345.6", "-120.5 - 98.0"}, {"NA", "NA"}};
+        bool serves;
+    } rows[] = {{"2345.6", "-120.5 - 98.0", true}, {"NA", "NA", false}};
     const auto& columns = process::ProjectionDistanceTableItem::standardColumns;
     const QRect cells(columns.lensX, 0, columns.horizontalX + columns.horizontalWidth - columns.lensX, 30);
     for (const auto& r : rows) {
-        process::ProjectionDistanceTableItem row({}, r.distance, "Standard zoom lens", r.vertical, "0.0");
+        process::ProjectionDistanceTableItem row({}, r.distance, "Standard zoom lens", r.vertical, "0.0",
+                                                 r.serves);
         for (const qreal ratio : {1.0, 2.0}) {
             const QImage opaque = rendered(row, ratio, Qt::red);
             for (auto* cell : row.findChildren<ui::TableCell*>()) {

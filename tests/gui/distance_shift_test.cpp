@@ -153,7 +153,7 @@ TEST_F(ShiftRangeTest, TheEnvelopeShowsTheRowPointedAtElseTheRowClickedElseTheFi
     const auto rowCentre = [](int row) {
         return QPoint(100, row * projector::ui::ScrollingRowList::rowHeight + 15);
     };
-    const auto shownLens = [&] { return panel->shiftEnvelope()->figures().lens; };
+    const auto shownLens = [&] { return QString::fromStdString(panel->shiftEnvelope()->figures().lens); };
     const auto lensOf = [&](int row) { return QString::fromStdString(table->item(row)->lensText()); };
 
     retype(panel.get(), u"1.740"_s);  // the zoom lens and the fixed lens both reach it

@@ -151,10 +151,10 @@ TEST(LensTableLookTest, TheLongestLensNameAndWideRangesFitTheirCells) {
     using Item = process::ProjectionDistanceTableItem;
     for (const auto* columns : {&Item::standardColumns, &Item::rearSurfaceColumns}) {
         Item row(nullptr, wideRange, columns == &Item::standardColumns ? longestLens : "ZRN-HL1 Mirror Lens",
-                 wideRange, wideRange, *columns);
+                 wideRange, wideRange, true, *columns);
         expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"verticalShift"_s, u"horizontalShift"_s});
     }
-    process::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange);
+    process::AvailableShiftRangeTabelItem row(longestLens, wideRange, wideRange, wideRange, true);
     expectCellsFit(&row, {u"lens"_s, u"distance"_s, u"fixedValue"_s, u"availableValue"_s});
 }
 

@@ -13,8 +13,6 @@
 
 #include "projector/process/result/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
-#include "projector/sim/NumberText.h"
-#include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -462,35 +460,6 @@ TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {
             EXPECT_EQ(read.depth, match.captured(3).toDouble());
         } else {
             EXPECT_EQ(read.width, -1);
-        }
-    }
-}
-
-TEST(ShiftEnvelope, HeadroomIsTheStepToTheNearestLimitInTheUnitsPlaces) {
-    struct Case {
-        const char* name;
-        double value, low, high;
-        const char* unit;
-        double headroom;  // NaN: outside the range
-    };
-    const double none = projector::ui::ShiftEnvelopeFigures::none;
-    const Case cases[] = {
-        // 2.34 - 0.86 is 1.4799999999999998 in doubles; cut toward zero it would read 1.47.
-        {"metres-nearest-the-upper-limit", 2.34, 0.86, 2.75, "M", 0.41},
-        {"metres-a-step-that-rounds-badly", 2.34, 0.86, 3.9, "M", 1.48},
-        {"on-a-limit-has-none-left", 0.86, 0.86, 2.75, "M", 0},
-        {"inches-whole", 40, 12, 100, "I", 28},
-        {"feet-one-place", -1.2, -2.1, 1.7, "F", 0.9},
-        {"outside-the-range", 3, 0.86, 2.75, "M", none},
-        {"not-a-number", none, 0.86, 2.75, "M", none},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double got = projector::ui::shiftHeadroom(c.value, c.low, c.high, c.unit);
-        if (std::isnan(c.headroom)) {
-            EXPECT_TRUE(std::isnan(got));
-        } else {
-            EXPECT_EQ(projector::sim::numberText(got), projector::sim::numberText(c.headroom));
         }
     }
 }

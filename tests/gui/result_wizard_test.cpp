@@ -97,7 +97,7 @@ void expectEnvelopeAgreesWithTable(projector::Main& main, const char* process, c
             ASSERT_EQ(panel.envelopeRow(), row);
             const auto& f = panel.shiftEnvelope()->figures();
             const std::string available = table->item(row)->availableValueText();
-            EXPECT_EQ(f.lens.toStdString(), table->item(row)->lensText());
+            EXPECT_EQ(f.lens, table->item(row)->lensText());
             EXPECT_EQ(f.reachable, available != "NA");
             if (f.reachable && f.hasShift) {
                 EXPECT_EQ(projector::readout::LensReadout::rangeText(f.reachLow, f.reachHigh), available);

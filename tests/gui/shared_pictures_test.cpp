@@ -77,9 +77,10 @@ std::unique_ptr<QWidget> caption(const QString& text, const QString& detail) {
 
 // A lens-table row whose picture has a bar, a zoom range starting on the bar's last column and the
 // projector icon.
-std::unique_ptr<QWidget> lensRow(const std::string& distance) {
+std::unique_ptr<QWidget> lensRow(const std::string& distance, bool serves) {
     return std::make_unique<ProjectionDistanceTableItem>(
-        [] { return std::make_unique<ProjectionDistanceImage>(0.4037, 0.83); }, distance, "ZL-1", "0", "0");
+        [] { return std::make_unique<ProjectionDistanceImage>(0.4037, 0.83); }, distance, "ZL-1", "0", "0",
+        serves);
 }
 
 struct PairCase {
@@ -111,7 +112,7 @@ const std::vector<PairCase> pairCases = {
      [] { return caption(QStringLiteral("Floor to lens centre"), QStringLiteral("(m)")); }},
     {"scroll-thumb-corners", [] { return scrollThumb(2, 3, 4); }, [] { return scrollThumb(2, 3, 1.5); }},
     {"scroll-thumb-insets", [] { return scrollThumb(2, 3, 4); }, [] { return scrollThumb(3, 2, 4); }},
-    {"lens-row-ground", [] { return lensRow("1.5 to 3.1"); }, [] { return lensRow("NA"); }},
+    {"lens-row-ground", [] { return lensRow("1.5 to 3.1", true); }, [] { return lensRow("NA", false); }},
 };
 
 TEST(SharedPictures, APartDrawnAfterAnotherPaintsAsOnItsOwn) {

@@ -171,10 +171,12 @@ class Walk {
         for (const bool ceiling : installations) {
             for (const Entry& screenEntry : screens) {
                 const std::string screenAspect = screenEntry.text("aspect");
-                const double from = aspectRange ? projector.getLimitScreenSize(screenAspect, "MIN")
-                                                : toNumber(model.attribute("screen_from"));
-                const double to = aspectRange ? projector.getLimitScreenSize(screenAspect, "MAX")
-                                              : toNumber(model.attribute("screen_to"));
+                const double from = aspectRange
+                                        ? projector.getLimitScreenSize(screenAspect, readout::rangeEnd::min)
+                                        : toNumber(model.attribute("screen_from"));
+                const double to = aspectRange
+                                      ? projector.getLimitScreenSize(screenAspect, readout::rangeEnd::max)
+                                      : toNumber(model.attribute("screen_to"));
                 if (!std::isfinite(from) || !std::isfinite(to) || from > to) {
                     report(model, "model " + quoted(model.text("model")) + ": the screen size range for " +
                                       screenAspect + " is " + sim::numberText(from) + " to " +
@@ -191,7 +193,7 @@ class Walk {
                             screen.SetScreen(screenEntry.id(), sw, sh);
                             screen.SetImage(screenEntry.id(), iw, ih);
                             screen.SetPanel(pw, ph);
-                            screen.Calc(size, "I", "D", fit);
+                            screen.Calc(size, "I", readout::sizeDirection::diagonal, fit);
                             projector.SetScreen(screen);
                             for (const char* unit : kUnits) {
                                 const Stop stop{ceiling, screenAspect, imageEntry.text("aspect"),
@@ -247,7 +249,7 @@ class Walk {
         for (const readout::FixedAxis axis : {readout::FixedAxis::Vertical, readout::FixedAxis::Horizontal}) {
             const bool vertical = axis == readout::FixedAxis::Vertical;
             readout::ReadoutChoices fixedChoices = choices;
-            fixedChoices.fixedVertical = vertical;
+            fixedChoices.fixedAxis = axis;
             const auto place = [&](double position) {
                 if (vertical) {
                     p.SetDistanceFromCeiling(position, stop.unit);

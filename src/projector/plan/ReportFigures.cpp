@@ -33,10 +33,10 @@ void nameUnit(LensTable& table, const std::string& unitCode) {
 }
 
 QString directionWord(const std::string& code) {
-    if (code == "W") {
+    if (code == readout::sizeDirection::width) {
         return QStringLiteral("width");
     }
-    if (code == "H") {
+    if (code == readout::sizeDirection::height) {
         return QStringLiteral("height");
     }
     return QStringLiteral("diagonal");
@@ -84,8 +84,8 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
         const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
         table.rows.push_back(
             {qs(lens.text("model")), qs(row.distance), qs(row.verticalShift), qs(row.horizontalShift)});
-        // Shaded as the screen shades it: a lens that cannot serve the screen reads "NA" throughout.
-        table.unusable.push_back(row.distance == readout::LensReadout::notApplicable);
+        // Shaded as the screen shades it: a lens that cannot serve the screen.
+        table.unusable.push_back(!row.serves);
     }
     nameUnit(table, main.selectedUnit());
     return table;
@@ -97,9 +97,8 @@ LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const M
         table.titles << oneLine(title);
     }
     const readout::LensReadout readout = main.positionReadout();
-    const readout::FixedAxis axis = main.fixedDirection() == processName::FixedVertical
-                                        ? readout::FixedAxis::Vertical
-                                        : readout::FixedAxis::Horizontal;
+    const readout::FixedAxis axis =
+        fixedAxisOf(main.fixedDirection()).value_or(readout::FixedAxis::Horizontal);
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
         table.rows.push_back(

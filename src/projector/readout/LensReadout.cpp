@@ -1,10 +1,14 @@
 #include "projector/readout/LensReadout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "projector/sim/Base.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/Units.h"
 #include "projector/sim/VariantCode.h"
 
 namespace projector::readout {
@@ -25,12 +29,42 @@ bool placed(double x, double y) {
 LensReadout::LensReadout(const sim::CProjector& projector, const sim::CScreen& screen, ReadoutChoices choices)
     : m_projector(projector), m_screen(screen), m_choices(std::move(choices)) {}
 
+std::string LensReadout::numberText(double value) {
+    return sim::numberText(value);
+}
+
+double LensReadout::readNumber(std::string_view text) {
+    return sim::textToNumber(text);
+}
+
 std::string LensReadout::rangeText(double lo, double hi) {
     return num(lo) + " to " + num(hi);
 }
 
+double LensReadout::screenSize(const std::string& unit, const std::string& direction) const {
+    return m_screen.getScreenSize(unit, direction, true);
+}
+
+std::array<DimensionRowTexts, 3> LensReadout::screenDimensionRows() const {
+    const char* const directions[3] = {sizeDirection::diagonal, sizeDirection::width, sizeDirection::height};
+    const char* const units[3] = {"I", "M", "F"};
+    std::array<DimensionRowTexts, 3> rows;
+    for (std::size_t d = 0; d < rows.size(); ++d) {
+        for (std::size_t u = 0; u < 3; ++u) {
+            const std::string unitText(sim::unitTextOf(units[u]));
+            rows[d].screen[u] = num(m_screen.getScreenSize(units[u], directions[d], true)) + unitText;
+            rows[d].image[u] = num(m_screen.getProjectionImageSize(units[u], directions[d], true)) + unitText;
+        }
+    }
+    return rows;
+}
+
+double LensReadout::screenSizeLimit(const std::string& aspect, const char* end) const {
+    return m_projector.getLimitScreenSize(aspect, end);
+}
+
 double LensReadout::screenSizeInch() const {
-    return m_screen.getScreenSize("I", "D", true);
+    return m_screen.getScreenSize("I", sizeDirection::diagonal, true);
 }
 
 bool LensReadout::servesScreen(int id) const {
@@ -41,11 +75,11 @@ DistanceFigure LensReadout::projectionDistance(int id) const {
     const std::string& u = m_choices.unit;
     DistanceFigure f;
     if (m_projector.getIsShortFocusFixation(id)) {
-        f.min = f.max = m_projector.getThrowDistance(id, u, "");
+        f.min = f.max = m_projector.getThrowDistance(id, u, rangeEnd::single);
         f.text = num(f.min);
     } else {
-        f.min = m_projector.getThrowDistance(id, u, "MIN");
-        f.max = m_projector.getThrowDistance(id, u, "MAX");
+        f.min = m_projector.getThrowDistance(id, u, rangeEnd::min);
+        f.max = m_projector.getThrowDistance(id, u, rangeEnd::max);
         f.text = f.min != f.max ? rangeText(f.min, f.max) : num(f.min);
     }
     return f;
@@ -56,15 +90,16 @@ DistanceRowTexts LensReadout::distanceRow(int id) const {
     DistanceRowTexts r;
     r.distance = projectionDistance(id).text;
     if (m_choices.modelShift || m_projector.getEnableLensShift(id)) {
-        r.verticalShift = rangeText(m_projector.getVerticalLensShift(id, u, "MIN"),
-                                    m_projector.getVerticalLensShift(id, u, "MAX"));
-        r.horizontalShift = rangeText(m_projector.getHorizontalLensShift(id, u, "MIN"),
-                                      m_projector.getHorizontalLensShift(id, u, "MAX"));
+        r.verticalShift = rangeText(m_projector.getVerticalLensShift(id, u, rangeEnd::min),
+                                    m_projector.getVerticalLensShift(id, u, rangeEnd::max));
+        r.horizontalShift = rangeText(m_projector.getHorizontalLensShift(id, u, rangeEnd::min),
+                                      m_projector.getHorizontalLensShift(id, u, rangeEnd::max));
     } else {
         r.verticalShift = r.horizontalShift = notApplicable;
     }
     if (!servesScreen(id)) {
         r.distance = r.verticalShift = r.horizontalShift = notApplicable;
+        r.serves = false;
     }
     return r;
 }
@@ -92,20 +127,21 @@ PositionReach LensReadout::reach(int id, FixedAxis axis, double position) const 
     r.shift = m_projector.getEnableLensShift(id);
     if (r.shift) {
         // Both ends count; not-a-number reaches nothing.
-        r.low = fixedQuantity(id, axis, "MIN");
-        r.high = fixedQuantity(id, axis, "MAX");
+        r.low = fixedQuantity(id, axis, rangeEnd::min);
+        r.high = fixedQuantity(id, axis, rangeEnd::max);
         r.available = r.low <= position && position <= r.high;
         if (r.available) {
-            r.otherLow = otherQuantity(id, axis, "MIN");
-            r.otherHigh = otherQuantity(id, axis, "MAX");
+            r.otherLow = otherQuantity(id, axis, rangeEnd::min);
+            r.otherHigh = otherQuantity(id, axis, rangeEnd::max);
         }
     } else {
-        r.low = r.high = fixedQuantity(id, axis, "");
+        r.low = r.high = fixedQuantity(id, axis, rangeEnd::single);
         r.available = position == r.low;
         // A lens without shift stays where it is: no sideways play on the vertical panel, and its
         // one vertical position on the horizontal panel.
-        r.otherLow = r.otherHigh =
-            axis == FixedAxis::Vertical ? 0.0 : m_projector.getVerticalLensShift(id, m_choices.unit, "");
+        r.otherLow = r.otherHigh = axis == FixedAxis::Vertical ? 0.0
+                                                               : m_projector.getVerticalLensShift(
+                                                                     id, m_choices.unit, rangeEnd::single);
     }
     if (!servesScreen(id)) {
         r.available = false;
@@ -120,24 +156,128 @@ bool LensReadout::reachesPosition(int id, FixedAxis axis, double position) const
 PositionRowTexts LensReadout::positionRow(int id, FixedAxis axis, double position) const {
     const std::string& u = m_choices.unit;
     if (!servesScreen(id)) {
-        return {notApplicable, notApplicable, notApplicable};
+        return {notApplicable, notApplicable, notApplicable, false};
     }
     const PositionReach r = reach(id, axis, position);
     PositionRowTexts row;
+    row.available = r.available;
     if (r.shift) {
         // The panels write a zoom lens's distance as a range even where its two ends agree.
         row.distance = m_projector.getIsShortFocusFixation(id)
-                           ? num(m_projector.getThrowDistance(id, u, ""))
-                           : rangeText(m_projector.getThrowDistance(id, u, "MIN"),
-                                       m_projector.getThrowDistance(id, u, "MAX"));
+                           ? num(m_projector.getThrowDistance(id, u, rangeEnd::single))
+                           : rangeText(m_projector.getThrowDistance(id, u, rangeEnd::min),
+                                       m_projector.getThrowDistance(id, u, rangeEnd::max));
         row.fixedValue = rangeText(r.low, r.high);
         row.availableValue = r.available ? rangeText(r.otherLow, r.otherHigh) : notApplicable;
     } else {
-        row.distance = num(m_projector.getThrowDistance(id, u, ""));
+        row.distance = num(m_projector.getThrowDistance(id, u, rangeEnd::single));
         row.fixedValue = num(r.low);
         row.availableValue = r.available ? num(r.otherLow) : notApplicable;
     }
     return row;
+}
+
+std::string LensReadout::positionInputText(double position) const {
+    return variant().hasLensOffsetFromEdge() && position == 0 ? "0.00" : num(position);
+}
+
+ShiftEnvelopeFigures LensReadout::envelopeShape(int id) const {
+    const sim::CProjector& p = m_projector;
+    const std::string& unit = m_choices.unit;
+    const bool floor = !m_choices.ceiling;
+    ShiftEnvelopeFigures f;
+    f.lens = p.getLensModel(id);
+    f.hasShift = p.getEnableLensShift(id);
+    f.rectangle = p.getIsImageTetragon(id);
+    f.upward = floor;
+    const double h = m_screen.getPanelImageSize(unit, sizeDirection::height, false);
+    const double w = m_screen.getPanelImageSize(unit, sizeDirection::width, false);
+    const double centre = variant().measuresShiftFromImageCentre()
+                              ? 0.0
+                              : (floor ? p.getFloorCenterOfScreen(unit) : p.getCeilingCenterOfScreen(unit));
+    f.imageNear = centre - h / 2;
+    f.imageFar = centre + h / 2;
+    f.imageHalfWidth = w / 2;
+    f.vLow = p.getVerticalLensShift(id, unit, rangeEnd::min);
+    f.vHigh = p.getVerticalLensShift(id, unit, rangeEnd::max);
+    f.hLow = p.getHorizontalLensShift(id, unit, rangeEnd::min);
+    f.hHigh = p.getHorizontalLensShift(id, unit, rangeEnd::max);
+    // A rhombus is widest where the lens sits without vertical shift.
+    const double initial = p.getInitialVerticalPosition(id, unit);
+    f.vWidest = f.vLow <= initial && initial <= f.vHigh ? initial : (f.vLow + f.vHigh) / 2;
+    return f;
+}
+
+double LensReadout::shiftHeadroom(double value, double low, double high, const std::string& unit) {
+    if (!(low <= value && value <= high)) {
+        return ShiftEnvelopeFigures::none;
+    }
+    // Both ends and the value carry the unit's places, so the nearest rounding gives the exact step.
+    return sim::Base::Round(std::min(value - low, high - value),
+                            static_cast<unsigned int>(std::max(0, sim::Base::decimal_place(unit))));
+}
+
+std::string LensReadout::envelopeText(const ShiftEnvelopeFigures& f, const std::string& unitText) {
+    if (f.lens.empty()) {
+        return {};
+    }
+    if (!f.hasShift) {
+        return f.fixed && !f.reachable ? "No lens shift: out of reach at this position"
+                                       : "No lens shift: the lens stays at its one position";
+    }
+    if (!f.fixed) {
+        return "Where the lens centre can go by lens shift";
+    }
+    if (!f.reachable) {
+        return "Out of reach at this position";
+    }
+    if (!std::isfinite(f.headroom)) {
+        return "Within reach";
+    }
+    return num(f.headroom) + unitText + " to the nearest shift limit";
+}
+
+ShiftEnvelopeFigures LensReadout::envelope(int id, FixedAxis axis, double position) const {
+    ShiftEnvelopeFigures f = envelopeShape(id);
+    const PositionReach r = reach(id, axis, position);
+    f.fixed = axis;
+    f.value = position;
+    f.reachable = r.available;
+    if (r.available) {
+        f.reachLow = r.otherLow;
+        f.reachHigh = r.otherHigh;
+        if (r.shift) {
+            f.headroom = shiftHeadroom(position, r.low, r.high, m_choices.unit);
+        }
+    }
+    f.text = envelopeText(f, m_choices.unitText);
+    return f;
+}
+
+std::optional<ShiftEnvelopeFigures> LensReadout::resultEnvelope(int id) const {
+    if (!m_choices.modelShift || !m_projector.getEnableLensShift(id)) {
+        return std::nullopt;
+    }
+    ShiftEnvelopeFigures f = envelopeShape(id);
+    const ResultPositions at = resultPositions(id);
+    // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
+    if (m_choices.shiftSimulation && at.vertical && at.horizontal && !ModelVariant::isFoldedLens(f.lens)) {
+        // The fixed position and what the lens can still reach on the other axis, as the result
+        // texts give them.
+        const bool fixedVertical = m_choices.fixedAxis == FixedAxis::Vertical;
+        const LensPosition& fixed = fixedVertical ? *at.vertical : *at.horizontal;
+        const LensPosition& other = fixedVertical ? *at.horizontal : *at.vertical;
+        const double low = fixedVertical ? f.vLow : f.hLow;
+        const double high = fixedVertical ? f.vHigh : f.hHigh;
+        f.fixed = m_choices.fixedAxis;
+        f.value = fixed.lo;
+        f.reachLow = other.lo;
+        f.reachHigh = other.hi;
+        f.headroom = shiftHeadroom(f.value, low, high, m_choices.unit);
+        f.reachable = low <= f.value && f.value <= high;
+    }
+    f.text = envelopeText(f, m_choices.unitText);
+    return f;
 }
 
 ResultPositions LensReadout::resultPositions(int id) const {
@@ -151,17 +291,19 @@ ResultPositions LensReadout::resultPositions(int id) const {
     if (!p.getEnableLensShift(id)) {
         at.vertical = one(p.getInitialVerticalPosition(id, u));
         at.horizontal = one(p.getInitialHorizontalPosition(id, u));
-    } else if (simulated && m_choices.fixedVertical) {
+    } else if (simulated && m_choices.fixedAxis == FixedAxis::Vertical) {
         at.vertical = one(p.getCeilingBottomCabinet(id, u));
-        at.horizontal = both(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                             p.getAvailableHorizontalLensShift(id, u, "MAX"));
+        at.horizontal = both(p.getAvailableHorizontalLensShift(id, u, rangeEnd::min),
+                             p.getAvailableHorizontalLensShift(id, u, rangeEnd::max));
     } else if (simulated) {
-        at.vertical = both(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                           p.getAvailableVerticalLensShift(id, u, "MAX"));
+        at.vertical = both(p.getAvailableVerticalLensShift(id, u, rangeEnd::min),
+                           p.getAvailableVerticalLensShift(id, u, rangeEnd::max));
         at.horizontal = one(p.getCenterOfTheScreenCenterOfTheLens(u));
     } else if (m_choices.modelShift) {
-        at.vertical = both(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX"));
-        at.horizontal = both(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX"));
+        at.vertical =
+            both(p.getVerticalLensShift(id, u, rangeEnd::min), p.getVerticalLensShift(id, u, rangeEnd::max));
+        at.horizontal = both(p.getHorizontalLensShift(id, u, rangeEnd::min),
+                             p.getHorizontalLensShift(id, u, rangeEnd::max));
     }
     return at;
 }
@@ -261,13 +403,14 @@ std::vector<ResultListRecord> LensReadout::projectorDimensionRows(int id) const 
     }
     const std::string& u = m_choices.unit;
     const std::string& U = m_choices.unitText;
-    rows.push_back({"Screen size", ResultListSizes{num(s.getScreenSize(u, "D", true)) + U,
-                                                   num(s.getScreenSize(u, "W", true)) + U,
-                                                   num(s.getScreenSize(u, "H", true)) + U}});
     rows.push_back(
-        {"Projection image size", ResultListSizes{num(s.getProjectionImageSize(u, "D", true)) + U,
-                                                  num(s.getProjectionImageSize(u, "W", true)) + U,
-                                                  num(s.getProjectionImageSize(u, "H", true)) + U}});
+        {"Screen size", ResultListSizes{num(s.getScreenSize(u, sizeDirection::diagonal, true)) + U,
+                                        num(s.getScreenSize(u, sizeDirection::width, true)) + U,
+                                        num(s.getScreenSize(u, sizeDirection::height, true)) + U}});
+    rows.push_back({"Projection image size",
+                    ResultListSizes{num(s.getProjectionImageSize(u, sizeDirection::diagonal, true)) + U,
+                                    num(s.getProjectionImageSize(u, sizeDirection::width, true)) + U,
+                                    num(s.getProjectionImageSize(u, sizeDirection::height, true)) + U}});
     return rows;
 }
 
@@ -284,18 +427,21 @@ std::vector<ResultListRecord> LensReadout::lensShiftRows(int id) const {
     const bool code0 = sim::variant::isStandard(m_choices.variant);
     const bool shift = m_choices.modelShift;
     const bool simulation = m_choices.shiftSimulation;
-    const bool fixedVertical = m_choices.fixedVertical;
+    const bool fixedVertical = m_choices.fixedAxis == FixedAxis::Vertical;
 
-    const std::string availableVertical = rangeText(p.getAvailableVerticalLensShift(id, u, "MIN"),
-                                                    p.getAvailableVerticalLensShift(id, u, "MAX")) +
+    const std::string availableVertical = rangeText(p.getAvailableVerticalLensShift(id, u, rangeEnd::min),
+                                                    p.getAvailableVerticalLensShift(id, u, rangeEnd::max)) +
                                           U;
-    const std::string availableHorizontal = rangeText(p.getAvailableHorizontalLensShift(id, u, "MIN"),
-                                                      p.getAvailableHorizontalLensShift(id, u, "MAX")) +
-                                            U;
-    const std::string verticalRange =
-        rangeText(p.getVerticalLensShift(id, u, "MIN"), p.getVerticalLensShift(id, u, "MAX")) + U;
-    const std::string horizontalRange =
-        rangeText(p.getHorizontalLensShift(id, u, "MIN"), p.getHorizontalLensShift(id, u, "MAX")) + U;
+    const std::string availableHorizontal =
+        rangeText(p.getAvailableHorizontalLensShift(id, u, rangeEnd::min),
+                  p.getAvailableHorizontalLensShift(id, u, rangeEnd::max)) +
+        U;
+    const std::string verticalRange = rangeText(p.getVerticalLensShift(id, u, rangeEnd::min),
+                                                p.getVerticalLensShift(id, u, rangeEnd::max)) +
+                                      U;
+    const std::string horizontalRange = rangeText(p.getHorizontalLensShift(id, u, rangeEnd::min),
+                                                  p.getHorizontalLensShift(id, u, rangeEnd::max)) +
+                                        U;
     const std::string bottomCabinet = num(p.getCeilingBottomCabinet(id, u)) + U;
     const std::string centreToCentre = num(p.getCenterOfTheScreenCenterOfTheLens(u)) + U;
     const std::string lensToEdge = p.getCenterOfLensFromEdgeOfScreen(u) + U;
@@ -361,8 +507,8 @@ std::vector<ResultListRecord> LensReadout::calculationRows(int id) const {
         }
         // Drilling is planned in metres, whatever unit the rest of the list uses.
         rows.push_back({"The nearest mount hole to lens - Center of the projected image",
-                        rangeText(p.getDistanceFromScreenTcMountHoles(id, "M", "MIN"),
-                                  p.getDistanceFromScreenTcMountHoles(id, "M", "MAX")) +
+                        rangeText(p.getDistanceFromScreenTcMountHoles(id, "M", rangeEnd::min),
+                                  p.getDistanceFromScreenTcMountHoles(id, "M", rangeEnd::max)) +
                             " m"});
         if (lensToEdge) {
             rows.push_back({"From center of the lens to top of the projected image",

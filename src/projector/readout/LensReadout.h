@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "projector/readout/Codes.h"
+#include "projector/readout/ModelVariant.h"
 
 namespace projector::sim {
 class CProjector;
@@ -23,6 +28,10 @@ namespace projector::readout {
 // (Main::readout() in the unit of the results, Main::positionReadout() in the unit of the panels);
 // it holds references, so take a fresh one after the model is rebuilt or a choice changes.
 //
+//   Basic data screens and the dimension window
+//     screenSize(unit, direction)   one size of the screen, rounded for display
+//     screenDimensionRows()         the dimension window's diagonal, width and height texts
+//     screenSizeLimit(aspect, end)  the end of the size range a short-throw model allows an aspect
 //   Projection distance screen
 //     projectionDistance(id)    the two ends (for the row picture) and the text: "3.57 to 5.38", or
 //                               one number when the ends agree or the lens is a fixed one
@@ -34,7 +43,10 @@ namespace projector::readout {
 //     reach(id, axis, position)             the figures of the row and of the shift envelope
 //     reachesPosition(id, axis, position)   whether the lens can be used at that position
 //     positionRow(id, axis, position)       the distance, fixed-range and available texts
+//     envelope(id, axis, position)          the shift envelope of a lens at that position
+//     positionInputText(position)           what the input starts with
 //   Result screen
+//     resultEnvelope(id)        the shift envelope of the chosen lens, where it has one
 //     resultPositions(id)       the distance and the lens positions the result texts are made from
 //     resultTexts(id)           the thirteen texts of the result and option views, with their units
 //     labelPositions(id)        where the option drawing places dimensions 1, 2, 3 and 6
@@ -46,18 +58,15 @@ namespace projector::readout {
 // ranges as two such texts joined by " to ". The unit texts begin with a blank, so the result screen
 // (which adds one more) sets number and unit two blanks apart and the result list one.
 struct ReadoutChoices {
-    bool ceiling = true;           // ceiling installation, else floor
-    std::string unit = "M";        // unit code of every length: "I", "M" or "F"
-    std::string unitText = " m";   // the unit's text: " inch", " m" or " feet"
-    std::string variant;           // the model's variant code (see sim/VariantCode.h)
-    bool modelShift = false;       // the model has lens shift
-    bool shiftSimulation = false;  // the shift range simulation is offered
-    bool fixedVertical = true;     // the fixed direction is "Fixed Vertical"
-    std::string whd;               // the model's width x height x depth text
+    bool ceiling = true;                        // ceiling installation, else floor
+    std::string unit = "M";                     // unit code of every length: "I", "M" or "F"
+    std::string unitText = " m";                // the unit's text: " inch", " m" or " feet"
+    std::string variant;                        // the model's variant code (see sim/VariantCode.h)
+    bool modelShift = false;                    // the model has lens shift
+    bool shiftSimulation = false;               // the shift range simulation is offered
+    FixedAxis fixedAxis = FixedAxis::Vertical;  // the position the panels fix (fixedDirection)
+    std::string whd;                            // the model's width x height x depth text
 };
-
-// Which position a fixed-position panel fixes.
-enum class FixedAxis { Vertical, Horizontal };
 
 struct DistanceFigure {
     double min = 0;
@@ -69,6 +78,7 @@ struct DistanceRowTexts {
     std::string distance;
     std::string verticalShift;
     std::string horizontalShift;
+    bool serves = true;  // the lens serves the screen's size; else every text reads "NA"
 };
 
 // What one lens allows at a fixed position: the range the fixed quantity may take (one value for a
@@ -86,6 +96,43 @@ struct PositionRowTexts {
     std::string distance;
     std::string fixedValue;
     std::string availableValue;
+    bool available = false;  // the lens can be used at the position; else availableValue reads "NA"
+};
+
+// What the shift envelope shows for one lens, all in one unit: the image outline, the region the
+// lens centre can reach by lens shift, and the fixed position with the part of it the lens can
+// reach. Vertical positions count away from the ceiling (floor), or from the image centre for the
+// models that measure the shift so; sideways positions from the image's centre line, right positive.
+struct ShiftEnvelopeFigures {
+    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+    std::string lens;         // the lens's name; empty: no lens to show
+    bool hasShift = false;    // a lens without shift sits at one point
+    bool rectangle = false;   // the shift area is a rectangle, else a rhombus
+    bool upward = false;      // positions grow upward on the picture (floor installation)
+    double imageNear = none;  // the image's outline: its two vertical edges and its half width
+    double imageFar = none;
+    double imageHalfWidth = none;
+    double vLow = none;  // the lens centre's vertical range, and where its sideways play is widest
+    double vHigh = none;
+    double vWidest = none;
+    double hLow = none;  // the lens centre's sideways range
+    double hHigh = none;
+
+    std::optional<FixedAxis> fixed;  // the position held fixed, if any
+    double value = none;             // the fixed position
+    bool reachable = false;          // the lens can take it
+    double reachLow = none;          // the part of the fixed line the lens centre can reach
+    double reachHigh = none;
+    double headroom = none;  // how far the fixed position is from the nearest shift limit
+    std::string text;        // the line beside the picture
+};
+
+// One row of the screen dimension window: a size of the screen and of the projected image in inch,
+// metre and feet, each with its unit ("80 inch", "2.03 m", "6.7 feet").
+struct DimensionRowTexts {
+    std::array<std::string, 3> screen;
+    std::array<std::string, 3> image;
 };
 
 // A position of the lens on one axis as the result screen gives it: one value, or a range.
@@ -140,9 +187,28 @@ class LensReadout {
     LensReadout(const sim::CProjector& projector, const sim::CScreen& screen, ReadoutChoices choices);
 
     const ReadoutChoices& choices() const { return m_choices; }
+    ModelVariant variant() const { return ModelVariant(m_choices.variant); }
 
+    // The text of a number wherever one is shown: the shortest digits that read back as the same
+    // double, no trailing zeros, "NaN" for not-a-number.
+    static std::string numberText(double value);
+    // A typed text read as a number, as the inputs read it: blanks around it ignored, the empty text
+    // 0, anything that is not a decimal number not-a-number.
+    static double readNumber(std::string_view text);
     // Two number texts joined by " to ".
     static std::string rangeText(double lo, double hi);
+
+    // A size of the screen in `unit` along `direction` (sizeDirection), rounded to the unit's places.
+    double screenSize(const std::string& unit, const std::string& direction) const;
+    // Diagonal, width and height, in that order.
+    std::array<DimensionRowTexts, 3> screenDimensionRows() const;
+    // The smallest (rangeEnd::min) or largest (rangeEnd::max) screen diagonal, in inches, that the
+    // model allows for a screen aspect; only the short-throw models limit it by aspect.
+    double screenSizeLimit(const std::string& aspect, const char* end) const;
+
+    // Whether the lens can be used for the screen's size at all; a lens that cannot reads "NA"
+    // throughout.
+    bool servesScreen(int id) const;
 
     DistanceFigure projectionDistance(int id) const;
     DistanceRowTexts distanceRow(int id) const;
@@ -151,6 +217,18 @@ class LensReadout {
     PositionReach reach(int id, FixedAxis axis, double position) const;
     bool reachesPosition(int id, FixedAxis axis, double position) const;
     PositionRowTexts positionRow(int id, FixedAxis axis, double position) const;
+    // The starting text of a panel's input: the position's number text, or "0.00" for a starting 0
+    // on the models whose lens sits at a distance from the image edge.
+    std::string positionInputText(double position) const;
+    // The envelope on a panel; what stays reachable on the other axis is read from the model as last
+    // built, so `position` is the one it was built with (Main::fixedPosition).
+    ShiftEnvelopeFigures envelope(int id, FixedAxis axis, double position) const;
+    // How far a fixed position inside [low, high] is from the nearer end, rounded to the unit's
+    // places; not-a-number outside.
+    static double shiftHeadroom(double value, double low, double high, const std::string& unit);
+
+    // Nothing for a lens without shift or a model without it: there is no area to show.
+    std::optional<ShiftEnvelopeFigures> resultEnvelope(int id) const;
 
     ResultPositions resultPositions(int id) const;
     ResultTexts resultTexts(int id) const;
@@ -164,11 +242,13 @@ class LensReadout {
   private:
     // The screen diagonal in whole inches, as the lenses' screen limits are checked against it.
     double screenSizeInch() const;
-    bool servesScreen(int id) const;
     // The fixed quantity of a panel and the other one that stays reachable.
     double fixedQuantity(int id, FixedAxis axis, const char* which) const;
     double otherQuantity(int id, FixedAxis axis, const char* which) const;
     std::vector<ResultListRecord> lensShiftRows(int id) const;
+    // The image outline and the shift area of a lens, before any fixed position.
+    ShiftEnvelopeFigures envelopeShape(int id) const;
+    static std::string envelopeText(const ShiftEnvelopeFigures& f, const std::string& unitText);
 
     const sim::CProjector& m_projector;
     const sim::CScreen& m_screen;

@@ -8,7 +8,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
-#include "projector/sim/NumberText.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/ui/PaintedButton.h"
 #include "projector/ui/ScrollingRowList.h"
 
@@ -134,7 +134,8 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
             return nameOr(slider(), QStringLiteral("Slider"));
         }
         if (t == QAccessible::Value) {
-            return QString::fromStdString(sim::numberText(std::trunc(slider()->slideValue())));
+            return QString::fromStdString(
+                readout::LensReadout::numberText(std::trunc(slider()->slideValue())));
         }
         return QAccessibleWidget::text(t);
     }

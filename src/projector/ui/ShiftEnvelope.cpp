@@ -6,10 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "projector/sim/Base.h"
-#include "projector/sim/CProjector.h"
-#include "projector/sim/CScreen.h"
-#include "projector/sim/NumberText.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -35,39 +31,6 @@ bool extent(std::initializer_list<double> values, double& low, double& high) {
 
 }  // namespace
 
-ShiftEnvelopeFigures shiftEnvelopeOf(const sim::CProjector& p, const sim::CScreen& screen, int id,
-                                     const std::string& unit, bool floor, bool fromImageCentre) {
-    ShiftEnvelopeFigures f;
-    f.lens = QString::fromStdString(p.getLensModel(id));
-    f.hasShift = p.getEnableLensShift(id);
-    f.rectangle = p.getIsImageTetragon(id);
-    f.upward = floor;
-    const double h = screen.getPanelImageSize(unit, "H", false);
-    const double w = screen.getPanelImageSize(unit, "W", false);
-    const double centre =
-        fromImageCentre ? 0.0 : (floor ? p.getFloorCenterOfScreen(unit) : p.getCeilingCenterOfScreen(unit));
-    f.imageNear = centre - h / 2;
-    f.imageFar = centre + h / 2;
-    f.imageHalfWidth = w / 2;
-    f.vLow = p.getVerticalLensShift(id, unit, "MIN");
-    f.vHigh = p.getVerticalLensShift(id, unit, "MAX");
-    f.hLow = p.getHorizontalLensShift(id, unit, "MIN");
-    f.hHigh = p.getHorizontalLensShift(id, unit, "MAX");
-    // A rhombus is widest where the lens sits without vertical shift.
-    const double initial = p.getInitialVerticalPosition(id, unit);
-    f.vWidest = f.vLow <= initial && initial <= f.vHigh ? initial : (f.vLow + f.vHigh) / 2;
-    return f;
-}
-
-double shiftHeadroom(double value, double low, double high, const std::string& unit) {
-    if (!(low <= value && value <= high)) {
-        return ShiftEnvelopeFigures::none;
-    }
-    // Both ends and the value carry the unit's places, so the nearest rounding gives the exact step.
-    return sim::Base::Round(std::min(value - low, high - value),
-                            static_cast<unsigned int>(std::max(0, sim::Base::decimal_place(unit))));
-}
-
 // Kept as a picture on the screen's ground: it changes only with the figures.
 ShiftEnvelope::ShiftEnvelope(QWidget* parent) : QWidget(parent), m_picture(theme::ground) {
     setObjectName(QStringLiteral("shiftEnvelope"));
@@ -75,44 +38,25 @@ ShiftEnvelope::ShiftEnvelope(QWidget* parent) : QWidget(parent), m_picture(theme
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShiftEnvelope::setFigures(const ShiftEnvelopeFigures& figures) {
+void ShiftEnvelope::setFigures(const readout::ShiftEnvelopeFigures& figures) {
     m_figures = figures;
     ++m_version;
     update();
 }
 
 QString ShiftEnvelope::state() const {
-    if (m_figures.lens.isEmpty()) {
+    const QString lens = QString::fromStdString(m_figures.lens);
+    if (lens.isEmpty()) {
         return QStringLiteral("none");
     }
-    if (m_figures.fixed == ShiftEnvelopeFigures::Fixed::None) {
-        return m_figures.lens + QStringLiteral(": no fixed position");
+    if (!m_figures.fixed) {
+        return lens + QStringLiteral(": no fixed position");
     }
-    return m_figures.lens +
-           (m_figures.reachable ? QStringLiteral(": reachable") : QStringLiteral(": out of reach"));
+    return lens + (m_figures.reachable ? QStringLiteral(": reachable") : QStringLiteral(": out of reach"));
 }
 
 QString ShiftEnvelope::text() const {
-    const ShiftEnvelopeFigures& f = m_figures;
-    if (f.lens.isEmpty()) {
-        return {};
-    }
-    if (!f.hasShift) {
-        return f.fixed != ShiftEnvelopeFigures::Fixed::None && !f.reachable
-                   ? QStringLiteral("No lens shift: out of reach at this position")
-                   : QStringLiteral("No lens shift: the lens stays at its one position");
-    }
-    if (f.fixed == ShiftEnvelopeFigures::Fixed::None) {
-        return QStringLiteral("Where the lens centre can go by lens shift");
-    }
-    if (!f.reachable) {
-        return QStringLiteral("Out of reach at this position");
-    }
-    if (!finite(f.headroom)) {
-        return QStringLiteral("Within reach");
-    }
-    return QString::fromStdString(sim::numberText(f.headroom) + f.unitText) +
-           QStringLiteral(" to the nearest shift limit");
+    return QString::fromStdString(m_figures.text);
 }
 
 void ShiftEnvelope::paintEvent(QPaintEvent*) {
@@ -121,12 +65,12 @@ void ShiftEnvelope::paintEvent(QPaintEvent*) {
 
 void ShiftEnvelope::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
-    const ShiftEnvelopeFigures& f = m_figures;
+    const readout::ShiftEnvelopeFigures& f = m_figures;
     const QRectF frame(0.5, 0.5, pictureWidth - 1, envelopeHeight - 1);
     p.setPen(QPen(theme::panelEdge, 1));
     p.setBrush(theme::panel);
     p.drawRoundedRect(frame, 4, 4);
-    if (f.lens.isEmpty()) {
+    if (f.lens.empty()) {
         return;
     }
 
@@ -169,8 +113,8 @@ void ShiftEnvelope::draw(QPainter& p) const {
         }
 
         // The fixed position across the picture, and the part of it the lens centre can reach.
-        if (f.fixed != ShiftEnvelopeFigures::Fixed::None && finite(f.value)) {
-            const bool across = f.fixed == ShiftEnvelopeFigures::Fixed::Vertical;
+        if (f.fixed && finite(f.value)) {
+            const bool across = *f.fixed == readout::FixedAxis::Vertical;
             QPen line(f.reachable ? theme::inkSoft : theme::naViolet.darker(160), 1, Qt::DashLine);
             line.setDashPattern({3, 2});
             p.setPen(line);
@@ -197,8 +141,9 @@ void ShiftEnvelope::draw(QPainter& p) const {
     p.setFont(theme::font(theme::smallSize, true));
     const QRectF nameBox(textX, 3, width() - textX, 20);
     p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(f.lens, Qt::ElideRight, static_cast<int>(nameBox.width())));
-    p.setPen(f.reachable || f.fixed == ShiftEnvelopeFigures::Fixed::None ? theme::inkSoft : theme::ink);
+               p.fontMetrics().elidedText(QString::fromStdString(f.lens), Qt::ElideRight,
+                                          static_cast<int>(nameBox.width())));
+    p.setPen(f.reachable || !f.fixed ? theme::inkSoft : theme::ink);
     p.setFont(theme::font(theme::smallSize));
     p.drawText(QRectF(textX, 23, width() - textX, 20), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

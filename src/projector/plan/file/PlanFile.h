@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "Navigation.h"
+#include "projector/readout/Codes.h"
+
 namespace projector {
 
 class Main;
@@ -19,14 +22,14 @@ struct Plan {
     int modelId = 0;
     std::string modelName;
     std::string screenAspect;
-    double screenSize = 200;                // diagonal, whole inches
-    std::string screenSizeUnit = "I";       // unit of the size read-out
-    std::string screenSizeDirection = "D";  // which dimension the read-out shows
+    double screenSize = 200;                                             // diagonal, whole inches
+    std::string screenSizeUnit = "I";                                    // unit of the size read-out
+    std::string screenSizeDirection = readout::sizeDirection::diagonal;  // which dimension the read-out shows
     std::string imageAspect;
     std::string fit = "1";
     double distance = 1;  // in unit
     std::string unit = "M";
-    std::string fixedDirection = "Fixed Vertical";
+    std::string fixedDirection{processName::FixedVertical};
     double fixedPosition = std::numeric_limits<double>::quiet_NaN();  // in fixedUnit
     std::string fixedUnit = "M";
     int lensId = 0;

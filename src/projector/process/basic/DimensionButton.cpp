@@ -22,7 +22,7 @@ void DimensionButton::openWindow() {
         return;
     }
     m_main.screenSizeCalculate();
-    DimensionWindow::open(m_main.screen(), appWindow);
+    DimensionWindow::open(m_main.readout().screenDimensionRows(), appWindow);
 }
 
 void DimensionButton::paintArtwork(QPainter& p) {

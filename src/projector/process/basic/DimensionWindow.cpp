@@ -79,18 +79,20 @@ class DimensionBackground : public QWidget {
 
 }  // namespace
 
-DimensionWindow::DimensionWindow(const sim::CScreen& screen, QWidget* appWindow) : QWidget(appWindow) {
+DimensionWindow::DimensionWindow(const std::array<readout::DimensionRowTexts, 3>& rows, QWidget* appWindow)
+    : QWidget(appWindow) {
     setObjectName(QStringLiteral("dimensionWindow"));
     setGeometry(0, 0, ui::theme::windowWidth, ui::theme::windowHeight);
     setCursor(Qt::PointingHandCursor);
     new DimensionBackground(this);
-    m_table = new DimentionTable(screen, this);
+    m_table = new DimentionTable(rows, this);
     m_table->move(tableX, static_cast<int>(std::round(tableY)));
     hide();
 }
 
-DimensionWindow* DimensionWindow::open(const sim::CScreen& screen, QWidget* appWindow) {
-    auto* window = new DimensionWindow(screen, appWindow);
+DimensionWindow* DimensionWindow::open(const std::array<readout::DimensionRowTexts, 3>& rows,
+                                       QWidget* appWindow) {
+    auto* window = new DimensionWindow(rows, appWindow);
     window->m_focusBefore = QApplication::focusWidget();
     QPointer<DimensionWindow> guard(window);
     fade(appWindow, window->picture(), 0.0, 1.0, {}, [guard] {

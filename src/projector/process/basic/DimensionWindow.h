@@ -5,9 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace projector::sim {
-class CScreen;
-}
+#include "projector/readout/LensReadout.h"
 
 namespace projector::process {
 
@@ -25,11 +23,12 @@ class DimensionWindow : public QWidget {
     static constexpr int tableX = 20;
     static constexpr double tableY = 147.5;
 
-    // Builds the window from the screen's current sizes as a hidden child of appWindow.
-    DimensionWindow(const sim::CScreen& screen, QWidget* appWindow);
+    // Builds the window from the read-out's rows of the screen's current sizes as a hidden child of
+    // appWindow.
+    DimensionWindow(const std::array<readout::DimensionRowTexts, 3>& rows, QWidget* appWindow);
 
     // Builds a window and fades it in over appWindow.
-    static DimensionWindow* open(const sim::CScreen& screen, QWidget* appWindow);
+    static DimensionWindow* open(const std::array<readout::DimensionRowTexts, 3>& rows, QWidget* appWindow);
     // True while the topmost element of appWindow is a fade picture: a fade is running.
     static bool isFading(const QWidget* appWindow);
 

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
-namespace projector::sim {
-class CScreen;
-}
+#include "projector/readout/LensReadout.h"
 
 namespace projector::process {
 
 class DimentionTableItem;
 
-// The three rows of the dimension window, diagonal, width and height, read from the screen geometry
-// once, rounded to each unit's decimals.
+// The three rows of the dimension window, diagonal, width and height, as the read-out gives them from
+// the screen geometry once, rounded to each unit's decimals.
 class DimentionTable : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DimentionTable)
@@ -19,7 +18,7 @@ class DimentionTable : public QWidget {
   public:
     static constexpr int firstRowY = 50;
 
-    DimentionTable(const sim::CScreen& screen, QWidget* parent);
+    DimentionTable(const std::array<readout::DimensionRowTexts, 3>& rows, QWidget* parent);
     DimentionTableItem* row(int index) const { return m_rows[index]; }
 
   private:

@@ -2,14 +2,12 @@
 
 #include <QPainter>
 
-#include "projector/sim/NumberText.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
 
-DimentionTableItem::DimentionTableItem(const QString& label, const QColor& background, double screenInch,
-                                       double screenMeter, double screenFeet, double imageInch,
-                                       double imageMeter, double imageFeet, QWidget* parent)
+DimentionTableItem::DimentionTableItem(const QString& label, const QColor& background,
+                                       const readout::DimensionRowTexts& texts, QWidget* parent)
     : QWidget(parent), m_background(background) {
     resize(rowWidth, rowHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,16 +15,12 @@ DimentionTableItem::DimentionTableItem(const QString& label, const QColor& backg
         ->setFont(ui::theme::font(ui::theme::bodySize, true));
     const char* names[6] = {"screenInchText", "screenMeterText", "screenFeetText",
                             "imageInchText",  "imageMeterText",  "imageFeetText"};
-    const double values[6] = {screenInch, screenMeter, screenFeet, imageInch, imageMeter, imageFeet};
-    const char* units[3] = {" inch", " m", " feet"};
     for (int i = 0; i < 6; ++i) {
-        addField(names[i], valueText(values[i], units[i % 3]), labelWidth + i * valueWidth, valueWidth,
+        const std::string& text =
+            i < 3 ? texts.screen[static_cast<std::size_t>(i)] : texts.image[static_cast<std::size_t>(i - 3)];
+        addField(names[i], QString::fromStdString(text), labelWidth + i * valueWidth, valueWidth,
                  Qt::AlignCenter);
     }
-}
-
-QString DimentionTableItem::valueText(double value, const char* unitText) {
-    return QString::fromStdString(sim::numberText(value)) + QString::fromLatin1(unitText);
 }
 
 QLabel* DimentionTableItem::addField(const char* name, const QString& text, int x, int width,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "projector/readout/LensReadout.h"
+
 namespace projector::process {
 
 // One row of the dimension table: a label, then the screen's and the image's size in inch, metre
@@ -19,13 +21,9 @@ class DimentionTableItem : public QWidget {
     static constexpr int labelWidth = 154;
     static constexpr int valueWidth = 110;
 
-    // The values are already rounded to their unit's decimals.
-    DimentionTableItem(const QString& label, const QColor& background, double screenInch, double screenMeter,
-                       double screenFeet, double imageInch, double imageMeter, double imageFeet,
-                       QWidget* parent);
-
-    // "80 inch", "2.03 m", "6.7 feet".
-    static QString valueText(double value, const char* unitText);
+    // The read-out's texts, rounded to their unit's decimals with the unit ("80 inch", "2.03 m").
+    DimentionTableItem(const QString& label, const QColor& background,
+                       const readout::DimensionRowTexts& texts, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,8 +9,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
-#include "projector/sim/NumberText.h"
-#include "projector/sim/VariantCode.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -147,7 +146,7 @@ void InputBasicData1::setScreenSize(double size) {
 }
 
 bool InputBasicData1::isAspectVariant() const {
-    return sim::variant::isShortThrow(m_main.projectorValiationFlag());
+    return m_main.readout().variant().isShortThrow();
 }
 
 void InputBasicData1::modelSelected(const component::RouletteEvent& event) {
@@ -200,8 +199,9 @@ void InputBasicData1::screenAspectSelected(const component::RouletteEvent& event
     m_main.setScreenID(event.id());
     m_main.setScreenAspect(aspectOf(m_main.screenAspectXML(), event.id()));  // also the fit code
     if (isAspectVariant()) {
-        m_slider->setMinValue(m_main.projector().getLimitScreenSize(m_main.screenAspect(), "MIN"));
-        m_slider->setMaxValue(m_main.projector().getLimitScreenSize(m_main.screenAspect(), "MAX"));
+        const readout::LensReadout readout = m_main.readout();
+        m_slider->setMinValue(readout.screenSizeLimit(m_main.screenAspect(), readout::rangeEnd::min));
+        m_slider->setMaxValue(readout.screenSizeLimit(m_main.screenAspect(), readout::rangeEnd::max));
     }
     m_slider->init(m_screenSize);
     m_main.setSelectedScreenAspectIndex(event.index());
@@ -226,17 +226,17 @@ void InputBasicData1::sliderChangeHandler() {
 
 void InputBasicData1::refresh() {
     const std::string& unit = m_main.selectedScreenSizeUnit();
-    const auto& screen = m_main.screen();
-    m_screenSizeSet->setScreenSize(screen.getScreenSize(unit, "D", true),
-                                   screen.getScreenSize(unit, "W", true),
-                                   screen.getScreenSize(unit, "H", true));
+    const readout::LensReadout readout = m_main.readout();
+    m_screenSizeSet->setScreenSize(readout.screenSize(unit, readout::sizeDirection::diagonal),
+                                   readout.screenSize(unit, readout::sizeDirection::width),
+                                   readout.screenSize(unit, readout::sizeDirection::height));
     setScreenSizeText();
 }
 
 void InputBasicData1::setScreenSizeText() {
     const double value =
-        m_main.screen().getScreenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection(), true);
-    const QString text = QString::fromStdString(sim::numberText(value));
+        m_main.readout().screenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection());
+    const QString text = QString::fromStdString(readout::LensReadout::numberText(value));
     const QFont font = ui::theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
     if (font != m_screenSizeText->font()) {
         m_screenSizeText->setFont(font);

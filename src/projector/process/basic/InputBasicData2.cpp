@@ -6,7 +6,6 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/basic/DimensionButton.h"
 #include "projector/process/basic/TypeSelect.h"
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -42,7 +41,7 @@ void InputBasicData2::imageAspectSelected(const component::RouletteEvent& event)
     m_main.setImageAspect(aspect);
     m_main.setSelectedImageAspectIndex(event.index());
     // The short-throw cabinets project in the screen's own aspect.
-    if (sim::variant::isShortThrow(m_main.projectorValiationFlag())) {
+    if (m_main.readout().variant().isShortThrow()) {
         m_main.setSelectedImageAspectIndex(0);
         m_main.setImageAspect(m_main.screenAspect());
     }

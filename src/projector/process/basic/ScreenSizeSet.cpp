@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Main.h"
-#include "projector/sim/NumberText.h"
+#include "projector/readout/LensReadout.h"
 
 namespace projector::process {
 
@@ -249,11 +249,14 @@ void ScreenSizeButton::paintArtwork(QPainter& p) {
 }
 
 ScreenSizeDiagonal::ScreenSizeDiagonal(QWidget* parent)
-    : ScreenSizeButton(QStringLiteral("diagonalSize"), QStringLiteral("Diagonal"), "D", parent) {}
+    : ScreenSizeButton(QStringLiteral("diagonalSize"), QStringLiteral("Diagonal"),
+                       readout::sizeDirection::diagonal, parent) {}
 ScreenSizeWidth::ScreenSizeWidth(QWidget* parent)
-    : ScreenSizeButton(QStringLiteral("widthSize"), QStringLiteral("Width"), "W", parent) {}
+    : ScreenSizeButton(QStringLiteral("widthSize"), QStringLiteral("Width"), readout::sizeDirection::width,
+                       parent) {}
 ScreenSizeHeight::ScreenSizeHeight(QWidget* parent)
-    : ScreenSizeButton(QStringLiteral("heightSize"), QStringLiteral("Height"), "H", parent) {}
+    : ScreenSizeButton(QStringLiteral("heightSize"), QStringLiteral("Height"), readout::sizeDirection::height,
+                       parent) {}
 
 ScreenSizeDirection::ScreenSizeDirection(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("direction"));
@@ -294,12 +297,14 @@ void ScreenSizeDirection::paintDrawing(QPainter& p) {
         return m_state == QLatin1String(code) ? ui::theme::accent : quiet;
     };
     const auto thickness = [&](const char* code) { return m_state == QLatin1String(code) ? 2.0 : 1.0; };
-    dimensionLine(p, screen.bottomLeft() + QPointF(4, -4), screen.topRight() + QPointF(-4, 4), colour("D"),
-                  thickness("D"));
+    dimensionLine(p, screen.bottomLeft() + QPointF(4, -4), screen.topRight() + QPointF(-4, 4),
+                  colour(readout::sizeDirection::diagonal), thickness(readout::sizeDirection::diagonal));
     dimensionLine(p, QPointF(screen.left(), screen.bottom() + 12),
-                  QPointF(screen.right(), screen.bottom() + 12), colour("W"), thickness("W"));
+                  QPointF(screen.right(), screen.bottom() + 12), colour(readout::sizeDirection::width),
+                  thickness(readout::sizeDirection::width));
     dimensionLine(p, QPointF(screen.right() + 12, screen.top()),
-                  QPointF(screen.right() + 12, screen.bottom()), colour("H"), thickness("H"));
+                  QPointF(screen.right() + 12, screen.bottom()), colour(readout::sizeDirection::height),
+                  thickness(readout::sizeDirection::height));
 }
 
 ScreenSizeSet::ScreenSizeSet(Main& main, std::function<void()> refreshText, QWidget* parent)
@@ -323,9 +328,9 @@ ScreenSizeSet::ScreenSizeSet(Main& main, std::function<void()> refreshText, QWid
 }
 
 void ScreenSizeSet::setScreenSize(double diagonal, double width, double height) {
-    m_diagonal->setValueText(QString::fromStdString(sim::numberText(diagonal)));
-    m_width->setValueText(QString::fromStdString(sim::numberText(width)));
-    m_height->setValueText(QString::fromStdString(sim::numberText(height)));
+    m_diagonal->setValueText(QString::fromStdString(readout::LensReadout::numberText(diagonal)));
+    m_width->setValueText(QString::fromStdString(readout::LensReadout::numberText(width)));
+    m_height->setValueText(QString::fromStdString(readout::LensReadout::numberText(height)));
 }
 
 void ScreenSizeSet::setSelectedDirection(const std::string& code) {

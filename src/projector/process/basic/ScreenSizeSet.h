@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "projector/readout/Codes.h"
 #include "projector/ui/LookButton.h"
 #include "projector/ui/PaintCache.h"
 
@@ -79,7 +80,7 @@ class ScreenSizeDirection : public QWidget {
     QRectF screenRect() const;
     void paintDrawing(QPainter& p);
 
-    QString m_state = QStringLiteral("D");
+    QString m_state = QString::fromLatin1(readout::sizeDirection::diagonal);
     // The drawing sits on the window's ground.
     ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("ScreenSizeDirection")};
 };

@@ -8,8 +8,7 @@
 #include "Main.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceImage1.h"
-#include "projector/sim/NumberText.h"
-#include "projector/sim/VariantCode.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/RoundedLabel.h"
 #include "projector/ui/StateCaption.h"
@@ -20,8 +19,6 @@
 namespace projector::process {
 
 namespace {
-
-namespace variant = sim::variant;
 
 constexpr int tableX = 8;
 constexpr int tableY = 170;
@@ -36,10 +33,10 @@ double fractionOf(double value, double top) {
     return value / top;
 }
 
-// The long two-line distance heading of variants "5" and "6" needs a wider distance column.
-const process::ProjectionDistanceTableItem::Columns& columnsFor(const std::string& variant) {
-    return sim::variant::isShortThrow(variant) ? process::ProjectionDistanceTableItem::rearSurfaceColumns
-                                               : process::ProjectionDistanceTableItem::standardColumns;
+// The long two-line distance heading of the short-throw models needs a wider distance column.
+const process::ProjectionDistanceTableItem::Columns& columnsFor(const readout::ModelVariant& variant) {
+    return variant.isShortThrow() ? process::ProjectionDistanceTableItem::rearSurfaceColumns
+                                  : process::ProjectionDistanceTableItem::standardColumns;
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     : QWidget(parent),
       m_main(main),
       m_lensList(main.selectedModelLensList()),
-      m_variant(main.projectorValiationFlag()),
+      m_variant(main.readout().variant()),
       m_ceiling(main.isCeiling()) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
@@ -60,7 +57,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_ceilingToTopText->setGeometry(16, 58, 300, 54);
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
-    m_input->showValueText(QString::fromStdString(sim::numberText(main.distance())));
+    m_input->showValueText(QString::fromStdString(readout::LensReadout::numberText(main.distance())));
     m_forSpyderText =
         new ui::RoundedLabel(QString(), ui::theme::accentSoft, ui::theme::ink, 6, QMargins(), this);
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
@@ -114,12 +111,17 @@ void ProjectionDistance::createProjectionDistanceTable() {
         }
         spans.push_back(s);
         const readout::DistanceRowTexts texts = readout.distanceRow(lens.id());
-        rows.push_back({texts.distance, lens.text("model"), texts.verticalShift, texts.horizontalShift, {}});
+        rows.push_back({texts.distance,
+                        lens.text("model"),
+                        texts.verticalShift,
+                        texts.horizontalShift,
+                        texts.serves,
+                        {}});
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
-        const bool offsetFromEdge = variant::hasLensOffsetFromEdge(m_variant);
+        const bool offsetFromEdge = m_variant.hasLensOffsetFromEdge();
         rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<process::ProjectionDistanceImage> {
             if (offsetFromEdge) {
                 return std::make_unique<process::ProjectionDistanceImage1>(p, q);
@@ -154,10 +156,10 @@ void ProjectionDistance::buildCaptions() {
 
     int s = m_ceiling ? 1 : 2;
     // The shift caption is decided on the plain installation case, before the variant moves s.
-    const bool floorPlain = !m_ceiling && variant::isStandard(m_variant);
-    if (variant::hasLensOffsetFromEdge(m_variant)) {
+    const bool floorPlain = !m_ceiling && m_variant.isStandard();
+    if (m_variant.hasLensOffsetFromEdge()) {
         s = m_ceiling ? 3 : 4;
-    } else if (variant::isShortThrow(m_variant)) {
+    } else if (m_variant.isShortThrow()) {
         s = m_ceiling ? 5 : 6;
     }
     m_ceilingToTopText->setState(QString::number(s));
@@ -191,7 +193,7 @@ void ProjectionDistance::buildHeadings() {
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
         this, ui::theme::ground);
-    const bool rearSurface = variant::isShortThrow(m_variant);
+    const bool rearSurface = m_variant.isShortThrow();
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
@@ -240,10 +242,10 @@ void ProjectionDistance::applyVisibility() {
     m_disableLensReplaceText->setVisible(!m_main.enableLensReplace());
     m_ceilingToTopText->setVisible(shift);
     m_input->setVisible(shift);
-    m_kvd2CeilingText->setVisible(variant::followsAspectCurves(m_variant) && m_ceiling);
-    m_kvd2FloorText->setVisible(variant::followsAspectCurves(m_variant) && !m_ceiling);
+    m_kvd2CeilingText->setVisible(m_variant.followsAspectCurves() && m_ceiling);
+    m_kvd2FloorText->setVisible(m_variant.followsAspectCurves() && !m_ceiling);
     m_forSpyderText->setVisible(false);
-    if (variant::isShortThrow(m_variant)) {
+    if (m_variant.isShortThrow()) {
         m_disableLensShiftText->setVisible(false);
         m_ceilingToTopText->setVisible(true);
     }
@@ -278,11 +280,11 @@ void ProjectionDistance::fitNotes() {
 }
 
 bool ProjectionDistance::computesDistance() const {
-    return variant::computesInstallationHeight(m_variant);
+    return m_variant.computesInstallationHeight();
 }
 
 void ProjectionDistance::changeHandler(const QString& text) {
-    m_main.changeDistance(sim::textToNumber(text.toStdString()));
+    m_main.changeDistance(readout::LensReadout::readNumber(text.toStdString()));
     shiftCalculation();
 }
 

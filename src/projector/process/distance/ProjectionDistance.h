@@ -8,6 +8,7 @@
 
 #include "projector/catalogue/Entry.h"
 #include "projector/process/distance/ProjectionDistanceTable.h"
+#include "projector/readout/ModelVariant.h"
 #include "projector/ui/UnitOwner.h"
 
 namespace projector {
@@ -63,7 +64,7 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
 
     Main& m_main;
     catalogue::EntryList m_lensList;
-    std::string m_variant;
+    readout::ModelVariant m_variant;
     bool m_ceiling;
 
     ui::NumericInput* m_input = nullptr;

@@ -11,7 +11,7 @@ ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, Q
     for (const Row& r : rows) {
         // Each row is made in the table, which it would otherwise join at a cost.
         addRow(new ProjectionDistanceTableItem(r.image, r.distance, r.lens, r.verticalShift,
-                                               r.horizontalShift, columns, this));
+                                               r.horizontalShift, r.serves, columns, this));
     }
     finishRows();
 }

@@ -22,6 +22,7 @@ class ProjectionDistanceTable : public ui::ScrollingRowList {
         std::string lens;
         std::string verticalShift;
         std::string horizontalShift;
+        bool serves = true;  // the lens serves the screen; the row is shaded when it does not
         ProjectionDistanceTableItem::MakeImage image;
     };
     // The three texts that a recomputation rewrites.

@@ -13,7 +13,7 @@ const QColor ProjectionDistanceTableItem::naColor = ui::theme::naViolet;
 
 ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
-                                                         const std::string& horizontal,
+                                                         const std::string& horizontal, bool serves,
                                                          const Columns& columns, QWidget* parent)
     : QWidget(parent),
       m_distance(
@@ -23,7 +23,7 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
           ui::makeTableCell(QStringLiteral("verticalShift"), columns.verticalX, columns.verticalWidth, this)),
       m_horizontalShift(ui::makeTableCell(QStringLiteral("horizontalShift"), columns.horizontalX,
                                           columns.horizontalWidth, this)),
-      m_shaded(distance == "NA") {
+      m_shaded(!serves) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
     if (image) {

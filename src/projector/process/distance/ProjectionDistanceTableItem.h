@@ -14,9 +14,9 @@ namespace projector::process {
 
 // One lens row of the projection distance table, 820 x 30: the distance picture at the left, which
 // the row paints, then the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens
-// that cannot be used for the screen (its distance reads "NA" when the row is built) is shaded light
-// violet for as long as the row lives; later edits rewrite only the three value texts. A row takes
-// no pointer input.
+// that cannot serve the screen (the read-out says so when the row is built; its texts read "NA") is
+// shaded light violet for as long as the row lives; later edits rewrite only the three value texts.
+// A row takes no pointer input.
 class ProjectionDistanceTableItem : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistanceTableItem)
@@ -43,7 +43,7 @@ class ProjectionDistanceTableItem : public QWidget {
     using MakeImage = std::function<std::unique_ptr<ProjectionDistanceImage>()>;
 
     ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance, const std::string& lens,
-                                const std::string& vertical, const std::string& horizontal,
+                                const std::string& vertical, const std::string& horizontal, bool serves,
                                 const Columns& columns = standardColumns, QWidget* parent = nullptr);
 
     const std::string& distanceText() const { return _distanceText; }

@@ -5,7 +5,6 @@
 #include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -95,22 +94,21 @@ QString SimulatinoResult::decideDefaultView() const {
     } else {
         view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
     }
-    namespace variant = sim::variant;
-    const std::string& spider = m_main.spiderFlag();
-    if (variant::hasLensOffsetFromEdge(spider)) {
+    const readout::ModelVariant variant = m_main.readout().variant();
+    if (variant.hasLensOffsetFromEdge()) {
         view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (variant::isFixedOffsetWithoutFloorCentre(spider)) {
+    } else if (variant.isFixedOffsetWithoutFloorCentre()) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
                          : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (variant::isFixedOffsetWithFloorCentre(spider)) {
+    } else if (variant.isFixedOffsetWithFloorCentre()) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (variant::isShortThrow(spider)) {
+    } else if (variant.isShortThrow()) {
         view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
     }
     // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
     if (m_main.selectModelType() == fixedOffsetDrawnAsVariant4Series &&
-        variant::isFixedOffsetWithoutFloorCentre(m_main.projectorValiationFlag())) {
+        variant.isFixedOffsetWithoutFloorCentre()) {
         view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
                          : QStringLiteral("result_NonShiftFloor_valiation4");
     }
@@ -118,7 +116,7 @@ QString SimulatinoResult::decideDefaultView() const {
 }
 
 QString SimulatinoResult::resultViewOfLens() const {
-    if (sim::isFoldedLens(m_selectedLensName)) {
+    if (readout::ModelVariant::isFoldedLens(m_selectedLensName)) {
         return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
     }
     return m_defaultView;
@@ -155,8 +153,8 @@ void SimulatinoResult::setSimurationResult(int id) {
     figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
     // Under these variants the vertical position is the lens centre's offset from the image centre.
     const std::string& code = m_main.projectorValiationFlag();
-    figures.lensFromImageCentre =
-        sim::variant::hasLensOffsetFromEdge(code) || sim::variant::measuresShiftFromImageCentre(code);
+    const readout::ModelVariant variant(code);
+    figures.lensFromImageCentre = variant.hasLensOffsetFromEdge() || variant.measuresShiftFromImageCentre();
     figures.distanceLow = at.distance.min;
     figures.distanceHigh = at.distance.max;
     if (at.vertical) {
@@ -168,7 +166,7 @@ void SimulatinoResult::setSimurationResult(int id) {
         figures.offsetHigh = at.horizontal->hi;
     }
     m_resultView->setFigures(figures);
-    showEnvelope(id, at.vertical, at.horizontal);
+    showEnvelope(id);
 
     const auto label = readout.labelPositions(id);
     m_resultView->setLabelPositions({QPointF(label[0].x, label[0].y), QPointF(label[1].x, label[1].y),
@@ -178,38 +176,13 @@ void SimulatinoResult::setSimurationResult(int id) {
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
-void SimulatinoResult::showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
-                                    const std::optional<readout::LensPosition>& horizontal) {
-    const sim::CProjector& p = m_main.projector();
-    const std::string& unit = m_main.selectedUnit();
+void SimulatinoResult::showEnvelope(int id) {
     // Only a lens that shifts has an area to show.
-    const bool shown = m_main.shiftFlag() && p.getEnableLensShift(id);
-    m_envelope->setVisible(shown);
-    if (!shown) {
-        return;
+    const std::optional<readout::ShiftEnvelopeFigures> figures = m_main.readout().resultEnvelope(id);
+    m_envelope->setVisible(figures.has_value());
+    if (figures) {
+        m_envelope->setFigures(*figures);
     }
-    ui::ShiftEnvelopeFigures f =
-        ui::shiftEnvelopeOf(p, m_main.screen(), id, unit, !m_ceiling,
-                            sim::variant::measuresShiftFromImageCentre(m_main.projectorValiationFlag()));
-    f.lens = QString::fromStdString(m_selectedLensName);
-    f.unitText = m_main.unitString();
-    // The folded lens's height is its own fitted figure, not a shifted position: no fixed line.
-    if (m_main.enableShiftSim() && vertical && horizontal && !sim::isFoldedLens(m_selectedLensName)) {
-        // The fixed position and what the lens can still reach on the other axis, as shown above.
-        const bool fixedVertical = m_main.fixedDirection() == processName::FixedVertical;
-        const readout::LensPosition& fixed = fixedVertical ? *vertical : *horizontal;
-        const readout::LensPosition& other = fixedVertical ? *horizontal : *vertical;
-        f.fixed = fixedVertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
-                                : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
-        f.value = fixed.lo;
-        f.reachLow = other.lo;
-        f.reachHigh = other.hi;
-        f.headroom = fixedVertical ? ui::shiftHeadroom(f.value, f.vLow, f.vHigh, unit)
-                                   : ui::shiftHeadroom(f.value, f.hLow, f.hHigh, unit);
-        f.reachable =
-            fixedVertical ? f.vLow <= f.value && f.value <= f.vHigh : f.hLow <= f.value && f.value <= f.hHigh;
-    }
-    m_envelope->setFigures(f);
 }
 
 process::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {

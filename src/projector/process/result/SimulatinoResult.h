@@ -60,10 +60,9 @@ class SimulatinoResult : public QWidget {
     // Takes the lens Main has chosen: its id and name, its texts and its view.
     void showLens(int id);
     void picked(const component::RouletteEvent& event);
-    // The lens's shift envelope with the fixed position and what stays reachable on the other axis,
-    // as the texts show them (the read-out's positions).
-    void showEnvelope(int id, const std::optional<readout::LensPosition>& vertical,
-                      const std::optional<readout::LensPosition>& horizontal);
+    // The read-out's shift envelope of the lens, with the fixed position and what stays reachable on
+    // the other axis as the texts show them; hidden for a lens without shift.
+    void showEnvelope(int id);
     process::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();

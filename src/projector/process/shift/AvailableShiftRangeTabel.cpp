@@ -10,7 +10,8 @@ AvailableShiftRangeTabel::AvailableShiftRangeTabel(const std::vector<Row>& rows,
     : ui::ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
-        addRow(new AvailableShiftRangeTabelItem(r.lens, r.distance, r.fixedValue, r.availableValue));
+        addRow(new AvailableShiftRangeTabelItem(r.lens, r.distance, r.fixedValue, r.availableValue,
+                                                r.available));
     }
     finishRows();
     setMouseTracking(true);
@@ -59,14 +60,15 @@ void AvailableShiftRangeTabel::setData(const std::vector<Row>& rows) {
         const Row& r = rows[static_cast<std::size_t>(i)];
         item(i)->setDistanceText(r.distance);
         item(i)->setFixedValueText(r.fixedValue);
-        item(i)->setAvailableValueText(r.availableValue);
+        item(i)->setAvailableValue(r.availableValue, r.available);
     }
 }
 
-void AvailableShiftRangeTabel::setAvailableData(const std::vector<std::string>& texts) {
-    const int n = std::min(rowCount(), static_cast<int>(texts.size()));
+void AvailableShiftRangeTabel::setAvailableData(const std::vector<Available>& available) {
+    const int n = std::min(rowCount(), static_cast<int>(available.size()));
     for (int i = 0; i < n; ++i) {
-        item(i)->setAvailableValueText(texts[static_cast<std::size_t>(i)]);
+        const Available& a = available[static_cast<std::size_t>(i)];
+        item(i)->setAvailableValue(a.text, a.available);
     }
 }
 

@@ -23,6 +23,12 @@ class AvailableShiftRangeTabel : public ui::ScrollingRowList {
         std::string distance;
         std::string fixedValue;
         std::string availableValue;
+        bool available = false;  // the lens can be used at the typed position
+    };
+    // What an edit rewrites: the available text and whether the lens can be used.
+    struct Available {
+        std::string text;
+        bool available = false;
     };
 
     AvailableShiftRangeTabel(const std::vector<Row>& rows, QWidget* parent);
@@ -30,7 +36,7 @@ class AvailableShiftRangeTabel : public ui::ScrollingRowList {
     // Rewrites the distance, fixed and available texts of each row; the lens names stay.
     void setData(const std::vector<Row>& rows);
     // Rewrites the available texts only.
-    void setAvailableData(const std::vector<std::string>& texts);
+    void setAvailableData(const std::vector<Available>& available);
 
     AvailableShiftRangeTabelItem* item(int index) const;
     // The row at a height of the table, -1 for none.

@@ -10,7 +10,8 @@ namespace projector::process {
 AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& lens,
                                                            const std::string& distance,
                                                            const std::string& fixedValue,
-                                                           const std::string& availableValue, QWidget* parent)
+                                                           const std::string& availableValue, bool available,
+                                                           QWidget* parent)
     : QWidget(parent),
       m_lens(ui::makeTableCell(QStringLiteral("lens"), cellX[0], cellWidth[0], this)),
       m_distance(ui::makeTableCell(QStringLiteral("distance"), cellX[1], cellWidth[1], this)),
@@ -23,7 +24,7 @@ AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& le
     setLensText(lens);
     setDistanceText(distance);
     setFixedValueText(fixedValue);
-    setAvailableValueText(availableValue);
+    setAvailableValue(availableValue, available);
 }
 
 void AvailableShiftRangeTabelItem::setLensText(const std::string& text) {
@@ -41,8 +42,9 @@ void AvailableShiftRangeTabelItem::setFixedValueText(const std::string& text) {
     m_fixedValue->setText(QString::fromStdString(text));
 }
 
-void AvailableShiftRangeTabelItem::setAvailableValueText(const std::string& text) {
+void AvailableShiftRangeTabelItem::setAvailableValue(const std::string& text, bool available) {
     m_availableValueText = text;
+    m_available = available;
     m_availableValue->setText(QString::fromStdString(text));
     update();
 }

@@ -9,8 +9,9 @@ namespace projector::process {
 
 // One lens row of the availability table, 820 x 30, with the cells `lens`, `distance`, `fixedValue`
 // and `availableValue`. Its background tells at a glance whether the lens can reach the typed
-// position: light grey when it can, light violet when its available text is "NA". A row takes no
-// pointer input; presses go to the table.
+// position: light grey when it can, light violet when it cannot (its available text then reads "NA").
+// The read-out says which; the row never reads it back from its text. A row takes no pointer input;
+// presses go to the table.
 class AvailableShiftRangeTabelItem : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AvailableShiftRangeTabelItem)
@@ -27,7 +28,7 @@ class AvailableShiftRangeTabelItem : public QWidget {
 
     AvailableShiftRangeTabelItem(const std::string& lens, const std::string& distance,
                                  const std::string& fixedValue, const std::string& availableValue,
-                                 QWidget* parent = nullptr);
+                                 bool available, QWidget* parent = nullptr);
 
     const std::string& lensText() const { return m_lensText; }
     void setLensText(const std::string& text);
@@ -36,10 +37,10 @@ class AvailableShiftRangeTabelItem : public QWidget {
     const std::string& fixedValueText() const { return m_fixedValueText; }
     void setFixedValueText(const std::string& text);
     const std::string& availableValueText() const { return m_availableValueText; }
-    // Also repaints the background by the "NA" rule.
-    void setAvailableValueText(const std::string& text);
+    // The available text and whether the lens can be used there; repaints the background.
+    void setAvailableValue(const std::string& text, bool available);
 
-    bool isAvailable() const { return m_availableValueText != "NA"; }
+    bool isAvailable() const { return m_available; }
     // "available" or "NA".
     QString state() const;
 
@@ -55,6 +56,7 @@ class AvailableShiftRangeTabelItem : public QWidget {
     std::string m_distanceText;
     std::string m_fixedValueText;
     std::string m_availableValueText;
+    bool m_available = false;
 };
 
 }  // namespace projector::process

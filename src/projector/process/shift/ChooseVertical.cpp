@@ -1,11 +1,8 @@
 #include "projector/process/shift/ChooseVertical.h"
 
-#include "Navigation.h"
-
 namespace projector::process {
 
 ChooseVertical::ChooseVertical(Main& main, QWidget* parent)
-    : FixedChoiceButton(main, std::string(processName::FixedVertical), QStringLiteral("chooseVertical"),
-                        parent) {}
+    : FixedChoiceButton(main, readout::FixedAxis::Vertical, QStringLiteral("chooseVertical"), parent) {}
 
 }  // namespace projector::process

@@ -3,6 +3,6 @@
 namespace projector::process {
 
 EnterDistanceFromCeiling::EnterDistanceFromCeiling(Main& main, QWidget* parent)
-    : FixedPositionPanel(main, Axis::Vertical, parent) {}
+    : FixedPositionPanel(main, readout::FixedAxis::Vertical, parent) {}
 
 }  // namespace projector::process

@@ -4,25 +4,24 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/InstallDrawing.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
 
-FixedChoiceButton::FixedChoiceButton(Main& main, const std::string& direction, const QString& name,
+FixedChoiceButton::FixedChoiceButton(Main& main, readout::FixedAxis axis, const QString& name,
                                      QWidget* parent)
-    : ui::PaintedButton(parent), m_main(main), m_direction(direction) {
+    : ui::PaintedButton(parent), m_main(main), m_axis(axis) {
     setObjectName(name);
-    setAccessibleName(direction == processName::FixedVertical ? QStringLiteral("Fixed vertical position")
-                                                              : QStringLiteral("Fixed horizontal position"));
+    setAccessibleName(axis == readout::FixedAxis::Vertical ? QStringLiteral("Fixed vertical position")
+                                                           : QStringLiteral("Fixed horizontal position"));
     const bool floor = !main.isCeiling();
     m_look = QString::fromLatin1(floor ? "floor" : "ceiling");
-    if (sim::variant::hasLensOffsetFromEdge(main.spiderFlag())) {
+    if (main.readout().variant().hasLensOffsetFromEdge()) {
         m_look += QStringLiteral("-1");
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
-        m_main.setFixedDirection(m_direction);
+        m_main.setFixedDirection(std::string(processNameOf(m_axis)));
         emit chosen();
     });
     setSelected(false);
@@ -38,7 +37,7 @@ void FixedChoiceButton::setSelected(bool selected) {
 }
 
 void FixedChoiceButton::paintArtwork(QPainter& p) {
-    const bool vertical = m_direction == processName::FixedVertical;
+    const bool vertical = m_axis == readout::FixedAxis::Vertical;
     const bool floor = m_look.startsWith(QLatin1String("floor"));
     const bool fromCentre = m_look.endsWith(QLatin1String("-1"));
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "projector/readout/Codes.h"
 #include "projector/ui/PaintedButton.h"
 
 namespace projector {
@@ -25,23 +26,25 @@ class FixedChoiceButton : public ui::PaintedButton {
   public:
     bool isChoice() const override { return true; }
     const QString& look() const { return m_look; }
-    const std::string& direction() const { return m_direction; }
+    readout::FixedAxis axis() const { return m_axis; }
     void setSelected(bool selected);
 
   signals:
     void chosen();
 
   protected:
-    // direction: "Fixed Vertical" or "Fixed Horizontal".
-    FixedChoiceButton(Main& main, const std::string& direction, const QString& name, QWidget* parent);
+    // axis: the position a click fixes, which names the panel Next leads to.
+    FixedChoiceButton(Main& main, readout::FixedAxis axis, const QString& name, QWidget* parent);
     void paintArtwork(QPainter& painter) override;
     QString artworkKey() const override {
-        return QString::fromStdString(m_direction) + QLatin1Char(',') + m_look;
+        return (m_axis == readout::FixedAxis::Vertical ? QStringLiteral("vertical,")
+                                                       : QStringLiteral("horizontal,")) +
+               m_look;
     }
 
   private:
     Main& m_main;
-    std::string m_direction;
+    readout::FixedAxis m_axis;
     QString m_look;
 };
 

@@ -1,8 +1,6 @@
 #include "projector/process/shift/FixedPositionPanel.h"
 
 #include "Main.h"
-#include "projector/sim/NumberText.h"
-#include "projector/sim/VariantCode.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
@@ -21,17 +19,15 @@ constexpr int headingHeight = 24;
 
 }  // namespace
 
-FixedPositionPanel::FixedPositionPanel(Main& main, Axis axis, QWidget* parent)
+FixedPositionPanel::FixedPositionPanel(Main& main, readout::FixedAxis axis, QWidget* parent)
     : QWidget(parent), m_main(main), m_axis(axis), m_lensList(main.selectedModelLensList()) {
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
 
     // Main has taken the starting position and rebuilt the model with it on entering the panel.
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(372, 70, 170, 40);
-    const double start = main.fixedPosition();
-    m_input->showValueText(sim::variant::hasLensOffsetFromEdge(main.spiderFlag()) && start == 0
-                               ? QStringLiteral("0.00")
-                               : QString::fromStdString(sim::numberText(start)));
+    m_input->showValueText(
+        QString::fromStdString(main.positionReadout().positionInputText(main.fixedPosition())));
 
     m_noLensAvailableText = ui::makeNotice(QStringLiteral("noLensAvailableText"),
                                            QStringLiteral("No lens can reach this position."), this);
@@ -85,10 +81,6 @@ void FixedPositionPanel::setSelectedUnit(const std::string&) {
     unitChange();
 }
 
-readout::FixedAxis FixedPositionPanel::fixedAxis() const {
-    return m_axis == Axis::Vertical ? readout::FixedAxis::Vertical : readout::FixedAxis::Horizontal;
-}
-
 int FixedPositionPanel::envelopeRow() const {
     if (m_lensList.empty() || m_table == nullptr) {
         return -1;
@@ -112,29 +104,8 @@ void FixedPositionPanel::showEnvelope() {
         m_envelope->setFigures({});
         return;
     }
-    const catalogue::Entry& lens = m_lensList[static_cast<std::size_t>(row)];
-    const int id = lens.id();
-    const std::string& unit = m_main.fixedUnit();
-    const double position = m_main.fixedPosition();
-    ui::ShiftEnvelopeFigures f =
-        ui::shiftEnvelopeOf(m_main.projector(), m_main.screen(), id, unit, !m_main.isCeiling(),
-                            sim::variant::measuresShiftFromImageCentre(m_main.spiderFlag()));
-    f.lens = QString::fromStdString(lens.text("model"));
-    const readout::LensReadout readout = m_main.positionReadout();
-    f.unitText = readout.choices().unitText;
-    const readout::PositionReach r = readout.reach(id, fixedAxis(), position);
-    f.fixed = m_axis == Axis::Vertical ? ui::ShiftEnvelopeFigures::Fixed::Vertical
-                                       : ui::ShiftEnvelopeFigures::Fixed::Horizontal;
-    f.value = position;
-    f.reachable = r.available;
-    if (r.available) {
-        f.reachLow = r.otherLow;
-        f.reachHigh = r.otherHigh;
-        if (r.shift) {
-            f.headroom = ui::shiftHeadroom(position, r.low, r.high, unit);
-        }
-    }
-    m_envelope->setFigures(f);
+    const int id = m_lensList[static_cast<std::size_t>(row)].id();
+    m_envelope->setFigures(m_main.positionReadout().envelope(id, m_axis, m_main.fixedPosition()));
 }
 
 std::vector<process::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvailableShiftRangeTabelData()
@@ -143,20 +114,19 @@ std::vector<process::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvail
     std::vector<process::AvailableShiftRangeTabel::Row> rows;
     rows.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
-        const readout::PositionRowTexts row =
-            readout.positionRow(lens.id(), fixedAxis(), m_main.fixedPosition());
-        rows.push_back({lens.text("model"), row.distance, row.fixedValue, row.availableValue});
+        const readout::PositionRowTexts row = readout.positionRow(lens.id(), m_axis, m_main.fixedPosition());
+        rows.push_back({lens.text("model"), row.distance, row.fixedValue, row.availableValue, row.available});
     }
     return rows;
 }
 
-std::vector<std::string> FixedPositionPanel::getAvailableData() const {
-    std::vector<std::string> texts;
-    texts.reserve(m_lensList.size());
+std::vector<process::AvailableShiftRangeTabel::Available> FixedPositionPanel::getAvailableData() const {
+    std::vector<process::AvailableShiftRangeTabel::Available> available;
+    available.reserve(m_lensList.size());
     for (const auto& row : getAvailableShiftRangeTabelData()) {
-        texts.push_back(row.availableValue);
+        available.push_back({row.availableValue, row.available});
     }
-    return texts;
+    return available;
 }
 
 void FixedPositionPanel::showNoLensMessage() {
@@ -164,7 +134,7 @@ void FixedPositionPanel::showNoLensMessage() {
 }
 
 void FixedPositionPanel::changeHandler(const QString& text) {
-    setFixedDistance(sim::textToNumber(text.toStdString()));
+    setFixedDistance(readout::LensReadout::readNumber(text.toStdString()));
     m_table->setAvailableData(getAvailableData());
     showNoLensMessage();
     showEnvelope();
@@ -182,7 +152,7 @@ void FixedPositionPanel::buildCaption() {
     using Look = ui::StateCaption::Look;
     const bool floor = !m_main.isCeiling();
     const QString typed = QStringLiteral("Type the position of the lens");
-    if (m_axis == Axis::Vertical) {
+    if (m_axis == readout::FixedAxis::Vertical) {
         m_caption =
             new ui::StateCaption(QStringLiteral("enterDistanceText"), ui::StateCaption::Style::Caption, this);
         m_caption->addState(QStringLiteral("ceiling"), Look{QStringLiteral("Ceiling to lens centre"), typed,
@@ -192,7 +162,7 @@ void FixedPositionPanel::buildCaption() {
         m_caption->addState(QStringLiteral("1"), Look{QStringLiteral("Image centre to lens centre"), typed,
                                                       ui::Measure::ImageCentreToLensV, floor});
         QString look = floor ? QStringLiteral("floor") : QStringLiteral("ceiling");
-        if (sim::variant::hasLensOffsetFromEdge(m_main.spiderFlag())) {
+        if (m_main.positionReadout().variant().hasLensOffsetFromEdge()) {
             look = QStringLiteral("1");
         }
         m_caption->setState(look);
@@ -209,7 +179,7 @@ void FixedPositionPanel::buildCaption() {
 }
 
 QStringList FixedPositionPanel::columnTitles() const {
-    const bool vertical = m_axis == Axis::Vertical;
+    const bool vertical = m_axis == readout::FixedAxis::Vertical;
     return {
         QStringLiteral("Lens"),
         QStringLiteral("Projection distance"),

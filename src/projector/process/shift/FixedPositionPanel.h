@@ -45,7 +45,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     void setSelectedUnit(const std::string& code) override;
 
     std::vector<process::AvailableShiftRangeTabel::Row> getAvailableShiftRangeTabelData() const;
-    std::vector<std::string> getAvailableData() const;
+    std::vector<process::AvailableShiftRangeTabel::Available> getAvailableData() const;
 
     process::AvailableShiftRangeTabel* table() const { return m_table; }
     // The titles above the table's four columns.
@@ -56,11 +56,9 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     int envelopeRow() const;
 
   protected:
-    enum class Axis { Vertical, Horizontal };
-    FixedPositionPanel(Main& main, Axis axis, QWidget* parent);
+    FixedPositionPanel(Main& main, readout::FixedAxis axis, QWidget* parent);
 
   private:
-    readout::FixedAxis fixedAxis() const;
     // Shows the no-lens message exactly when no lens is available.
     void showNoLensMessage();
     void showEnvelope();
@@ -70,7 +68,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     void buildHeadings();
 
     Main& m_main;
-    Axis m_axis;
+    readout::FixedAxis m_axis;
     catalogue::EntryList m_lensList;
 
     ui::NumericInput* m_input = nullptr;

@@ -3,6 +3,6 @@
 namespace projector::process {
 
 InputTheHorizontalPosition::InputTheHorizontalPosition(Main& main, QWidget* parent)
-    : FixedPositionPanel(main, Axis::Horizontal, parent) {}
+    : FixedPositionPanel(main, readout::FixedAxis::Horizontal, parent) {}
 
 }  // namespace projector::process

@@ -46,11 +46,11 @@ ShiftRangeSimulation::ShiftRangeSimulation(Main& main, QWidget* parent)
 }
 
 void ShiftRangeSimulation::selectedFixedDirection() {
-    const std::string& direction = m_main.fixedDirection();
-    if (direction == processName::FixedVertical) {
+    const std::optional<readout::FixedAxis> axis = fixedAxisOf(m_main.fixedDirection());
+    if (axis == readout::FixedAxis::Vertical) {
         m_chooseVertical->setSelected(true);
         m_chooseHorizontal->setSelected(false);
-    } else if (direction == processName::FixedHorizontal) {
+    } else if (axis == readout::FixedAxis::Horizontal) {
         m_chooseHorizontal->setSelected(true);
         m_chooseVertical->setSelected(false);
     }
