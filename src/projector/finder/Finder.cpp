@@ -11,6 +11,7 @@
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/ModelEntry.h"
 #include "projector/catalogue/Selection.h"
+#include "projector/readout/Codes.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/sim/Base.h"
 #include "projector/sim/CProjector.h"
@@ -164,9 +165,9 @@ class SizeProbe {
     void image(double size, double& diagonal, double& width, double& height) {
         build(size);
         const std::string& u = m_setUp.choices.unit;
-        diagonal = m_setUp.screen.getProjectionImageSize(u, "D", true);
-        width = m_setUp.screen.getProjectionImageSize(u, "W", true);
-        height = m_setUp.screen.getProjectionImageSize(u, "H", true);
+        diagonal = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::diagonal, true);
+        width = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::width, true);
+        height = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::height, true);
     }
 
     SetUp& setUp() { return m_setUp; }
@@ -176,7 +177,7 @@ class SizeProbe {
         if (size == m_lastSize) {
             return;
         }
-        m_setUp.screen.Calc(size, "I", "D", m_setUp.fit);
+        m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
         m_setUp.projector.SetScreen(m_setUp.screen);
         m_setUp.projector.Build();
         m_lastSize = size;
@@ -381,8 +382,8 @@ class Search {
         s.sizeHighest = catalogue::toNumber(model.attribute("screen_to"));
         double size = sliderSize(m_room.screenSize, s.sizeLowest, s.sizeHighest);
         if (shortThrow) {
-            s.sizeLowest = s.projector.getLimitScreenSize(screenAspect, "MIN");
-            s.sizeHighest = s.projector.getLimitScreenSize(screenAspect, "MAX");
+            s.sizeLowest = s.projector.getLimitScreenSize(screenAspect, readout::rangeEnd::min);
+            s.sizeHighest = s.projector.getLimitScreenSize(screenAspect, readout::rangeEnd::max);
             size = sliderSize(size, s.sizeLowest, s.sizeHighest);
         }
         s.sizeLowest = std::trunc(s.sizeLowest);
@@ -433,7 +434,7 @@ class Search {
         s.screen.SetImage(screenId, iw, ih);
         const auto [pw, ph] = catalogue::aspectNumbers(model.text("panel_aspect/aspect"));
         s.screen.SetPanel(pw, ph);
-        s.screen.Calc(size, "I", "D", s.fit);
+        s.screen.Calc(size, "I", readout::sizeDirection::diagonal, s.fit);
         s.projector.SetScreen(s.screen);
         if (m_room.ceiling) {
             s.projector.SetCellingCenterOfScreen(m_room.distance, m_room.unit);
@@ -448,7 +449,8 @@ class Search {
         s.choices.variant = code;
         s.choices.modelShift = catalogue::flagAnyCase(model.attribute("enable_lens_shift"));
         s.choices.shiftSimulation = catalogue::flagAnyCase(model.attribute("enable_shift_range_sim"));
-        s.choices.fixedVertical = !m_room.fixed || m_room.fixed->vertical;
+        s.choices.fixedAxis = !m_room.fixed || m_room.fixed->vertical ? readout::FixedAxis::Vertical
+                                                                      : readout::FixedAxis::Horizontal;
         if (!lenses.empty()) {
             s.choices.whd = lenses.back().text("projector_information/whd");
         }
@@ -459,11 +461,11 @@ class Search {
         bool served = false;
         {
             const LensReadout r(s.projector, s.screen, s.choices);
-            const double width = s.screen.getProjectionImageSize(m_room.unit, "W", false);
+            const double width =
+                s.screen.getProjectionImageSize(m_room.unit, readout::sizeDirection::width, false);
             for (const Entry& lens : lenses) {
                 const int id = lens.id();
-                const readout::DistanceRowTexts texts = r.distanceRow(id);
-                if (texts.distance == LensReadout::notApplicable) {
+                if (!r.servesScreen(id)) {
                     continue;
                 }
                 served = true;
@@ -472,6 +474,7 @@ class Search {
                 if (!(shown.low <= farthest && shown.high >= nearest)) {
                     continue;
                 }
+                const readout::DistanceRowTexts texts = r.distanceRow(id);
                 LensRow row;
                 row.series = series;
                 row.model = model.text("model");
@@ -528,7 +531,6 @@ class Search {
         panel.unitText = std::string(sim::unitTextOf(fixed.unit));
         const LensReadout r(s.projector, s.screen, panel);
         const auto axis = fixed.vertical ? readout::FixedAxis::Vertical : readout::FixedAxis::Horizontal;
-        const auto places = static_cast<unsigned int>(sim::Base::decimal_place(fixed.unit));
         for (auto row = first; row != last; ++row) {
             const readout::PositionReach reach = r.reach(row->lensId, axis, fixed.position);
             const readout::PositionRowTexts texts = r.positionRow(row->lensId, axis, fixed.position);
@@ -536,13 +538,12 @@ class Search {
             row->fixed.reaches = reach.available;
             row->fixed.fixedValue = texts.fixedValue;
             row->fixed.availableValue = texts.availableValue;
-            if (reach.available) {
-                row->fixed.headroom = sim::Base::Round(
-                    std::min(fixed.position - reach.low, reach.high - fixed.position), places);
-                row->fixed.headroomText = num(row->fixed.headroom);
-            } else {
-                row->fixed.headroomText = LensReadout::notApplicable;
-            }
+            row->fixed.headroom = reach.available ? LensReadout::shiftHeadroom(fixed.position, reach.low,
+                                                                               reach.high, fixed.unit)
+                                                  : notANumber;
+            row->fixed.headroomText = std::isnan(row->fixed.headroom)
+                                          ? std::string(LensReadout::notApplicable)
+                                          : num(row->fixed.headroom);
         }
     }
 
