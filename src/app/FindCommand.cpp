@@ -169,6 +169,12 @@ int runFindCommand(const QString& dataRoot, const QString& roomPath, const QStri
                                                 "\"throwDistanceMin\" and \"throwDistanceMax\")"));
     }
     const QString cataloguePath = QDir(dataRoot).filePath(QStringLiteral("xml/projector.xml"));
+    // As the window reads it: only a regular file, since a named pipe in its place would hold the
+    // command on its read for good.
+    const QFileInfo catalogueFile(cataloguePath);
+    if (catalogueFile.exists() && !catalogueFile.isFile()) {
+        return failure(QDir::toNativeSeparators(cataloguePath), QStringLiteral("is not a regular file"));
+    }
     const projector::catalogue::LoadResult loaded =
         projector::catalogue::Document::load(QFile::encodeName(cataloguePath).toStdString());
     if (!loaded.ok()) {

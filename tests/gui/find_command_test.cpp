@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,7 +22,8 @@ struct FindRun {
     QString err;
 };
 
-FindRun runFind(const QStringList& args, const QString& runtimeDir) {
+FindRun runFind(const QStringList& args, const QString& runtimeDir,
+                const QString& data = QStringLiteral(PLANNER_TEST_DATA_DIR "/finder")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -31,8 +33,7 @@ FindRun runFind(const QStringList& args, const QString& runtimeDir) {
     // Whatever display the test runs under, the command chooses its platform itself.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLANNER_PROGRAM),
-            QStringList{QStringLiteral("--data"), QStringLiteral(PLANNER_TEST_DATA_DIR "/finder")} + args);
+    p.start(QStringLiteral(PLANNER_PROGRAM), QStringList{QStringLiteral("--data"), data} + args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -119,6 +120,21 @@ TEST(FindCommand, WritesTheAnswerOrSaysInOneLineWhatIsWrong) {
             << failed.err.toStdString();
         EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1) << failed.err.toStdString();
     }
+
+    // A data folder without a catalogue, and one whose catalogue is a folder: the catalogue is named.
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const FindRun noCatalogue =
+        runFind({QStringLiteral("--find"), fits, QStringLiteral("-")}, dir.path(), empty.path());
+    EXPECT_EQ(noCatalogue.exitCode, 1);
+    EXPECT_TRUE(noCatalogue.err.contains(QStringLiteral("xml/projector.xml: cannot be read")))
+        << noCatalogue.err.toStdString();
+    ASSERT_TRUE(QDir(empty.path()).mkpath(QStringLiteral("xml/projector.xml")));
+    const FindRun folder =
+        runFind({QStringLiteral("--find"), fits, QStringLiteral("-")}, dir.path(), empty.path());
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.err.contains(QStringLiteral("xml/projector.xml: is not a regular file")))
+        << folder.err.toStdString();
 }
 
 }  // namespace
