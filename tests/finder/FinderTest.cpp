@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "projector/catalogue/Document.h"
@@ -193,6 +194,44 @@ TEST(FinderTable, SortsFiltersAndWritesTheHeadingLine) {
         // 6.25 / 2.2138 = 2.823 and 9.37 / 2.2138 = 4.2325; the image at 50 and 100 inch.
         "S-Two\tF-Long\t5\tLong\t1\t6.25 to 9.37\t6.25\t9.37\t2.82 to 4.23\t0.5 to 1.24\t-0.44 to 0.44\t"
         "1.27\t2.54\t1.11\t2.21\t0.62\t1.25\t50\t100\tm\n");
+}
+
+TEST(Finder, TellsItsProgressAndStopsWhenAsked) {
+    std::vector<std::pair<int, int>> told;
+    const Answer whole = Finder(fixture()).search(floorRoom(3, 6.25), [&told](int walked, int total) {
+        told.emplace_back(walked, total);
+        return true;
+    });
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+    // Stopped after the first model: its rows and its verdict, nothing of the others.
+    const Answer stopped = Finder(fixture()).search(floorRoom(3, 6.25), [](int, int) { return false; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(lensesOf(stopped), (std::vector<std::string>{"F-Fits/Zoom", "F-Fits/Far"}));
+    EXPECT_EQ(stopped.models.size(), 1U);
+}
+
+TEST(Finder, SearchesFromTwoThreadsAtOnceAsFromOne) {
+    const Finder finder(fixture());
+    const Room near = floorRoom(3.5, 3.5);
+    const Room far = floorRoom(3, 6.25);
+    Answer a;
+    Answer b;
+    std::thread first([&] {
+        for (int i = 0; i < 20; ++i) {
+            a = finder.search(near);
+        }
+    });
+    std::thread second([&] {
+        for (int i = 0; i < 20; ++i) {
+            b = finder.search(far);
+        }
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(lensesOf(a), std::vector<std::string>{"F-Fits/Zoom"});
+    EXPECT_EQ(lensesOf(b), (std::vector<std::string>{"F-Fits/Zoom", "F-Fits/Far", "F-Long/Long"}));
+    EXPECT_EQ(b.rows[0].image.screenMax, 200);
 }
 
 TEST(Finder, AnEmptyAnswerWithoutACatalogue) {

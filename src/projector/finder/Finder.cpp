@@ -579,7 +579,7 @@ std::vector<std::string> Finder::series() const {
     return out;
 }
 
-Answer Finder::search(const Room& room) const {
+Answer Finder::search(const Room& room, const SearchProgress& progress) const {
     Answer answer;
     if (!m_catalogue) {
         return answer;
@@ -598,12 +598,25 @@ Answer Finder::search(const Room& room) const {
         bySeries[at->second].second.push_back(model);
     }
     const EntryList aspects = m_catalogue->screens();
-    Search search(room, aspects, answer);
+    std::vector<std::pair<const std::string*, EntryList>> offered;
+    int total = 0;
     for (const auto& [series, models] : bySeries) {
-        const EntryList offered =
-            room.ceiling ? catalogue::ceilingModels(models, series) : catalogue::floorModels(models, series);
-        for (const Entry& model : offered) {
-            search.model(model, series);
+        offered.emplace_back(&series, room.ceiling ? catalogue::ceilingModels(models, series)
+                                                   : catalogue::floorModels(models, series));
+        total += static_cast<int>(offered.back().second.size());
+    }
+    Search search(room, aspects, answer);
+    int walked = 0;
+    for (const auto& [series, models] : offered) {
+        for (const Entry& model : models) {
+            search.model(model, *series);
+            if (progress && !progress(++walked, total)) {
+                answer.cancelled = true;
+                break;
+            }
+        }
+        if (answer.cancelled) {
+            break;
         }
     }
     std::stable_sort(answer.rows.begin(), answer.rows.end(), [](const LensRow& a, const LensRow& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -95,7 +96,13 @@ struct Answer {
     std::vector<LensRow> rows;         // in the default order: series, model, then catalogue order
     std::vector<ModelVerdict> models;  // every model of the installation, in catalogue order
     int lensCount = 0;                 // lenses of all those models
+    bool cancelled = false;            // the search was stopped: what it holds is the models before
 };
+
+// Told how far a search has gone: the models of the installation walked and their number. Returning
+// false stops the search after that model. A window runs the search off its own thread and shows
+// progress by it; it is called on the searching thread.
+using SearchProgress = std::function<bool(int walked, int total)>;
 
 // The finder: every series, model and lens of the catalogue for the room's installation that can
 // give the room's screen from some distance the room has. Each model is set up as a model pick sets
@@ -106,7 +113,9 @@ class Finder {
   public:
     explicit Finder(std::shared_ptr<const catalogue::Document> catalogue);
 
-    Answer search(const Room& room) const;
+    // Every model of the catalogue is walked; the answer is complete unless `progress` stops it. A
+    // finder may search from several threads at once.
+    Answer search(const Room& room, const SearchProgress& progress = {}) const;
 
     // The series of the catalogue, in the order they first appear.
     std::vector<std::string> series() const;
