@@ -89,8 +89,8 @@ TEST(Finder, AZoomLensAtOneDistanceWithTheWizardsTexts) {
 
 TEST(Finder, SaysWhyEveryOtherModelIsMissing) {
     const Answer answer = Finder(fixture()).search(floorRoom(3.5, 3.5));
-    ASSERT_EQ(answer.models.size(), 6U);  // the floor models of both series; the ceiling one is not offered
-    EXPECT_EQ(answer.lensCount, 6);
+    ASSERT_EQ(answer.models.size(), 7U);  // the floor models of both series; the ceiling one is not offered
+    EXPECT_EQ(answer.lensCount, 7);
     EXPECT_EQ(verdictOf(answer, "F-Fits").missing, Missing::None);
     EXPECT_EQ(verdictOf(answer, "F-Fits").fitting, 1);
     EXPECT_EQ(verdictOf(answer, "F-FourThree").missing, Missing::ScreenAspect);
@@ -128,6 +128,18 @@ TEST(Finder, ARangeTakesEveryLensThatMeetsItAtEitherEnd) {
     EXPECT_EQ(answer.rows[1].image.screenMax, 100);
     // Nothing the fixed lens gives at 3 m is a size the model takes.
     EXPECT_FALSE(answer.rows[1].imageNearest.found);
+}
+
+TEST(Finder, LinesThatFallWithTheSizeAreTriedAtEverySize) {
+    const Answer answer = Finder(fixture()).search(floorRoom(7, 7));
+    // In model order: F-Falling before F-Long.
+    ASSERT_EQ(lensesOf(answer), (std::vector<std::string>{"F-Falling/Falling", "F-Long/Long"}));
+    // At 100 inch: 10 - 3.125 = 6.875 rounded up to 6.88, 12 - 4.6875 = 7.3125 rounded down to 7.31.
+    EXPECT_EQ(answer.rows[0].distanceText, "6.88 to 7.31");
+    // 7 m is within from 96 inch (10 - 3 = 7; 95 gives 7.04) to 106 inch (12 - 4.96875 = 7.03;
+    // 107 gives 6.98).
+    EXPECT_EQ(answer.rows[0].image.screenMin, 96);
+    EXPECT_EQ(answer.rows[0].image.screenMax, 106);
 }
 
 TEST(Finder, AFixedPositionTellsReachAndTheRoomLeftToTheNearestLimit) {
@@ -203,7 +215,8 @@ TEST(Finder, TellsItsProgressAndStopsWhenAsked) {
         return true;
     });
     EXPECT_FALSE(whole.cancelled);
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+    EXPECT_EQ(told,
+              (std::vector<std::pair<int, int>>{{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
     // Stopped after the first model: its rows and its verdict, nothing of the others.
     const Answer stopped = Finder(fixture()).search(floorRoom(3, 6.25), [](int, int) { return false; });
     EXPECT_TRUE(stopped.cancelled);

@@ -95,7 +95,7 @@ TEST(FindCommand, WritesTheAnswerOrSaysInOneLineWhatIsWrong) {
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     for (const char* expected : {"Throw distance 3.5 m", "Floor installation, 100 inch 16:9 screen", "F-Fits",
-                                 "3.13 to 4.68", "Catalogue file of", "1 of the catalogue's 6 lenses fit"}) {
+                                 "3.13 to 4.68", "Catalogue file of", "1 of the catalogue's 7 lenses fit"}) {
         EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << "\n" << words.toStdString();
     }
 

@@ -174,8 +174,10 @@ TEST(FinderWalk, EveryShippedModelShowsTheFindersTextsInTheWizard) {
                 const readout::DistanceFigure figure = wizard.projectionDistance(id);
                 const double low = std::min(figure.min, figure.max);
                 const double high = std::max(figure.min, figure.max);
+                // Both ends shown as numbers, and the range between them meeting the room's.
                 const bool meets = texts.distance != readout::LensReadout::notApplicable &&
-                                   low <= room.throwDistanceMax && high >= room.throwDistanceMin;
+                                   !std::isnan(low) && !std::isnan(high) && low <= room.throwDistanceMax &&
+                                   high >= room.throwDistanceMin;
                 const finder::LensRow* row = rowOf(answer, model.id, id);
                 ASSERT_EQ(row != nullptr, meets) << "lens " << id << ": " << texts.distance;
                 if (row == nullptr) {

@@ -110,14 +110,17 @@ struct SetUp {
     double sizeHighest = 0;
 };
 
-// The lowest and highest end of a lens's projection distance as shown, whichever end is which.
+// The lowest and highest end of a lens's projection distance as shown, whichever end is which;
+// both not-a-number when either is, so such a lens meets no distance.
 struct Shown {
     double low = notANumber;
     double high = notANumber;
 };
 
-Shown shownDistance(const LensReadout& r, int id) {
-    const readout::DistanceFigure f = r.projectionDistance(id);
+Shown shownOf(const readout::DistanceFigure& f) {
+    if (std::isnan(f.min) || std::isnan(f.max)) {
+        return {};
+    }
     return {std::min(f.min, f.max), std::max(f.min, f.max)};
 }
 
@@ -154,7 +157,8 @@ class SizeProbe {
         if (lens == known->second.end()) {
             build(size);
             Lens l;
-            l.shown = shownDistance(LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices), id);
+            l.shown = shownOf(
+                LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices).projectionDistance(id));
             std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
             lens = known->second.emplace(id, l).first;
         }
@@ -215,7 +219,7 @@ class SizeSolver {
         if (!m_rising) {
             // Lines that do not rise (a catalogue may say anything): every size is tried.
             lo = hi = notANumber;
-            for (double s = m_lowest; s <= m_highest; ++s) {
+            for (double s = m_lowest; s <= m_highest && s - m_lowest < scanLimit; ++s) {
                 const Shown shown = this->shown(s);
                 if (shown.low <= farthest && shown.high >= nearest) {
                     lo = std::isnan(lo) ? s : lo;
@@ -282,17 +286,24 @@ class SizeSolver {
 
     Shown shown(double size) { return m_probe.at(size, m_id).shown; }
 
-    // The last size at which `holds` (true up to some size, false beyond), walking from the guess.
+    // The last size at which `holds` (true up to some size, false beyond): a walk from the guess,
+    // which is one or two steps off, and halving when the walk goes on longer than that.
     template <typename Holds>
     double lastWhere(Holds holds, double start) {
         double s = start;
         if (holds(s)) {
-            while (s < m_highest && holds(s + 1)) {
+            for (int step = 0; s < m_highest && holds(s + 1); ++step) {
+                if (step == walkLimit) {
+                    return lastBetween(holds, s + 1, m_highest);
+                }
                 ++s;
             }
             return s;
         }
-        while (s > m_lowest) {
+        for (int step = 0; s > m_lowest; ++step) {
+            if (step == walkLimit) {
+                return holds(m_lowest) ? lastBetween(holds, m_lowest, s) : notANumber;
+            }
             --s;
             if (holds(s)) {
                 return s;
@@ -301,17 +312,23 @@ class SizeSolver {
         return notANumber;
     }
 
-    // The first size at which `holds` (false up to some size, true beyond), walking from the guess.
+    // The first size at which `holds` (false up to some size, true beyond), the same way.
     template <typename Holds>
     double firstWhere(Holds holds, double start) {
         double s = start;
         if (holds(s)) {
-            while (s > m_lowest && holds(s - 1)) {
+            for (int step = 0; s > m_lowest && holds(s - 1); ++step) {
+                if (step == walkLimit) {
+                    return firstBetween(holds, m_lowest, s - 1);
+                }
                 --s;
             }
             return s;
         }
-        while (s < m_highest) {
+        for (int step = 0; s < m_highest; ++step) {
+            if (step == walkLimit) {
+                return holds(m_highest) ? firstBetween(holds, s, m_highest) : notANumber;
+            }
             ++s;
             if (holds(s)) {
                 return s;
@@ -319,6 +336,40 @@ class SizeSolver {
         }
         return notANumber;
     }
+
+    // The last size in [lo, hi] at which `holds`, given that it holds at lo.
+    template <typename Holds>
+    static double lastBetween(Holds holds, double lo, double hi) {
+        while (lo < hi) {
+            const double mid = std::ceil((lo + hi) / 2);
+            if (holds(mid)) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        return lo;
+    }
+
+    // The first size in [lo, hi] at which `holds`, given that it holds at hi.
+    template <typename Holds>
+    static double firstBetween(Holds holds, double lo, double hi) {
+        while (lo < hi) {
+            const double mid = std::floor((lo + hi) / 2);
+            if (holds(mid)) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return hi;
+    }
+
+    // Steps walked before halving.
+    static constexpr int walkLimit = 16;
+    // Sizes tried one by one for lines that do not rise; a range wider than this (no screen is
+    // thousands of inches) is not tried.
+    static constexpr double scanLimit = 5000;
 
     SizeProbe& m_probe;
     int m_id;
@@ -470,7 +521,7 @@ class Search {
                 }
                 served = true;
                 const readout::DistanceFigure f = r.projectionDistance(id);
-                const Shown shown{std::min(f.min, f.max), std::max(f.min, f.max)};
+                const Shown shown = shownOf(f);
                 if (!(shown.low <= farthest && shown.high >= nearest)) {
                     continue;
                 }
