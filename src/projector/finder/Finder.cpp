@@ -146,7 +146,8 @@ class SizeProbe {
         double tele = notANumber;
     };
 
-    explicit SizeProbe(SetUp& setUp) : m_setUp(setUp) {}
+    explicit SizeProbe(SetUp& setUp)
+        : m_setUp(setUp), m_readout(setUp.projector, setUp.screen, setUp.choices) {}
 
     const Lens& at(double size, int id) {
         auto known = m_built.find(size);
@@ -157,8 +158,7 @@ class SizeProbe {
         if (lens == known->second.end()) {
             build(size);
             Lens l;
-            l.shown = shownOf(
-                LensReadout(m_setUp.projector, m_setUp.screen, m_setUp.choices).projectionDistance(id));
+            l.shown = shownOf(m_readout.projectionDistance(id));
             std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
             lens = known->second.emplace(id, l).first;
         }
@@ -188,6 +188,8 @@ class SizeProbe {
     }
 
     SetUp& m_setUp;
+    // Reads the model as the last build left it.
+    const LensReadout m_readout;
     double m_lastSize = notANumber;
     std::map<double, std::map<int, Lens>> m_built;
 };
