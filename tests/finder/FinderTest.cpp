@@ -195,6 +195,7 @@ TEST(FinderTable, SortsFiltersAndWritesTheHeadingLine) {
     sortRows(rows, Column::Lens);
     EXPECT_EQ(rows.front().lens, "Far");
     EXPECT_EQ(rowsOfSeries(rows, "S-Two").size(), 1U);
+    EXPECT_EQ(Finder(fixture()).series(), (std::vector<std::string>{"S-One", "S-Two"}));
 
     const std::string tsv = answerTsv(rowsOfSeries(rows, "S-Two"), room);
     EXPECT_EQ(

@@ -93,10 +93,12 @@ struct ModelVerdict {
 };
 
 struct Answer {
-    std::vector<LensRow> rows;         // in the default order: series, model, then catalogue order
-    std::vector<ModelVerdict> models;  // every model of the installation, in catalogue order
-    int lensCount = 0;                 // lenses of all those models
-    bool cancelled = false;            // the search was stopped: what it holds is the models before
+    std::vector<LensRow> rows;  // in the default order: series, model, then catalogue order
+    // Every model of the installation: the series as they first appear, each series' models in
+    // catalogue order.
+    std::vector<ModelVerdict> models;
+    int lensCount = 0;       // lenses of all those models
+    bool cancelled = false;  // the search was stopped: what it holds is the models before
 };
 
 // Told how far a search has gone: the models of the installation walked and their number. Returning
