@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of the bench build and the start-up and memory measurement, offscreen
-# and under a virtual X server, then prints every summary line (`NAME: ratio R (target T)`) together
-# and says how many figures are at or under their targets.
+# Runs the benchmark programs of the bench build (the model and the catalogue reader), then the
+# figures of a person's first pass through the planner at scale 1 and 2 (scripts/bench-person.py)
+# under a virtual X server (offscreen where there is none), then prints every summary line
+# (`NAME: ratio R (target T)`) together and says how many figures are at or under their targets.
 #   BENCH_MIN_TIME  Google Benchmark's minimum time per benchmark (default 0.2 s)
-#   BENCH_ROUNDS    rounds of the start-up measurement (default 21)
+#   BENCH_ROUNDS    paired rounds of each first-pass figure, one process a run (default 15);
+#                   BENCH_ROUNDS=3 is a quick look
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export QT_QPA_PLATFORM=offscreen
 bin=build/bench/bin
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+runtime=$(mktemp -d)
+trap 'rm -rf "$log" "$runtime"' EXIT
+# Qt's per-user runtime folder, so that no run warns about a missing one.
+export XDG_RUNTIME_DIR="$runtime"
 
-for b in "$bin"/*_bench; do
-  [ -x "$b" ] || continue
-  echo "== $(basename "$b")"
-  "$b" --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" | tee -a "$log"
+for b in sim_bench catalogue_bench finder_bench; do
+  echo "== $b"
+  QT_QPA_PLATFORM=offscreen "$bin/$b" --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" | tee -a "$log"
 done
 
-echo "== start-up and memory, offscreen"
-scripts/bench-start.py --bin "$bin" --rounds "${BENCH_ROUNDS:-21}" --memory | tee -a "$log"
-
-echo "== start-up, Xvfb"
+rounds="${BENCH_ROUNDS:-15}"
 if command -v xvfb-run > /dev/null; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    scripts/bench-start.py --bin "$bin" --rounds "${BENCH_ROUNDS:-21}" --label Xvfb | tee -a "$log"
+  echo "== a person's first pass, on a virtual X server"
+  # Large enough for the window at scale 2.
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" \
+    scripts/bench-person.py --bin "$bin" --rounds "$rounds" | tee -a "$log"
 else
-  echo "xvfb-run is missing (scripts/install-deps.sh installs it)"
+  echo "== a person's first pass, offscreen (xvfb-run is missing: scripts/install-deps.sh installs it)"
+  QT_QPA_PLATFORM=offscreen scripts/bench-person.py --bin "$bin" --rounds "$rounds" | tee -a "$log"
 fi
 
 echo
