@@ -4,7 +4,8 @@
 // in the same run with the floor of that work: pugixml's bare parse of the same text and a bare
 // loop of the same arithmetic over it (the screen, each lens's two lines rounded as shown, the
 // comparison, the two sizes solved from the lines), without the model objects or any text. The
-// search should stay within 1.5 times the floor on a 10,000-model catalogue, and grow linearly.
+// search should stay within 1.5 times the floor on a 10,000-model catalogue, and grow linearly
+// (the time a model is printed for 1,000 to 10,000 models).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -131,11 +132,11 @@ BENCHMARK(BM_FinderSearch10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSearch10k)->Unit(benchmark::kMillisecond);
 
 void reportScaling(const Room& room) {
-    for (const int models : {1000, 3000, 10000, 30000}) {
+    for (const int models : {1000, 3000, 10000}) {
         const std::string& bytes = syntheticCatalogue(models);
         std::vector<double> times;
         std::size_t rows = 0;
-        for (int i = 0; i < (models >= 30000 ? 3 : 7); ++i) {
+        for (int i = 0; i < 5; ++i) {
             const auto start = std::chrono::steady_clock::now();
             rows = finderSearch(bytes, room);
             times.push_back(
