@@ -1,9 +1,5 @@
 #include "DrawingLoader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -14,6 +10,7 @@
 #include <utility>
 
 #include "projector/catalogue/Conversions.h"
+#include "projector/catalogue/RegularFile.h"
 
 namespace projector {
 
@@ -21,35 +18,6 @@ namespace {
 
 constexpr const char* kStockTop = "available_top.png";
 constexpr const char* kStockFront = "available_front.png";
-
-// The bytes of a regular file of at most kDrawingFileLimitBytes. The file is opened without waiting
-// (a named pipe would otherwise hold the open until a writer comes) and its kind and size are
-// taken from the opened file itself, so nothing can be swapped in between the look and the read.
-std::optional<QByteArray> readRegularFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kDrawingFileLimitBytes) {
-        QFile file;
-        if (file.open(fd, QIODevice::ReadOnly)) {
-            // The buffer is sized by the file, not by the limit: one byte more than the file shows
-            // that it grew since it was looked at, and only then is the rest read, up to one byte
-            // more than the limit.
-            QByteArray read = file.read(info.st_size + 1);
-            if (read.size() > info.st_size) {
-                read += file.read(kDrawingFileLimitBytes + 1 - read.size());
-            }
-            if (read.size() <= kDrawingFileLimitBytes) {
-                bytes = std::move(read);
-            }
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // Decodes a drawing's bytes. The drawings are PNG files and are read as such first, which spares
 // loading every picture format the system has to ask each about the bytes; a file of another kind
@@ -82,11 +50,15 @@ std::optional<std::pair<QByteArray, QSize>> readPicture(const QString& dataRoot,
     }
     const QString folder =
         kind == DrawingKind::Top ? QStringLiteral("images/top") : QStringLiteral("images/front");
-    std::optional<QByteArray> bytes = readRegularFile(
-        QDir(dataRoot).filePath(folder + QLatin1Char('/') + QString::fromStdString(fileName)));
-    if (!bytes || bytes->isEmpty()) {
+    const std::optional<std::string> read = catalogue::readRegularFile(
+        QFile::encodeName(
+            QDir(dataRoot).filePath(folder + QLatin1Char('/') + QString::fromStdString(fileName)))
+            .toStdString(),
+        kDrawingFileLimitBytes);
+    if (!read || read->empty()) {
         return std::nullopt;
     }
+    std::optional<QByteArray> bytes = QByteArray::fromStdString(*read);
     // The last drawing read of each kind is kept as its bytes and its size: picking the same series
     // again reads the same files, and the same bytes decode to the same picture, so only a file
     // whose bytes differ is decoded, to learn that it decodes and its size.

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -123,6 +123,33 @@ void Main::screenSizeCalculate() {
 
 // --- catalogue operations ---
 
+namespace {
+// The series made for floor installation only.
+constexpr std::string_view floorOnlySeries = "ZRN-90 Series";
+}  // namespace
+
+const std::vector<const char*>& Main::seriesNames() {
+    static const std::vector<const char*> names{
+        "ZRN-10 Series", "ZRN-20 Series", "ZRN-30 Series", "ZRN-40 Series",   "ZRN-50 Series",
+        "ZRN-60 Series", "ZRN-70 Series", "ZRN-80 Series", "Video Projector", "ZRN-90 Series"};
+    return names;
+}
+
+bool Main::offersSeries(std::string_view series) const {
+    const auto& names = seriesNames();
+    const bool named =
+        std::any_of(names.begin(), names.end(), [series](const char* n) { return series == n; });
+    return named && !(series == floorOnlySeries && isCeiling());
+}
+
+void Main::chooseSeries(const std::string& series) {
+    if (!offersSeries(series)) {
+        return;
+    }
+    setSelectedModelSeries(series);
+    goToInputBasicData();
+}
+
 void Main::goToInputBasicData() {
     setSelectedModelIndex(0);
     setScreenAspect("");
@@ -144,17 +171,7 @@ void Main::completeCatalogueRead() {
     --m_pendingLoads;
     const auto path = QDir(m_dataRoot).filePath(QStringLiteral("xml/projector.xml"));
     const std::string file = QFile::encodeName(path).toStdString();
-    // Only a regular file is opened: a named pipe or a device in the catalogue's place would hold
-    // the window on its read for good.
-    std::error_code statusError;
-    const auto status = std::filesystem::status(file, statusError);
-    catalogue::LoadResult result;
-    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
-        result.message = "is not a regular file";
-    } else {
-        result = readCatalogue(file);
-    }
+    const catalogue::LoadResult result = m_catalogue.read(file);
     if (!result.ok()) {
         // Said on the series screen and on standard error: staying silent leaves the person
         // pressing series buttons that seem to do nothing.
@@ -175,57 +192,6 @@ void Main::completeCatalogueRead() {
     setAspectXML(_projectorXML->screens());
     navigateTo(std::string(processName::InputBasicData1));
     emit catalogueRead(true);
-}
-
-catalogue::LoadResult Main::readCatalogue(const std::string& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-        return catalogue::Document::load(file);  // says why it is not read
-    }
-    // Compared with the kept text as it is read: an unchanged catalogue is never copied whole.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    bool same = m_catalogueDocument != nullptr;
-    qsizetype matched = 0;
-    QByteArray text;  // the text read, once it differs from the kept one
-    char chunk[65536];
-    for (std::size_t got; in != nullptr && (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) {
-        const auto size = static_cast<qsizetype>(got);
-        if (same && matched + size <= m_catalogueText.size() &&
-            std::memcmp(m_catalogueText.constData() + matched, chunk, got) == 0) {
-            matched += size;
-            continue;
-        }
-        if (same) {
-            same = false;
-            text = m_catalogueText.left(matched);
-        }
-        text.append(chunk, size);
-    }
-    if (in == nullptr || std::ferror(in.get()) != 0) {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-        return catalogue::Document::load(file);  // says why it cannot be read
-    }
-    if (same && matched == m_catalogueText.size()) {
-        catalogue::LoadResult kept;
-        kept.document = m_catalogueDocument;
-        return kept;
-    }
-    if (same) {
-        text = m_catalogueText.left(matched);  // the file is shorter now
-    }
-    catalogue::LoadResult result =
-        catalogue::Document::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (result.ok()) {
-        m_catalogueText = std::move(text);
-        m_catalogueDocument = result.document;
-    } else {
-        m_catalogueText.clear();
-        m_catalogueDocument.reset();
-    }
-    return result;
 }
 
 void Main::initProjector() {
@@ -325,6 +291,142 @@ void Main::loadDrawings(const std::string& topFile, const std::string& frontFile
     }
 }
 
+// --- the basic data choices ---
+
+bool Main::takesScreenAspectOnly() const {
+    return sim::variant::isShortThrow(_projectorValiationFlag);
+}
+
+void Main::showImageInScreenAspect(bool takeAspectText) {
+    rebuildImageAspect(std::to_string(_screenID));
+    setSelectedImageAspectIndex(0);
+    if (takeAspectText) {
+        setImageAspect(_screenAspect);
+    }
+}
+
+void Main::holdScreenSize() {
+    auto& range = *m_screenSizeRange;
+    range.held = std::max(range.min, std::min(_screenSize, range.max));
+    setScreenSize(std::trunc(range.held));
+    screenSizeCalculate();
+}
+
+void Main::chooseModel(int index) {
+    pickModel(index, false);
+}
+
+void Main::pickModel(int index, bool firstOfVisit) {
+    const auto& models = installationModels();
+    if (index < 0 || static_cast<std::size_t>(index) >= models.size()) {
+        return;
+    }
+    const catalogue::Entry model = models[static_cast<std::size_t>(index)];
+    setProjectorID(model.id());
+    setSelectedModelIndex(index);
+    m_screenSizeRange = ScreenSizeRange{catalogue::toNumber(model.attribute("screen_from")),
+                                        catalogue::toNumber(model.attribute("screen_to")), 0};
+    holdScreenSize();
+
+    initProjector();
+
+    // The model's default aspect holds only until the person has chosen one in this run; an aspect
+    // the model does not offer falls back to its first.
+    const int preselect =
+        _screenID != 0 ? _screenID : catalogue::toInteger(model.attribute("default_screen_id"));
+    const int preselected = std::max(0, catalogue::positionOfId(_screenAspectXML, preselect));
+    const int kept = _selectedScreenAspectIndex;
+    if (!firstOfVisit || kept == 0 || kept >= static_cast<int>(_screenAspectXML.size())) {
+        setSelectedScreenAspectIndex(preselected);
+    }
+    if (_selectedScreenAspectIndex >= 0 &&
+        static_cast<std::size_t>(_selectedScreenAspectIndex) < _screenAspectXML.size()) {
+        chooseScreenAspect(_selectedScreenAspectIndex);
+    }
+
+    if (takesScreenAspectOnly()) {
+        showImageInScreenAspect(false);  // the aspect pick has taken the screen's aspect
+    } else {
+        setSelectedImageAspectIndex(std::max(
+            0, catalogue::positionOfId(_imageAspectXML,
+                                       catalogue::toInteger(model.attribute("default_image_screen_id")))));
+    }
+}
+
+void Main::chooseScreenAspect(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _screenAspectXML.size() || !m_screenSizeRange) {
+        return;
+    }
+    const int id = _screenAspectXML[static_cast<std::size_t>(index)].id();
+    setScreenID(id);
+    const catalogue::Entry* aspect = catalogue::findById(_screenAspectXML, id);
+    setScreenAspect(aspect != nullptr ? aspect->text("aspect") : std::string());  // also the fit code
+    if (takesScreenAspectOnly()) {
+        m_screenSizeRange->min =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::min);
+        m_screenSizeRange->max =
+            m_projector.getLimitScreenSize(_screenAspect, ::projector::readout::rangeEnd::max);
+    }
+    holdScreenSize();
+    setSelectedScreenAspectIndex(index);
+    if (takesScreenAspectOnly()) {
+        showImageInScreenAspect(true);
+    }
+    initScreen();
+    screenSizeCalculate();
+}
+
+void Main::chooseImageAspect(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _imageAspectXML.size()) {
+        return;
+    }
+    const catalogue::Entry* aspect =
+        catalogue::findById(_imageAspectXML, _imageAspectXML[static_cast<std::size_t>(index)].id());
+    setImageAspect(aspect->text("aspect"));
+    setSelectedImageAspectIndex(index);
+    if (takesScreenAspectOnly()) {
+        showImageInScreenAspect(true);
+    }
+    // Every image aspect choice resets the fit.
+    setSelectedType(_screenAspect == _imageAspect ? "1" : "2");
+    initScreen();
+}
+
+void Main::chooseScreenSize(double size) {
+    setScreenSize(size);
+    screenSizeCalculate();
+}
+
+void Main::chooseScreenSizeUnit(const std::string& code) {
+    setSelectedScreenSizeUnit(code);
+    screenSizeCalculate();
+}
+
+void Main::chooseScreenSizeDirection(const std::string& code) {
+    setSelectedDirection(code);
+}
+
+bool Main::offersFit(const std::string& code) const {
+    return (code == "2" || code == "3") && _screenAspect != _imageAspect;
+}
+
+void Main::chooseFit(const std::string& code) {
+    if (offersFit(code)) {
+        setSelectedType(code);
+    }
+}
+
+void Main::chooseFixedDirection(const std::string& direction) {
+    if (!_selectedModelLensList.empty()) {
+        setFixedDirection(direction);
+    }
+}
+
+std::array<::projector::readout::DimensionRowTexts, 3> Main::screenDimensions() {
+    screenSizeCalculate();
+    return readout().screenDimensionRows();
+}
+
 // --- navigation ---
 
 void Main::navigateTo(const std::string& process) {
@@ -356,9 +458,20 @@ void Main::enterProcess(std::string_view process) {
     if (process == processName::SelectHowToUse) {
         decideNextForInstallation();
     } else if (process == processName::InputBasicData1) {
-        // Nothing to go on with: the screen says so, and the person never walks into empty screens.
-        if (installationModels().empty()) {
+        m_screenSizeRange.reset();
+        const auto& models = installationModels();
+        if (models.empty()) {
+            // Nothing to go on with: the screen says so, and the person never walks into empty
+            // screens.
             hideNext();
+        } else if (_selectedModelIndex >= 0 &&
+                   static_cast<std::size_t>(_selectedModelIndex) < models.size()) {
+            pickModel(_selectedModelIndex, true);
+        }
+    } else if (process == processName::InputBasicData2) {
+        if (_selectedImageAspectIndex >= 0 &&
+            static_cast<std::size_t>(_selectedImageAspectIndex) < _imageAspectXML.size()) {
+            chooseImageAspect(_selectedImageAspectIndex);
         }
     } else if (process == processName::ProjectionDistance) {
         rebuildModel();
@@ -433,12 +546,7 @@ void Main::changeUnit(const std::string& code) {
 }
 
 const catalogue::Entry* Main::findAvailableLens(int id) const {
-    for (const catalogue::Entry& lens : _availableLensList) {
-        if (lens.id() == id) {
-            return &lens;
-        }
-    }
-    return nullptr;
+    return catalogue::findById(_availableLensList, id);
 }
 
 void Main::chooseLens(int id) {
@@ -446,6 +554,14 @@ void Main::chooseLens(int id) {
     if (const catalogue::Entry* lens = findAvailableLens(id)) {
         setSelectedLensName(lens->text("model"));
     }
+}
+
+void Main::chooseAvailableLens(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _availableLensList.size()) {
+        return;
+    }
+    setSelectedLensIndex(index);
+    chooseLens(_availableLensList[static_cast<std::size_t>(index)].id());
 }
 
 void Main::start() {

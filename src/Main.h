@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DrawingLoader.h"
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
+#include "projector/catalogue/DocumentCache.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/sim/CProjector.h"
@@ -68,6 +70,14 @@ class Main : public QObject {
     // The installation chosen on "Select How To Use": stored, the model and aspect picks reset to
     // the first row (another installation means another model list), and Next decided.
     void chooseInstallation(std::string_view installation);
+    // The series "Select Projector Series" offers, in its order.
+    static const std::vector<const char*>& seriesNames();
+    // Whether the series can be chosen for the installation: every one of seriesNames() except the
+    // floor-only series on a ceiling installation.
+    bool offersSeries(std::string_view series) const;
+    // The series chosen on "Select Projector Series": when offered, stored and the catalogue read
+    // (goToInputBasicData); otherwise nothing happens.
+    void chooseSeries(const std::string& series);
     const std::string& selectedModelSeries() const { return _selectedModelSeries; }
     void setSelectedModelSeries(const std::string& v) { _selectedModelSeries = v; }
     int selectedModelIndex() const { return _selectedModelIndex; }
@@ -105,6 +115,9 @@ class Main : public QObject {
     const std::string& unitString() const { return _unitString; }
     void setUnitString(const std::string& v) { _unitString = v; }
     const std::string& fixedDirection() const { return _fixedDirection; }
+    // The fixed direction chosen on "Shift Range Simulation": set (which re-seeds fixedDistance)
+    // unless the model has no lens to start the position from.
+    void chooseFixedDirection(const std::string& direction);
     // Also re-seeds fixedDistance from the chosen model's first lens.
     void setFixedDirection(const std::string& v);
     double fixedDistance() const { return _fixedDistance; }
@@ -160,10 +173,11 @@ class Main : public QObject {
     void setSpiderFlag(const std::string& v) { _spiderFlag = v; }
     const std::string& whd() const { return _whd; }
     void setWhd(const std::string& v) { _whd = v; }
-    // The model's drawings, decoded on each call: only the screen showing them holds their pixels.
-    QImage topImageData() const { return _topImageData.image(); }
+    // The model's drawings as read: the bytes of their files and their pictures' sizes. The one
+    // screen that shows them decodes each once (Drawing::image) and holds the pixels while it is up.
+    const Drawing& topImageData() const { return _topImageData; }
     void setTopImageData(const Drawing& v) { _topImageData = v; }
-    QImage frontImageData() const { return _frontImageData.image(); }
+    const Drawing& frontImageData() const { return _frontImageData; }
     void setFrontImageData(const Drawing& v) { _frontImageData = v; }
 
     // --- flow and owned objects ---
@@ -194,12 +208,59 @@ class Main : public QObject {
     // The lens chosen on the result screen: selectedLensID, and selectedLensName when the lens is in
     // the available lens list (otherwise the name stays).
     void chooseLens(int id);
+    // The lens at this row of the result screen's picker, a row of availableLensList: the row kept
+    // in selectedLensIndex, then the lens chosen as chooseLens does. A row outside the list does
+    // nothing.
+    void chooseAvailableLens(int index);
     // The entry of availableLensList with this id, or null.
     const catalogue::Entry* findAvailableLens(int id) const;
     // The position a fixed-position panel works with and the model holds: fixedDistance, except on
     // the vertical panel of a model whose shift is measured from the image centre, which starts at
     // the first lens's largest vertical shift until the user types.
     double fixedPosition() const { return m_fixedPosition; }
+
+    // --- the basic data choices of "Input Basic Data 1" and "2" ---
+    // Entering "Input Basic Data 1" picks the model at selectedModelIndex, and entering "Input Basic
+    // Data 2" the image aspect at selectedImageAspectIndex, as the person's pick of that row would;
+    // the screens then only show what these left.
+    //
+    // The model at this position of installationModels(), picked in the model picker: its id and
+    // index stored, the screen size held within the model's limits and recomputed, the model set up
+    // (initProjector), the screen aspect preselected and picked, and the image aspect index set to
+    // the model's default image aspect (short-throw cabinets: to their one aspect).
+    void chooseModel(int index);
+    // The screen aspect at this position of screenAspectXML: id and aspect text stored (which also
+    // sets the fit), the size held within the aspect's limits on a short-throw cabinet, the image
+    // aspect of a short-throw cabinet made the screen's own, the screen set up and the sizes
+    // recomputed.
+    void chooseScreenAspect(int index);
+    // The image aspect at this position of imageAspectXML: stored (a short-throw cabinet keeps the
+    // screen's own aspect), the fit reset ("1" for an image of the screen's aspect, else "2") and the
+    // screen set up.
+    void chooseImageAspect(int index);
+    // The screen size the slider sets, in whole inches: stored and the sizes recomputed.
+    void chooseScreenSize(double size);
+    // How the size reads on the first basic data screen: its unit ("I", "M", "F"; the sizes are
+    // recomputed) and its dimension ("D", "W", "H"; only stored).
+    void chooseScreenSizeUnit(const std::string& code);
+    void chooseScreenSizeDirection(const std::string& code);
+    // Whether the person can choose this fit: "2" and "3" for an image of another aspect than the
+    // screen's ("1" comes only with an equal aspect, from the image aspect pick).
+    bool offersFit(const std::string& code) const;
+    // The fit chosen on "Input Basic Data 2": stored when offered.
+    void chooseFit(const std::string& code);
+    // The dimension window's diagonal, width and height texts: the sizes recomputed from the size and
+    // the fit first, as opening the window does.
+    std::array<::projector::readout::DimensionRowTexts, 3> screenDimensions();
+    // The slider's limits for the model (and, on a short-throw cabinet, the screen aspect) picked on
+    // this visit of "Input Basic Data 1", and the size as last held within them before the whole
+    // inches were taken; empty while no model has been picked on this visit.
+    struct ScreenSizeRange {
+        double min = 0;
+        double max = 0;
+        double held = 0;
+    };
+    const std::optional<ScreenSizeRange>& screenSizeRange() const { return m_screenSizeRange; }
 
     // --- read-out ---
     // The figures and texts of the lenses as the model was last built, in the unit of the results
@@ -259,6 +320,17 @@ class Main : public QObject {
 
   private:
     ::projector::readout::LensReadout readoutIn(const std::string& unit) const;
+    // The model pick; the first pick of a visit keeps a screen aspect index that still fits the
+    // model's list (Back from "Input Basic Data 2" shows the aspect chosen there).
+    void pickModel(int index, bool firstOfVisit);
+    // Holds the screen size within the slider's limits as the slider does (the upper limit first,
+    // then the lower, whole inches stored) and recomputes the sizes.
+    void holdScreenSize();
+    // A short-throw cabinet projects in the screen's own aspect only.
+    bool takesScreenAspectOnly() const;
+    // Its image aspects are then the chosen screen aspect's entry alone, the first row chosen, and,
+    // with takeAspectText, the image aspect the screen's own.
+    void showImageInScreenAspect(bool takeAspectText);
     // Next on "Select How To Use": shown, and NextFlag set, once an installation is chosen.
     void decideNextForInstallation();
     // What entering a process does to the state before its screen is built: "Select How To Use"
@@ -274,17 +346,12 @@ class Main : public QObject {
     void rebuildModel();
     // The queued completion of goToInputBasicData.
     void completeCatalogueRead();
-    // Reads the catalogue file anew. A text the same as that of the last read that succeeded gives
-    // that read's document again: parsing the same text twice gives the same document.
-    catalogue::LoadResult readCatalogue(const std::string& file);
     // Queues the two drawing loads of the model just set up, the top one first.
     void loadDrawings(const std::string& topFile, const std::string& frontFile);
 
     QString m_dataRoot;
     QString m_catalogueProblem;
-    // The text of the catalogue as last read with success, and the document parsed from it.
-    QByteArray m_catalogueText;
-    std::shared_ptr<const catalogue::Document> m_catalogueDocument;
+    catalogue::DocumentCache m_catalogue;
 
     std::string _howToUse;
     std::string _selectedModelSeries;
@@ -337,6 +404,7 @@ class Main : public QObject {
     bool m_nextShown = false;
     InputTextFormat m_inputTextFormat;
     double m_fixedPosition = std::numeric_limits<double>::quiet_NaN();
+    std::optional<ScreenSizeRange> m_screenSizeRange;
 
     sim::CScreen m_screen;
     sim::CProjector m_projector;

@@ -1,13 +1,12 @@
 #include "ReportCommand.h"
 
-#include <QEventLoop>
 #include <QTextStream>
 
 #include "Main.h"
-#include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/shell/MainWindow.h"
 
@@ -31,15 +30,9 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
     projector::shell::MainWindow window(main);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
-    projector::plan::PlanReplay replay(main, window, *read.plan);
-    QEventLoop loop;
-    QObject::connect(&replay, &projector::plan::PlanReplay::finished, &loop, &QEventLoop::quit);
-    replay.start();
-    if (replay.isRunning()) {
-        loop.exec();
-    }
-    if (!replay.problems().isEmpty() || !replay.reachedResult()) {
-        const QString problems = replay.problems().join(QLatin1Char(' '));
+    const projector::plan::ApplyResult applied = projector::plan::applyPlan(main, *read.plan);
+    if (!applied.problems.isEmpty() || !applied.reachedResult) {
+        const QString problems = applied.problems.join(QLatin1Char(' '));
         return failure(planPath,
                        problems.isEmpty() ? QStringLiteral("the plan does not reach a result") : problems);
     }

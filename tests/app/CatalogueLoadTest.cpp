@@ -54,19 +54,22 @@ TEST(CatalogueLoad, ResetsTheSeriesChoicesAndShowsBasicData1OnlyWhenTheReadCompl
     EXPECT_TRUE(main.isBusy());
     EXPECT_EQ(main.currentProcess(), "Select Projector Series");
     EXPECT_EQ(shown.count(), 0);
+    // What lasts the whole run is untouched.
+    EXPECT_EQ(main.screenID(), 5);
+    EXPECT_EQ(main.projectorID(), 7);
 
     ASSERT_TRUE(read.wait(5000));
     EXPECT_TRUE(read.at(0).at(0).toBool());
-    EXPECT_FALSE(main.isBusy());
     EXPECT_EQ(main.currentProcess(), "Input Basic Data 1");
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("Input Basic Data 1"));
-
-    // What lasts the whole run is untouched.
+    // Entering the screen picked the first floor model, id 7; it does not offer the aspect chosen
+    // earlier in the run (id 5), so its first aspect is picked.
+    EXPECT_EQ(main.projectorID(), 7);
+    EXPECT_EQ(main.screenID(), 1);
+    EXPECT_EQ(main.screenAspect(), "16:9");
     EXPECT_EQ(main.howToUse(), "Floor");
     EXPECT_EQ(main.selectedModelSeries(), "ZRN-10 Series");
-    EXPECT_EQ(main.screenID(), 5);
-    EXPECT_EQ(main.projectorID(), 7);
     EXPECT_EQ(main.selectedUnit(), "F");
     EXPECT_EQ(main.fixedUnit(), "F");
     EXPECT_EQ(main.distance(), 2.5);

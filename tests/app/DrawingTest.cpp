@@ -37,29 +37,31 @@ TEST(Drawings, ArriveAfterTheModelSetUpTopFirst) {
         topSeen.push_back(main.topImageData().size());
         frontSeen.push_back(main.frontImageData().size());
     });
-    pick(main, 0);
+    // Entering "Input Basic Data 1" has shown the first model's drawings (4x4 and 4x5); the second
+    // model has the stock drawings.
+    pick(main, 1);
     EXPECT_TRUE(main.isBusy());
-    EXPECT_TRUE(main.topImageData().isNull()) << "loads complete later, not inside the set-up";
+    EXPECT_TRUE(topSeen.empty()) << "loads complete later, not inside the set-up";
     ASSERT_TRUE(test::waitIdle(main));
     ASSERT_EQ(topSeen.size(), 2u);
-    EXPECT_EQ(topSeen[0], QSize(4, 4));
-    EXPECT_TRUE(frontSeen[0].isEmpty()) << "the top drawing completes first";
-    EXPECT_EQ(frontSeen[1], QSize(4, 5));
+    EXPECT_EQ(topSeen[0], kStockTop);
+    EXPECT_EQ(frontSeen[0], QSize(4, 5)) << "the top drawing completes first";
+    EXPECT_EQ(frontSeen[1], kStockFront);
 }
 
-// Main keeps a drawing as its file's bytes: every call gives the very picture the file decodes to,
-// and a picture of its own, held by no one else, so its pixels go when the screen showing it goes.
-TEST(Drawings, EachCallDecodesThePictureOfTheFileReadAndNothingElseHoldsIt) {
+// Main keeps a drawing as its file's bytes and its picture's size; the screen showing it decodes
+// it and holds a picture of its own, held by no one else, so its pixels go when that screen goes.
+TEST(Drawings, ADrawingDecodesToThePictureOfTheFileReadAndNothingElseHoldsIt) {
     Main main(test::fixtureRoot("basic"));
     ASSERT_TRUE(test::readCatalogue(main));
     pick(main, 0);
     ASSERT_TRUE(test::waitIdle(main));
     const QDir images(test::fixtureRoot("basic") + QStringLiteral("/images"));
-    const QImage top = main.topImageData();
+    const QImage top = main.topImageData().image();
     EXPECT_EQ(top, QImage(images.filePath(QStringLiteral("top/one_top.png"))));
-    EXPECT_EQ(main.frontImageData(), QImage(images.filePath(QStringLiteral("front/one_front.png"))));
+    EXPECT_EQ(main.topImageData().size(), QSize(4, 4));
+    EXPECT_EQ(main.frontImageData().image(), QImage(images.filePath(QStringLiteral("front/one_front.png"))));
     EXPECT_TRUE(top.isDetached());
-    EXPECT_TRUE(main.topImageData().isDetached());
     // Read again through the kept bytes, the drawing is still the same picture.
     EXPECT_EQ(readDrawingFile(test::fixtureRoot("basic"), DrawingKind::Top, "one_top.png").image(), top);
 }
@@ -96,6 +98,8 @@ TEST(Drawings, AFailedLoadFallsBackToTheStockDrawing) {
 TEST(Drawings, ALateDrawingOfAnEarlierModelIsDropped) {
     Main main(test::fixtureRoot("basic"));
     ASSERT_TRUE(test::readCatalogue(main));
+    pick(main, 1);  // the stock drawings in place of those the first model showed on entering
+    ASSERT_TRUE(test::waitIdle(main));
     std::vector<QSize> seen;
     QObject::connect(&main, &Main::drawingsChanged, &main, [&] {
         seen.push_back(main.topImageData().size());

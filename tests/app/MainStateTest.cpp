@@ -115,6 +115,25 @@ TEST(MainState, AvailableLensListShowsNextAndSelectsItsFirstLens) {
     EXPECT_FALSE(shown.at(1).at(0).toBool());
 }
 
+// A row of the result screen's picker chooses the lens of that row of the available list, by id
+// and name; a row outside the list changes nothing.
+TEST(MainState, AnAvailableLensRowChoosesThatLens) {
+    auto doc = catalogue::Document::parse(
+                   "<r><lens id='31'><model>L-31</model></lens><lens id='32'><model>L-32</model></lens></r>")
+                   .document;
+    ASSERT_NE(doc, nullptr);
+    Main main(test::fixtureRoot("basic"));
+    main.setAvailableLensList(doc->root().children("lens"));
+    main.chooseAvailableLens(1);
+    EXPECT_EQ(main.selectedLensIndex(), 1);
+    EXPECT_EQ(main.selectedLensID(), 32);
+    EXPECT_EQ(main.selectedLensName(), "L-32");
+    main.chooseAvailableLens(2);
+    main.chooseAvailableLens(-1);
+    EXPECT_EQ(main.selectedLensIndex(), 1);
+    EXPECT_EQ(main.selectedLensID(), 32);
+}
+
 TEST(MainState, InitScreenSplitsTheThreeAspects) {
     struct Case {
         const char* name;

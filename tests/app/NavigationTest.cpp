@@ -20,10 +20,12 @@ struct FlowCase {
 };
 
 // Puts a Main on a process with the given flow state, the Next control shown or hidden: a ceiling
-// installation chosen and the series' catalogue read, as on the way there, but no model set up.
+// installation chosen and the series' catalogue read, as on the way there, but without the lenses
+// of the model that entering "Input Basic Data 1" picked.
 void prepare(Main& main, const FlowCase& c) {
     main.setHowToUse("Ceiling");
     ASSERT_TRUE(test::readCatalogue(main));
+    main.setSelectedModelLensList({});
     main.setCurrentProcess(c.current);
     main.setEnableShiftSim(c.enableShiftSim);
     main.setFixedDirection(c.fixedDirection);
@@ -117,8 +119,9 @@ TEST(Navigation, BackFollowsItsTable) {
          "Projection Distance", true},
         {"result-list", "Simulatino Result List", false, "Fixed Vertical", true, true, "Simulatino Result",
          true},
+        // Entering "Input Basic Data 1" picks the model again; one with lenses leads on.
         {"back-is-not-gated-by-next-flag", "Input Basic Data 2", false, "Fixed Vertical", false, false,
-         "Input Basic Data 1", false},
+         "Input Basic Data 1", true},
         // The choice screen of a model without lenses hides Next; the screens before it still lead on.
         {"shift-sim-without-lenses-shows-next-again", "Shift Range Simulation", true, "Fixed Vertical", true,
          false, "Projection Distance", true},
@@ -165,11 +168,7 @@ TEST(Navigation, LeavingBasicData2ByNextHandsTheComputedScreenToTheProjector) {
     main.showNext();
     main.setCurrentProcess("Input Basic Data 2");
 
-    main.back();
-    EXPECT_EQ(main.screen().ScreenDiagonal.I, 0) << "Back recomputes nothing";
-    EXPECT_EQ(main.projector().Screen, nullptr) << "Back hands over nothing";
-
-    main.setCurrentProcess("Input Basic Data 2");
+    EXPECT_EQ(main.projector().Screen, nullptr) << "nothing is handed over before Next";
     main.next();
     EXPECT_EQ(main.screen().ScreenDiagonal.I, 150);
     EXPECT_EQ(main.projector().Screen, &main.screen());

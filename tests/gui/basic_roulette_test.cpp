@@ -73,10 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"lens-picker-200-by-3", 200, 200, 3, 0, 4, 66, 0, false, 0, 0, 214}),
     projector::testing::CaseNameOf());
 
-TEST(Roulette, ListenerBeforeInitHearsTheInitialSelectionWithItsFields) {
+// Filling the picker shows a choice already made: the row is chosen and nothing is reported. A pick
+// then reports the row with its fields.
+TEST(Roulette, InitShowsTheRowChosenWithoutReportingAndAPickReportsItsFields) {
     Roulette picker(QStringLiteral("aspect"), 180, 225);
     QSignalSpy spy(&picker, &Roulette::selected);
     picker.init(basic_test::entries(4), 2);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(picker.currentIndex(), 2);
+    EXPECT_EQ(picker.item(2)->state(), QStringLiteral("2"));
+    EXPECT_EQ(picker.item(1)->state(), QStringLiteral("1"));
+    picker.chooseRow(2);
     ASSERT_EQ(spy.count(), 1);
     const auto event = spy.at(0).at(0).value<RouletteEvent>();
     EXPECT_EQ(event.type(), RouletteEvent::SELECTED);

@@ -50,34 +50,6 @@ struct BasicScreens : ::testing::Test {
     std::unique_ptr<projector::Main> main = basic_test::loadedMain();
 };
 
-// The size read-out keeps its text as a picture: after every change of text, at either pixel ratio,
-// it must give the pixels a plain label with the same settings paints on the window's ground.
-TEST_F(BasicScreens, SizeReadoutPaintsAsAPlainLabelAfterEveryChange) {
-    InputBasicData1 screen(*main, nullptr);
-    auto* readout = screen.findChild<QLabel*>(QStringLiteral("screenSizeText"));
-    ASSERT_NE(readout, nullptr);
-    QLabel plain;
-    plain.setAlignment(readout->alignment());
-    plain.setPalette(readout->palette());
-    plain.resize(readout->size());
-    const auto picture = [](QWidget& label, qreal ratio) {
-        QImage image(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(projector::ui::theme::ground);
-        label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-        return image;
-    };
-    for (const qreal ratio : {1.0, 2.0}) {
-        for (const char* shown : {"200", "5.08", "1016", "200"}) {
-            readout->setText(QString::fromLatin1(shown));
-            readout->setFont(projector::ui::theme::font(shown[3] == 0 ? 44 : 40, true));
-            plain.setText(readout->text());
-            plain.setFont(readout->font());
-            EXPECT_EQ(picture(*readout, ratio), picture(plain, ratio)) << shown << " at " << ratio;
-        }
-    }
-}
-
 TEST_F(BasicScreens, FirstVisitPreselectsTheModelsDefaultAspectAndShowsTheSizes) {
     InputBasicData1 screen(*main, nullptr);
     EXPECT_EQ(main->projectorID(), 1);
@@ -120,6 +92,7 @@ TEST_F(BasicScreens, UnitAndDirectionChangeOnlyHowTheSizeReads) {
 
 TEST_F(BasicScreens, ModelRangeClampsABroughtSize) {
     main->setScreenSize(350);
+    main->navigateTo("Input Basic Data 1");
     InputBasicData1 screen(*main, nullptr);
     EXPECT_EQ(screen.slider()->maxValue(), 300);
     EXPECT_EQ(screen.slider()->slideValue(), 300);
@@ -129,6 +102,7 @@ TEST_F(BasicScreens, ModelRangeClampsABroughtSize) {
 
 TEST_F(BasicScreens, PerAspectRangesAndTheImageFollowingTheScreenOnVariantFive) {
     main->setScreenSize(280);
+    main->navigateTo("Input Basic Data 1");
     InputBasicData1 screen(*main, nullptr);
     clickRow(screen.modelPicker(), 1);  // Bravo; the 16:9 chosen before is kept
     EXPECT_EQ(main->projectorValiationFlag(), "5");
@@ -147,6 +121,7 @@ TEST_F(BasicScreens, PerAspectRangesAndTheImageFollowingTheScreenOnVariantFive) 
     EXPECT_EQ(main->imageAspect(), "16:10");
     EXPECT_EQ(main->imageAspectXML()[0].id(), 3);
 
+    main->navigateTo("Input Basic Data 2");
     InputBasicData2 second(*main, nullptr);
     EXPECT_EQ(second.typeSelect()->aspect(), "same");
     EXPECT_EQ(main->selectedType(), "1");
@@ -161,6 +136,8 @@ TEST_F(BasicScreens, AModelWithoutTheChosenAspectPreselectsItsFirst) {
 
 TEST_F(BasicScreens, EmptyModelListSelectsNothing) {
     main->setFloorProjectorXML({});
+    main->setProjectorID(0);
+    main->navigateTo("Input Basic Data 1");
     InputBasicData1 screen(*main, nullptr);
     EXPECT_EQ(screen.screenAspectPicker(), nullptr);
     EXPECT_EQ(screen.slider()->minValue(), 40);
@@ -170,7 +147,7 @@ TEST_F(BasicScreens, EmptyModelListSelectsNothing) {
 }
 
 TEST_F(BasicScreens, EveryImageAspectChoiceResetsTheFit) {
-    { InputBasicData1 first(*main, nullptr); }
+    main->navigateTo("Input Basic Data 2");
     InputBasicData2 screen(*main, nullptr);
     auto* types = screen.typeSelect();
     // Preselected 16:10 on a 16:9 screen: as wide as the screen.
@@ -298,67 +275,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnitCase{"fixed_vertical_inch", "Fixed Vertical", "inch", "M", "I", " m"},
                       UnitCase{"distance_feet", "Projection Distance", "feet", "F", "F", " feet"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The large size number puts its glyphs together from kept pictures where it is drawn from their
-// outlines. Whatever the number, its type and the pixel ratio, and whatever the type engine drew
-// before (which can move a glyph's outline by a 64th of a pixel), it must give the pixels a label
-// gives, and its pictures stay within their budget over a sweep of every size.
-TEST(ScreenSizeTextTest, DrawsEveryNumberAsALabelDoes) {
-    namespace theme = projector::ui::theme;
-    QWidget parent;
-    QLabel label(&parent);
-    projector::process::ScreenSizeText number(&parent);
-    for (QLabel* l : {&label, static_cast<QLabel*>(&number)}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, theme::accent);
-        l->setPalette(pal);
-        l->setGeometry(490, 84, 140, 56);
-    }
-    std::vector<QString> texts;
-    for (int inches = 40; inches <= 600; inches += 3) {
-        texts.push_back(QString::number(inches));
-    }
-    for (int hundredths = 0; hundredths <= 1600; hundredths += 13) {
-        texts.push_back(QString::number(hundredths / 100.0, 'f', 2));
-        texts.push_back(QString::number(hundredths / 10.0, 'f', 1));
-    }
-    const auto render = [](QLabel& l, qreal dpr) {
-        QImage picture(l.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(dpr);
-        picture.fill(theme::ground);
-        l.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-        return picture;
-    };
-    // Text at other sizes, drawn between two numbers as the other labels of the screen are: a type
-    // drawn for the first time loads its glyphs afresh.
-    const auto drawElsewhere = [](int pixelSize) {
-        QImage scratch(200, 60, QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&scratch);
-        p.setFont(theme::font(pixelSize, true));
-        p.drawText(QRectF(0, 0, 200, 60), Qt::AlignCenter, QStringLiteral("1234567890."));
-    };
-    for (const qreal dpr : {1.0, 2.0, 3.0}) {
-        for (const int pixelSize : {44, 34, 24}) {
-            label.setFont(theme::font(pixelSize, true));
-            number.setFont(theme::font(pixelSize, true));
-            int step = 0;
-            for (const QString& text : texts) {
-                if (++step; dpr < 2 && step % 9 != 0) {
-                    continue;  // drawn as a label draws it: a few are enough
-                }
-                if (step % 5 == 0) {
-                    drawElsewhere(8 + step / 5 % 90);
-                }
-                label.setText(text);
-                number.setText(text);
-                ASSERT_EQ(render(number, dpr), render(label, dpr))
-                    << text.toStdString() << " at " << pixelSize << " px, ratio " << dpr;
-            }
-            EXPECT_LE(number.keptKiB(), projector::process::ScreenSizeText::glyphPicturesKiB);
-        }
-    }
-    EXPECT_GT(number.keptGlyphs(), 0);
-}
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "case_names.h"
 #include "plan_fixture.h"
-#include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 
 namespace projector::testing {
@@ -100,13 +100,13 @@ TEST_P(PlanOpensAsFarAsItGoes, AndSaysWhatWasNotFound) {
     GetParam().change(plan);
     PlannerRun run;
     ASSERT_TRUE(run.play(QStringLiteral("click agreeButton")));
-    plan::PlanReplay replay(run.main, run.shell, plan);
-    replay.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isRunning() && !run.main.isBusy(); }, 10000));
+    const plan::ApplyResult applied = plan::applyPlan(run.main, plan);
+    EXPECT_FALSE(run.main.isBusy());
     EXPECT_EQ(run.main.currentProcess(), GetParam().reached);
     EXPECT_EQ(run.shell.currentViewName().toStdString(), GetParam().reached);
-    EXPECT_TRUE(replay.problems().join(QLatin1Char(' ')).contains(QString::fromUtf8(GetParam().problem)))
-        << replay.problems().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(applied.reachedResult, GetParam().reached == std::string("Simulatino Result"));
+    EXPECT_TRUE(applied.problems.join(QLatin1Char(' ')).contains(QString::fromUtf8(GetParam().problem)))
+        << applied.problems.join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +261,7 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
     // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
-    // leaves behind (a fault of the checker, not of the planner). The replay and the report are
+    // leaves behind (a fault of the checker, not of the planner). Applying the plan and the report are
     // leak-checked in this process by the tests above; the child runs without the leak check.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));

@@ -27,12 +27,12 @@ JsonValue entries(const catalogue::EntryList& list) {
     return JsonValue::array(std::move(ids));
 }
 
-JsonValue bitmap(const QImage& image) {
-    if (image.isNull()) {
+JsonValue bitmap(const Drawing& drawing) {
+    if (drawing.isNull()) {
         return {};
     }
-    return JsonValue::object({{QStringLiteral("width"), JsonValue::number(image.width())},
-                              {QStringLiteral("height"), JsonValue::number(image.height())}});
+    return JsonValue::object({{QStringLiteral("width"), JsonValue::number(drawing.size().width())},
+                              {QStringLiteral("height"), JsonValue::number(drawing.size().height())}});
 }
 
 }  // namespace

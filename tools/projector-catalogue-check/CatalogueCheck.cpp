@@ -449,9 +449,7 @@ class Checker {
             return;
         }
         const int wanted = toInteger(model.attribute(defaultName));
-        const bool found =
-            std::any_of(offered.begin(), offered.end(), [&](const Entry& s) { return s.id() == wanted; });
-        if (!found) {
+        if (findById(offered, wanted) == nullptr) {
             report(model, who + ": " + defaultName + " " + inQuotes(model.attribute(defaultName)) +
                               " is none of its " + kind + " aspects");
         }

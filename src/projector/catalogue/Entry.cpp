@@ -209,4 +209,18 @@ int Entry::line() const {
     return m_lines ? m_lines->lineOf(offset()) : 0;
 }
 
+const Entry* findById(const EntryList& list, int id) {
+    const int position = positionOfId(list, id);
+    return position < 0 ? nullptr : &list[static_cast<std::size_t>(position)];
+}
+
+int positionOfId(const EntryList& list, int id) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id() == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 }  // namespace projector::catalogue

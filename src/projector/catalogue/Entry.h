@@ -76,4 +76,10 @@ class Entry {
     Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lines); }
 };
 
+// The first entry of the list whose id is this one, or null. Every look-up of a model, lens or
+// aspect by its catalogue id goes through here: a catalogue may repeat an id, and the first one wins.
+const Entry* findById(const EntryList& list, int id);
+// The position of that entry in the list, or -1 when there is none.
+int positionOfId(const EntryList& list, int id);
+
 }  // namespace projector::catalogue

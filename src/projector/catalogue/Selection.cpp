@@ -96,12 +96,8 @@ EntryList getAspectXML4List(const EntryList& aspects, const std::string& kind, c
 }
 
 std::string getAspectRatio(const EntryList& list, int id) {
-    for (const Entry& screen : list) {
-        if (screen.id() == id) {
-            return screen.text("display");
-        }
-    }
-    return {};
+    const Entry* screen = findById(list, id);
+    return screen != nullptr ? screen->text("display") : std::string();
 }
 
 }  // namespace projector::catalogue

@@ -112,8 +112,9 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     layoutFrame();
     setScrollY(y);
 
+    // The row is shown chosen but not reported: filling a picker shows a choice already made.
     if (selected >= 0 && selected < n) {
-        select(selected);
+        select(selected, false);
     }
 }
 
@@ -286,7 +287,7 @@ void Roulette::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void Roulette::select(int index) {
+void Roulette::select(int index, bool report) {
     const int generation = m_generation;
     m_currentIndex = index;
     for (std::size_t i = 0; i < m_itemVectot.size(); ++i) {
@@ -296,6 +297,9 @@ void Roulette::select(int index) {
             continue;
         }
         row->setState(QStringLiteral("2"));
+        if (!report) {
+            continue;
+        }
         emit selected(RouletteEvent(RouletteEvent::SELECTED, row->id(), row->index(), row->label()));
         if (generation != m_generation) {
             return;  // a listener filled the picker again; the rows walked so far are gone

@@ -34,8 +34,8 @@ class Roulette : public QWidget {
     Roulette(const QString& type, double width, double height, int rowCount = 5, QWidget* parent = nullptr);
     ~Roulette() override;
 
-    // Throws the old rows away, fills the picker and selects the entry at `selected` (which reports
-    // it). An empty list shows nothing and reports nothing.
+    // Throws the old rows away, fills the picker and shows the entry at `selected` chosen, without
+    // reporting it. An empty list shows nothing.
     void init(const catalogue::EntryList& list, int selected, int most = 5);
     // Places the rows' area at (x, y) of the parent.
     void move(double x = 0, double y = 0);
@@ -83,7 +83,8 @@ class Roulette : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    void select(int index);
+    // Shows the row at index chosen and, when report is set, reports it.
+    void select(int index, bool report = true);
     void setScrollY(double y);
     void updateThumb();
     void layoutFrame();

@@ -160,12 +160,6 @@ void MainWindow::showProcess(const QString& process) {
     if (screen == nullptr) {
         screen = new Placeholder(title, this);
     }
-    if (m_view != nullptr || m_viewName != process) {
-        // The screen navigated on while it was being built; the screen of that later step stays.
-        screen->hide();
-        screen->deleteLater();
-        return;
-    }
     m_view = screen;
     screen->move(0, 0);
     // The view lies under the band and the controls; overlays the screen raises lie above them.

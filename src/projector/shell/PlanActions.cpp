@@ -19,10 +19,10 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/plan/PlanReplay.h"
 #include "projector/plan/PlanReport.h"
 #include "projector/plan/PlanText.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/shift/FixedPositionPanel.h"
 #include "projector/shell/ActionButton.h"
@@ -308,24 +308,18 @@ bool PlanActions::openPlan(const QString& path) {
     }
     m_main.setPlanName(read.plan->planName);
     m_main.setPlanNotes(read.plan->notes);
-    m_openingFile = fileName(path);
-    m_replay = std::make_unique<plan::PlanReplay>(m_main, m_window, *read.plan);
-    connect(m_replay.get(), &plan::PlanReplay::finished, this, &PlanActions::replayFinished);
-    m_replay->start();
-    return true;
-}
-
-void PlanActions::replayFinished() {
-    const QStringList problems = m_replay->problems();
-    if (problems.isEmpty() && m_replay->reachedResult()) {
-        showNotice(QStringLiteral("Opened the plan %1.").arg(m_openingFile));
+    const QString file = fileName(path);
+    m_applying = true;
+    const plan::ApplyResult applied = plan::applyPlan(m_main, *read.plan);
+    m_applying = false;
+    if (applied.problems.isEmpty() && applied.reachedResult) {
+        showNotice(QStringLiteral("Opened the plan %1.").arg(file));
     } else {
         showNotice(QStringLiteral("Opened the plan %1 as far as it goes. %2")
-                       .arg(m_openingFile, problems.join(QLatin1Char(' '))),
+                       .arg(file, applied.problems.join(QLatin1Char(' '))),
                    true);
     }
-    // Deleted once the signal that led here has returned.
-    m_replay.release()->deleteLater();
+    return true;
 }
 
 bool PlanActions::onResultView() const {
@@ -333,7 +327,7 @@ bool PlanActions::onResultView() const {
 }
 
 bool PlanActions::isBusy() const {
-    return m_replay != nullptr && m_replay->isRunning();
+    return m_applying;
 }
 
 bool PlanActions::exportPdf(const QString& path) {

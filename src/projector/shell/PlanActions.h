@@ -16,10 +16,6 @@ namespace projector {
 class Main;
 }  // namespace projector
 
-namespace projector::plan {
-class PlanReplay;
-}  // namespace projector::plan
-
 namespace projector::shell {
 
 class ActionButton;
@@ -47,7 +43,8 @@ class PlanActions : public QObject {
 
     // The operations; each shows its outcome in the notice and returns whether it succeeded.
     bool savePlan(const QString& path);
-    // Starts opening a plan; a file that cannot be read changes nothing. The replay ends later.
+    // Opens a plan: its choices applied through Main, as far as they go; a file that cannot be read
+    // changes nothing.
     bool openPlan(const QString& path);
     bool exportPdf(const QString& path);
     bool printTo(QPrinter& printer);
@@ -56,7 +53,7 @@ class PlanActions : public QObject {
 
     // Whether the result screen or the result list is shown, where a plan is saved and reported.
     bool onResultView() const;
-    // True while an opened plan is still being replayed.
+    // True while an opened plan is being applied.
     bool isBusy() const;
     QLabel* notice() const { return m_notice; }
     // The strip's buttons in the order Tab takes them, shown or not.
@@ -79,7 +76,6 @@ class PlanActions : public QObject {
     // Asks for the plan's name and notes; false when the person cancels.
     bool askDetails();
     void showNotice(const QString& text, bool problem = false);
-    void replayFinished();
     QString fileName(const QString& path) const;
 
     Main& m_main;
@@ -98,8 +94,7 @@ class PlanActions : public QObject {
     QShortcut* m_copyKey = nullptr;
     QString m_viewName;
     QString m_pendingPlan;
-    QString m_openingFile;
-    std::unique_ptr<plan::PlanReplay> m_replay;
+    bool m_applying = false;
 };
 
 }  // namespace projector::shell

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "Main.h"
+#include "Navigation.h"
 
 namespace projector {
 
 namespace {
 
-QString qs(const char* text) {
-    return QString::fromLatin1(text);
+QString qs(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // One field of the plan: its key, how it is written and how it is read back. A reader returns the
@@ -88,7 +89,7 @@ const QStringList units{qs("I"), qs("M"), qs("F")};
 const std::vector<Field>& fields() {
     static const std::vector<Field> table = {
         {"installation", [](const Plan& p) { return textValue(p.installation); },
-         oneOf(&Plan::installation, {qs("Ceiling"), qs("Floor")})},
+         oneOf(&Plan::installation, {qs(installation::Ceiling), qs(installation::Floor)})},
         {"series", [](const Plan& p) { return textValue(p.series); }, anyText(&Plan::series)},
         {"modelId", [](const Plan& p) { return QJsonValue(p.modelId); }, wholeNumber(&Plan::modelId)},
         {"modelName", [](const Plan& p) { return textValue(p.modelName); }, anyText(&Plan::modelName)},

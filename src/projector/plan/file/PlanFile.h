@@ -14,7 +14,7 @@ namespace projector {
 class Main;
 
 // The choices of one plan: what a person picked on the way through the wizard, and the name and
-// notes given to it. A plan holds no paths and no figures; opening it replays these choices, so the
+// notes given to it. A plan holds no paths and no figures; opening it applies these choices again, so the
 // figures always come from the catalogue of the day.
 struct Plan {
     std::string installation;  // "Ceiling" or "Floor"

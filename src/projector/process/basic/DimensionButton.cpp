@@ -21,8 +21,7 @@ void DimensionButton::openWindow() {
     if (DimensionWindow::isFading(appWindow)) {
         return;
     }
-    m_main.screenSizeCalculate();
-    DimensionWindow::open(m_main.readout().screenDimensionRows(), appWindow);
+    DimensionWindow::open(m_main.screenDimensions(), appWindow);
 }
 
 void DimensionButton::paintArtwork(QPainter& p) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "projector/component/Slider.h"
-#include "projector/component/event/RouletteEvent.h"
 #include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
@@ -24,9 +23,10 @@ class ScreenSizeUnit;
 
 namespace projector::process {
 
-// "Input Basic Data 1": the model, the screen aspect and the screen size. Every choice goes to Main
-// at once and the screen sizes are recomputed and shown after each change. The size is always the
-// diagonal in whole inches; the unit and dimension buttons change only how it reads.
+// "Input Basic Data 1": the model, the screen aspect and the screen size. Main has picked the model
+// and the aspect when the screen is built; the screen shows what Main holds and hands every pick
+// of the person to Main, then shows the sizes Main recomputed. The size is always the diagonal in
+// whole inches; the unit and dimension buttons change only how it reads.
 class InputBasicData1 : public QWidget, public component::Slider::Owner {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InputBasicData1)
@@ -34,11 +34,11 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
   public:
     InputBasicData1(Main& main, QWidget* parent);
 
-    double screenSize() const { return m_screenSize; }
-    // Also Main's screen size; the slider writes it before every recomputation.
+    double screenSize() const;
+    // The slider's size, handed to Main (not while the screen sets the slider from Main).
     void setScreenSize(double size) override;
-    // Recomputes the screen sizes and shows them.
-    void sliderChangeHandler();
+    // Shows the sizes Main holds: the three labels and the large text.
+    void refresh();
     // The large text: the size in the chosen unit and direction, rounded.
     void setScreenSizeText();
 
@@ -52,19 +52,16 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void modelSelected(const component::RouletteEvent& event);
-    void screenAspectSelected(const component::RouletteEvent& event);
-    void refresh();
-    // Shows the notice under the model picker; an empty text hides it.
+    // Shows the model Main has picked: the notice, the slider's limits and value, and the screen
+    // aspects with the one picked.
+    void showModel();
+    // The slider's limits and value as Main holds them.
+    void showSlider();
     void showNotice(const QString& text);
-    bool isAspectVariant() const;
 
     Main& m_main;
-    double m_screenSize;
-    // While the screen is built, the first model and aspect recompute the sizes several times;
-    // the read-outs are written once, at the end, from the last recomputation.
-    bool m_building = true;
-    bool m_refreshPending = false;
+    // Set while the screen sets its slider from Main: what the slider hands back is Main's own.
+    bool m_filling = false;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
     ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};

@@ -26,30 +26,12 @@ InputBasicData2::InputBasicData2(Main& main, QWidget* parent) : QWidget(parent),
     m_imageAspectPicker->setObjectName(QStringLiteral("imageAspectPicker"));
     m_imageAspectPicker->setAccessibleName(QStringLiteral("Image aspect"));
     m_imageAspectPicker->move(imagePickerAt.x(), imagePickerAt.y());
-    connect(m_imageAspectPicker, &component::Roulette::selected, this, &InputBasicData2::imageAspectSelected);
     m_imageAspectPicker->init(m_main.imageAspectXML(), m_main.selectedImageAspectIndex());
-}
-
-void InputBasicData2::imageAspectSelected(const component::RouletteEvent& event) {
-    std::string aspect;
-    for (const auto& entry : m_main.imageAspectXML()) {
-        if (entry.id() == event.id()) {
-            aspect = entry.text("aspect");
-            break;
-        }
-    }
-    m_main.setImageAspect(aspect);
-    m_main.setSelectedImageAspectIndex(event.index());
-    // The short-throw cabinets project in the screen's own aspect.
-    if (m_main.readout().variant().isShortThrow()) {
-        m_main.setSelectedImageAspectIndex(0);
-        m_main.setImageAspect(m_main.screenAspect());
-    }
-    const bool same = m_main.screenAspect() == m_main.imageAspect();
-    // Every image aspect choice resets the fit.
-    m_typeSelect->setSelectedType(same ? "1" : "2");
-    m_typeSelect->setAspect(same ? "same" : "different");
-    m_main.initScreen();
+    connect(m_imageAspectPicker, &component::Roulette::selected, this,
+            [this](const component::RouletteEvent& event) {
+                m_main.chooseImageAspect(event.index());
+                m_typeSelect->showFit();
+            });
 }
 
 void InputBasicData2::paintEvent(QPaintEvent*) {

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "projector/component/event/RouletteEvent.h"
-
 namespace projector {
 class Main;
 }
@@ -19,9 +17,10 @@ class TypeSelect;
 
 namespace projector::process {
 
-// "Input Basic Data 2": the image aspect and how an image of another aspect fits the screen. Each
-// image aspect choice resets the fit; the sizes are recomputed when the screen is left with Next or
-// when the dimension window opens.
+// "Input Basic Data 2": the image aspect and how an image of another aspect fits the screen. Main
+// has picked the image aspect when the screen is built; each pick of the person goes to Main, which
+// resets the fit, and the screen shows the fit Main holds. The sizes are recomputed when the screen
+// is left with Next or when the dimension window opens.
 class InputBasicData2 : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InputBasicData2)
@@ -37,8 +36,6 @@ class InputBasicData2 : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void imageAspectSelected(const component::RouletteEvent& event);
-
     Main& m_main;
     process::TypeSelect* m_typeSelect;
     process::DimensionButton* m_dimensionButton;

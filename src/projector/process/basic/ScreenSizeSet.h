@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QCache>
-#include <QGlyphRun>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "projector/readout/Codes.h"
 #include "projector/ui/LookButton.h"
@@ -83,53 +79,6 @@ class ScreenSizeDirection : public QWidget {
     QString m_state = QString::fromLatin1(readout::sizeDirection::diagonal);
     // The drawing sits on the window's ground.
     ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("ScreenSizeDirection")};
-};
-
-// The large size number of the first basic data screen: a label whose text changes on every frame
-// of a held slider. A number set larger than the type's glyph bitmaps go is filled from the outlines
-// of its glyphs, which costs more than the rest of the frame; its glyphs are then kept as pictures
-// at their places within a pixel and put together. Glyphs that may share a pixel are kept as one
-// picture, so every pixel comes from one fill of outlines, blended from transparency exactly as
-// filling the whole number's outlines in place blends it. Smaller type is drawn as a label draws it.
-class ScreenSizeText : public QLabel {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ScreenSizeText)
-
-  public:
-    explicit ScreenSizeText(QWidget* parent);
-
-    // What the glyph pictures may take, in KiB, the least recently used going first: the digits,
-    // and the pairs of digits close enough to share pixels, at the places within a pixel that a
-    // sweep of the slider over its whole range shows (about 1.7 MiB at a pixel ratio of 2).
-    static constexpr int glyphPicturesKiB = 2048;
-
-    // How many glyph pictures are kept and what they take, in KiB, for tests.
-    int keptGlyphs() const { return static_cast<int>(m_glyphs.size()); }
-    int keptKiB() const { return static_cast<int>(m_glyphs.totalCost()); }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Paints the number where it is not put together from glyph pictures: as a label does.
-    virtual void paintAsLabel(QPaintEvent* event) { QLabel::paintEvent(event); }
-
-  private:
-    // The picture of a glyph, or of glyphs close enough to share pixels, at their places within a
-    // pixel.
-    struct Glyph {
-        std::vector<double> outline;  // the outline points the picture was drawn from
-        QPixmap picture;
-        QRect area;  // where the picture goes, from the whole pixel the first glyph stands in
-    };
-    // Lays the text out as painting it into the label's rectangle does, once per text, type and size.
-    void layOut();
-    void paintGlyphs(QPainter& p, const QGlyphRun& run, qreal dpr);
-
-    QString m_laidText;
-    QFont m_laidFont;
-    QSize m_laidSize;
-    QList<QGlyphRun> m_runs;
-    QPointF m_origin;  // where the line is drawn
-    QCache<QString, Glyph> m_glyphs{glyphPicturesKiB};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

@@ -15,7 +15,7 @@ ScreenSizeUnit::ScreenSizeUnit(Main& main, std::function<void()> sliderChangeHan
 
 void ScreenSizeUnit::setSelectedScreenSizeUnit(const std::string& code) {
     m_unit = code;
-    m_main.setSelectedScreenSizeUnit(code);
+    m_main.chooseScreenSizeUnit(code);
     if (m_sliderChangeHandler) {
         m_sliderChangeHandler();
     }

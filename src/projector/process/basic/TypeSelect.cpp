@@ -94,13 +94,17 @@ TypeSelect::TypeSelect(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { setSelectedType(std::string(1, b->objectName().back().toLatin1())); });
     }
+    showFit();
+}
+
+void TypeSelect::showFit() {
     m_selectedType = m_main.selectedType();
     setAspect(m_main.screenAspect() == m_main.imageAspect() ? "same" : "different");
 }
 
 void TypeSelect::setSelectedType(const std::string& code) {
     m_selectedType = code;
-    m_main.setSelectedType(code);
+    m_main.chooseFit(code);
     if (code != "1") {
         markFit();
     }

@@ -31,14 +31,16 @@ class TypeSelect : public QWidget {
     Q_DISABLE_COPY_MOVE(TypeSelect)
 
   public:
-    // Starts from Main's fit code and the relation of its screen and image aspects.
+    // Shows Main's fit code and the relation of its screen and image aspects.
     TypeSelect(Main& main, QWidget* parent);
+    // Shows the fit and the aspect relation Main holds now (after an image aspect pick).
+    void showFit();
 
     // The caption of a fit code's button ("Fill the screen", ...); empty for any other code.
     static QString fitName(const std::string& code);
 
     const std::string& selectedType() const { return m_selectedType; }
-    // Stores the code and writes Main's fit code; "2" and "3" also mark the fit.
+    // The person's fit: written to Main as its fit code; "2" and "3" also mark the fit.
     void setSelectedType(const std::string& code);
     const std::string& aspect() const { return m_aspect; }
     // "same" or "different"; draws the buttons for it.

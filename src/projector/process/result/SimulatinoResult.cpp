@@ -56,7 +56,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
                                process::ResultView::viewHeight + 2);
     m_resultView = new process::ResultView(this);
     m_resultView->move(viewX, viewY);
-    m_resultView->setDrawings(main.topImageData(), main.frontImageData());
+    m_resultView->setDrawings(main.topImageData().image(), main.frontImageData().image());
 
     m_resultButton = new process::ResultTab(QStringLiteral("resultButton"), QStringLiteral("Result"), this);
     m_resultButton->move(viewX + 8, tabY);
@@ -65,8 +65,7 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     connect(m_resultButton, &QAbstractButton::clicked, this, &SimulatinoResult::showResultTab);
     connect(m_optionButton, &QAbstractButton::clicked, this, &SimulatinoResult::showOptionTab);
 
-    // The picker reports its initial row on init; that highlight is not a choice, so the screen
-    // listens only afterwards.
+    // The picker shows the row Main has chosen; the screen listens to the person's picks after.
     const catalogue::EntryList& lenses = main.availableLensList();
     m_picker = new component::Roulette(QStringLiteral("model"), 200, 200, 4, this);
     m_picker->setObjectName(QStringLiteral("lensPicker"));
@@ -137,8 +136,8 @@ void SimulatinoResult::showLens(int id) {
 }
 
 void SimulatinoResult::picked(const component::RouletteEvent& event) {
-    m_main.setSelectedLensIndex(event.index());
-    setSelectedLensID(event.id());
+    m_main.chooseAvailableLens(event.index());
+    showLens(m_main.selectedLensID());
 }
 
 void SimulatinoResult::setSimurationResult(int id) {

@@ -15,15 +15,10 @@ constexpr int cardHeight = 136;
 constexpr int gapX = 12;
 constexpr int gapY = 16;
 constexpr int gridTop = 120;
-
-constexpr const char* floorOnlySeries = "ZRN-90 Series";
 }  // namespace
 
 const std::vector<const char*>& SelectProjectorSeries::seriesTexts() {
-    static const std::vector<const char*> texts{
-        "ZRN-10 Series", "ZRN-20 Series", "ZRN-30 Series", "ZRN-40 Series",   "ZRN-50 Series",
-        "ZRN-60 Series", "ZRN-70 Series", "ZRN-80 Series", "Video Projector", "ZRN-90 Series"};
-    return texts;
+    return Main::seriesNames();
 }
 
 SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
@@ -57,11 +52,10 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
 
     this->button(QStringLiteral("ZRN-40 Series"))->useOffLook();
     this->button(QStringLiteral("ZRN-50 Series"))->useOffLook();
-    process::SeriesButton* floorOnly = this->button(QString::fromUtf8(floorOnlySeries));
-    if (m_main.isCeiling()) {
-        floorOnly->useSecondLook();
-    } else {
-        floorOnly->useFirstLook();
+    for (process::SeriesButton* b : m_buttons) {
+        if (!m_main.offersSeries(b->series().toStdString())) {
+            b->useSecondLook();
+        }
     }
 }
 
@@ -75,14 +69,9 @@ process::SeriesButton* SelectProjectorSeries::button(const QString& series) cons
 }
 
 void SelectProjectorSeries::choose(process::SeriesButton* button) {
-    const std::string series = button->series().toStdString();
-    // The installation may have changed since the screen was drawn; the press decides by the state
-    // at this moment.
-    if (series == floorOnlySeries && m_main.isCeiling()) {
-        return;
-    }
-    m_main.setSelectedModelSeries(series);
-    m_main.goToInputBasicData();
+    // The installation may have changed since the screen was drawn; Main decides by the state at
+    // this moment.
+    m_main.chooseSeries(button->series().toStdString());
 }
 
 }  // namespace projector::process

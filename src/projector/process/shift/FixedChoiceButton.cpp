@@ -21,7 +21,7 @@ FixedChoiceButton::FixedChoiceButton(Main& main, readout::FixedAxis axis, const 
         m_look += QStringLiteral("-1");
     }
     connect(this, &QAbstractButton::clicked, this, [this] {
-        m_main.setFixedDirection(std::string(processNameOf(m_axis)));
+        m_main.chooseFixedDirection(std::string(processNameOf(m_axis)));
         emit chosen();
     });
     setSelected(false);
