@@ -1,5 +1,5 @@
 // The finder against the wizard, over the shipped catalogue: for a handful of rooms, every shipped
-// model is opened in the wizard the way a plan opens (the real screens, clicked and typed into), and
+// model is opened in the wizard the way a plan opens (through Main's operations, screen by screen), and
 // every text the finder gives for a lens is compared with what the wizard then shows for it; every
 // lens the wizard shows meeting the room's throw distance is in the answer and no other. The image
 // sizes the finder solves for are put back into the forward search at both ends: the lens is listed
@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <cmath>
 #include <map>
 #include <string>
@@ -17,10 +16,9 @@
 #include "Navigation.h"
 #include "projector/catalogue/Document.h"
 #include "projector/finder/Finder.h"
-#include "projector/plan/PlanReplay.h"
+#include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/readout/LensReadout.h"
-#include "projector/shell/MainWindow.h"
 #include "shipped_models.h"
 
 namespace projector::testing {
@@ -142,11 +140,9 @@ TEST(FinderWalk, EveryShippedModelShowsTheFindersTextsInTheWizard) {
             SCOPED_TRACE(std::string(walk.name) + (room.ceiling ? " ceiling" : " floor") + ", model " +
                          std::to_string(model.id));
             Main main(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
-            shell::MainWindow window(main);
-            plan::PlanReplay replay(main, window, planFor(room, model));
-            replay.start();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isRunning() && !main.isBusy(); }, 10000));
-            const std::string problems = replay.problems().join(QLatin1Char(' ')).toStdString();
+            const plan::ApplyResult applied = plan::applyPlan(main, planFor(room, model));
+            ASSERT_FALSE(main.isBusy());
+            const std::string problems = applied.problems.join(QLatin1Char(' ')).toStdString();
 
             const finder::ModelVerdict* verdict = verdictOf(answer, model.id);
             if (verdict == nullptr) {
