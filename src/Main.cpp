@@ -552,7 +552,7 @@ const catalogue::Entry* Main::findAvailableLens(int id) const {
 void Main::chooseLens(int id) {
     setSelectedLensID(id);
     if (const catalogue::Entry* lens = findAvailableLens(id)) {
-        setSelectedLensName(lens->text("model"));
+        setSelectedLensName(catalogue::shownName(*lens));
     }
 }
 

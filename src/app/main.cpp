@@ -30,6 +30,7 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    guardStandardOutput();
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);

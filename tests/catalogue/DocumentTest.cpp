@@ -264,6 +264,74 @@ TEST(DocumentTest, DoubledAttributesAreFoundAmongMany) {
     }
 }
 
+TEST(DocumentTest, AnEntryBeyondWhatThePickersCanLayOutIsRefused) {
+    const auto attributes = [](int count, const char* extra) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += " a" + std::to_string(i) + "='x'";
+        }
+        return text + extra;
+    };
+    const auto model = [](const std::string& attributes, const std::string& name) {
+        return "<c><projector_info>\n<projector" + attributes + "><model>" + name +
+               "</model></projector></projector_info></c>";
+    };
+    const auto lens = [](const std::string& name) {
+        return "<c><projector_info><projector><lens_info>\n<lens id='1'>\n<model>" + name +
+               "</model></lens></lens_info></projector></projector_info></c>";
+    };
+    const auto screen = [](const std::string& display) {
+        return "<c><screen_info>\n<screen id='1'>\n<display>" + display +
+               "</display></screen></screen_info></c>";
+    };
+    std::string e256;  // 256 characters of two bytes each
+    for (int i = 0; i < 256; ++i) {
+        e256 += "\xc3\xa9";
+    }
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* message;  // empty: the catalogue is read
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"model-name-of-256-characters", model("", std::string(256, 'm')), "", 0},
+        {"model-name-of-256-two-byte-characters", model("", e256), "", 0},
+        {"model-name-of-257-characters", model("", std::string(257, 'm')), "Model name too long", 2},
+        {"model-name-of-257-two-byte-characters", model("", e256 + "\xc3\xa9"), "Model name too long", 2},
+        {"model-name-of-five-megabytes", model("", std::string(5 << 20, 'm')), "Model name too long", 2},
+        {"model-name-of-257-characters-before-another-element",
+         model("", std::string(257, 'm') + "</model><model_info>i</model_info><model>"),
+         "Model name too long", 2},
+        {"model-name-of-100-references-to-one-character",
+         model("",
+               [] {
+                   std::string text;
+                   for (int i = 0; i < 100; ++i) {
+                       text += "&amp;";
+                   }
+                   return text + "</model><model_info>i</model_info><model>";
+               }()),
+         "", 0},
+        {"lens-name-of-257-characters", lens(std::string(257, 'l')), "Lens name too long", 3},
+        {"screen-display-of-257-characters", screen(std::string(257, 'd')), "Screen display text too long",
+         3},
+        {"model-of-256-attributes", model(attributes(256, ""), "m"), "", 0},
+        {"model-of-257-attributes", model(attributes(257, ""), "m"), "Too many attributes", 2},
+        {"doubled-attribute-among-200", model(attributes(199, " a150='y'"), "m"), "Duplicate attribute", 2},
+        {"model-of-60000-attributes", model(attributes(60000, ""), "m"), "Too many attributes", 2},
+    };
+    for (const Case& c : cases) {
+        const LoadResult result = Document::parse(c.xml);
+        EXPECT_EQ(result.ok(), *c.message == '\0') << c.name;
+        EXPECT_EQ(result.message, c.message) << c.name;
+        EXPECT_EQ(result.line, c.line) << c.name;
+        EXPECT_EQ(result.beyondBounds, std::string_view(c.message).ends_with("long") ||
+                                           std::string_view(c.message) == "Too many attributes")
+            << c.name;
+    }
+}
+
 TEST(DocumentTest, UnreadableFilesFail) {
     for (const std::string& path : {std::string(PLANNER_TEST_DATA_DIR "/catalogue/no-such-file.xml"),
                                     std::string(PLANNER_TEST_DATA_DIR "/catalogue")}) {

@@ -110,15 +110,15 @@ TEST(LensEntry, SetUpReadsEachDocumentsOwnLenses) {
         }
         return models;
     };
-    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
-    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
-    EXPECT_EQ(lensModels(second), "0: 12:ZRNL-9000 ");
-    EXPECT_EQ(lensModels(first), "0: 12:ZRNL-7150 ");
+    EXPECT_EQ(lensModels(first), "0:Lens 0 12:ZRNL-7150 ");
+    EXPECT_EQ(lensModels(first), "0:Lens 0 12:ZRNL-7150 ");
+    EXPECT_EQ(lensModels(second), "0:Lens 0 12:ZRNL-9000 ");
+    EXPECT_EQ(lensModels(first), "0:Lens 0 12:ZRNL-7150 ");
     // Documents read and dropped one after another may come to lie where the last one lay.
     for (const std::string model : {"ZRNL-0001", "ZRNL-0002"}) {
         std::string text(kLenses);
         text.replace(text.find("ZRNL-7150"), 9, model);
-        EXPECT_EQ(lensModels(Document::parse(text)), "0: 12:" + model + " ");
+        EXPECT_EQ(lensModels(Document::parse(text)), "0:Lens 0 12:" + model + " ");
     }
 }
 

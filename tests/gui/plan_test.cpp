@@ -8,6 +8,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "case_names.h"
 #include "plan_fixture.h"
@@ -132,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
             "unknown-lens", [](Plan& p) { p.lensId = 77; }, "Simulatino Result",
             "The lens \"ZRN-10X Zoom Lens\" (id 77) is not available; the first available lens is shown."},
         PartialPlan{"size-outside-the-model", [](Plan& p) { p.screenSize = 5000; }, "Simulatino Result",
-                    "The screen size 5000 inch is outside what the model takes; 300 inch is used."}),
+                    "The screen size 5000 inch is outside what the model takes; 300 inch is used."},
+        PartialPlan{"model-name-of-another-model", [](Plan& p) { p.modelName = "ZRN-20Y"; },
+                    "Simulatino Result",
+                    "The plan names the model \"ZRN-20Y\", but its id 201 is the model \"ZRN-10X\" in the "
+                    "catalogue, which is used."}),
     CaseNameOf{});
 
 // Whitespace runs read as one blank: a cell's text may wrap in the PDF.
@@ -255,7 +264,10 @@ struct Headless {
     QString err;
 };
 
-Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
+// How the planner's standard output is given to it.
+enum class Output { Read, Full, Closed };
+
+Headless runPlanner(const QStringList& args, const QString& runtimeDir, Output output = Output::Read) {
     QProcess p;
     // Without a runtime folder Qt notes one on standard error, which must hold only the message.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -266,7 +278,17 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir) {
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLANNER_PROGRAM), args);
+    if (output == Output::Full) {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    if (output == Output::Closed) {
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                            QStringLiteral(PLANNER_PROGRAM)} +
+                    args);
+    } else {
+        p.start(QStringLiteral(PLANNER_PROGRAM), args);
+    }
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -311,6 +333,103 @@ TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {
             << failed.err.toStdString();
         EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1) << failed.err.toStdString();
     }
+}
+
+TEST(PlanReportCommand, WritesOnlyWhereAWholeReportCanGoAndSaysWhereItCannot) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString planPath = dir.filePath(QStringLiteral("hall.plan.json"));
+    QString error;
+    ASSERT_TRUE(writePlanFile(planPath, ceilingPlan(), &error));
+    QFile planFile(planPath);
+    ASSERT_TRUE(planFile.open(QIODevice::ReadOnly));
+    const QByteArray plan = planFile.readAll();
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Plan noDistance = ceilingPlan();
+    noDistance.distance = std::nan("");
+    const QString noDistancePath = dir.filePath(QStringLiteral("nodistance.plan.json"));
+    ASSERT_TRUE(writePlanFile(noDistancePath, noDistance, &error));
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        Output output;
+        QString err;  // the one line on standard error
+    };
+    const QString program = QStringLiteral("projector-planner: ");
+    const Case cases[] = {
+        {"report-onto-its-plan",
+         {QStringLiteral("--report"), planPath, planPath},
+         Output::Read,
+         program + planPath +
+             QStringLiteral(": cannot be written (it is the plan the report is made from)\n")},
+        {"report-onto-a-pipe",
+         {QStringLiteral("--report"), planPath, pipe},
+         Output::Read,
+         program + pipe + QStringLiteral(": cannot be written (it is not a regular file)\n")},
+        {"plan-that-is-a-pipe",
+         {QStringLiteral("--report"), pipe, QStringLiteral("-")},
+         Output::Read,
+         program + pipe + QStringLiteral(": cannot be read (it is not a regular file)\n")},
+        {"full-standard-output",
+         {QStringLiteral("--report"), planPath, QStringLiteral("-")},
+         Output::Full,
+         program + QStringLiteral("standard output: cannot take the report (No space left on device)\n")},
+        {"closed-standard-output",
+         {QStringLiteral("--report"), planPath, QStringLiteral("-")},
+         Output::Closed,
+         program + QStringLiteral("standard output: cannot take the report (it is closed)\n")},
+        {"distance-that-is-no-number",
+         {QStringLiteral("--report"), noDistancePath, QStringLiteral("-")},
+         Output::Read,
+         program + noDistancePath +
+             QStringLiteral(": is not reported: The distance of the plan is no number; the starting distance "
+                            "1 m is used.\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Headless failed = runPlanner(c.args, dir.path(), c.output);
+        EXPECT_EQ(failed.exitCode, 1);
+        EXPECT_EQ(failed.err, c.err);
+        EXPECT_TRUE(failed.out.isEmpty());
+    }
+    ASSERT_TRUE(planFile.seek(0));
+    EXPECT_EQ(planFile.readAll(), plan);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST(PlanReport, AnExportOntoAFullDiskKeepsTheEarlierReport) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlannerRun run;
+    ASSERT_TRUE(run.walk(221));
+    const QString pdf = dir.filePath(QStringLiteral("hall.pdf"));
+    ASSERT_TRUE(run.actions().exportPdf(pdf));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    // The largest file the process may write stands in for a full disk (its signal ignored).
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 200;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool exported = run.actions().exportPdf(pdf);
+    const bool saved = run.actions().savePlan(dir.filePath(QStringLiteral("hall")));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(run.actions().notice()->text(),
+              QStringLiteral("The plan hall.plan.json cannot be written (File too large)."));
+    ASSERT_TRUE(written.seek(0));
+    EXPECT_EQ(written.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("hall.pdf")});
 }
 
 }  // namespace

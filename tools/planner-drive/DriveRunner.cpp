@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -495,6 +496,9 @@ bool DriveRunner::execute(const DriveCommand& c) {
         // Ctrl+C as a person presses it: to the part holding the focus, shortcuts first.
         return pressKey(QStringLiteral("Ctrl+C"));
     }
+    if (verb == QLatin1String("clipboard")) {
+        return fillClipboard(c.text);
+    }
     if (verb == QLatin1String("expect-clipboard")) {
         QString expected = c.text;
         expected.replace(QLatin1String("\\t"), QLatin1String("\t"))
@@ -512,6 +516,30 @@ bool DriveRunner::execute(const DriveCommand& c) {
         return outcome->isEmpty() || fail(*outcome);
     }
     return fail(QStringLiteral("unknown command \"%1\"").arg(verb));
+}
+
+bool DriveRunner::fillClipboard(const QString& what) {
+    // What a desktop's clipboard may hold when a person pastes: nothing, data of no format at all
+    // (a clipboard without an owner), a picture, empty text, ten megabytes of text, or a text.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (what == QLatin1String("nothing")) {
+        clipboard->clear();
+    } else if (what == QLatin1String("no-format")) {
+        clipboard->setMimeData(new QMimeData);
+    } else if (what == QLatin1String("picture")) {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        clipboard->setMimeData(data);
+    } else if (what == QLatin1String("empty")) {
+        clipboard->setText(QString());
+    } else if (what == QLatin1String("huge")) {
+        clipboard->setText(QString(10 * 1024 * 1024, QLatin1Char('7')));
+    } else if (what.startsWith(QLatin1String("text "))) {
+        clipboard->setText(what.mid(5));
+    } else {
+        return fail(QStringLiteral("clipboard takes nothing, no-format, picture, empty, huge or text TEXT"));
+    }
+    return true;
 }
 
 bool DriveRunner::pressKey(const QString& keys) {

@@ -46,6 +46,8 @@ class DriveRunner {
     bool typeText(QWidget* part, const QString& name, const QString& text);
     bool pick(QWidget* picker, const QString& name, int index);
     // One key with its modifiers to the window ("Tab", "Alt+N", "1", ",").
+    // Fills the clipboard with one of the kinds of data the clipboard command names.
+    bool fillClipboard(const QString& what);
     bool pressKey(const QString& keys);
     // A wheel or touchpad event over the centre of w.
     void scrollAt(QWidget* w, QPoint pixelDelta, QPoint angleDelta);

@@ -62,6 +62,7 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("plan-notes"), {Shape::RestText}},
         {QStringLiteral("copy"), {Shape::None}},
         {QStringLiteral("expect-clipboard"), {Shape::RestText}},
+        {QStringLiteral("clipboard"), {Shape::RestText}},
     };
     return table;
 }

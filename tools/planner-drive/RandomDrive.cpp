@@ -122,6 +122,18 @@ QString RandomDrive::pointerLine(const Candidate& c) {
     return QStringLiteral("release ") + c.path;
 }
 
+QString RandomDrive::pasteLine() {
+    if (m_random.bounded(2) == 0) {
+        return QStringLiteral("key Ctrl+V");
+    }
+    static const QStringList kKinds = {QStringLiteral("nothing"), QStringLiteral("no-format"),
+                                       QStringLiteral("picture"), QStringLiteral("empty"),
+                                       QStringLiteral("huge")};
+    const int kind = m_random.bounded(kKinds.size() + 2);
+    return kind < kKinds.size() ? QStringLiteral("clipboard ") + kKinds.at(kind)
+                                : QStringLiteral("clipboard text ") + typedText();
+}
+
 QString RandomDrive::nextLine() {
     const QList<Candidate> parts = candidates();
     const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible() && w->isEnabled(); };
@@ -134,6 +146,9 @@ QString RandomDrive::nextLine() {
     if (((roll < 18 && !nextShown) || (roll >= 18 && roll < 26)) && shown(m_host.backButton())) {
         return QStringLiteral("click back");
     }
+    if (roll == 26 && !m_plans.isEmpty() && m_random.bounded(2) == 0) {
+        return QStringLiteral("open-plan ") + m_plans.at(m_random.bounded(m_plans.size()));
+    }
     if (roll >= 26 && roll < 28) {
         return QStringLiteral("wait %1").arg(10 + m_random.bounded(150));
     }
@@ -141,6 +156,9 @@ QString RandomDrive::nextLine() {
         return {};
     }
     if (roll >= 28 && roll < 42) {
+        if (m_random.bounded(5) == 0) {
+            return pasteLine();
+        }
         QList<Candidate> inputs;
         for (const Candidate& c : parts) {
             if (qobject_cast<QLineEdit*>(c.widget) != nullptr) {

@@ -22,6 +22,9 @@ class RandomDrive {
     // Parts never acted on, by object name (Cancel, which ends the application).
     void setExcluded(const QStringList& names) { m_excluded = names; }
 
+    // Plan files that now and then are opened, as a person opens whatever file comes to hand.
+    void setPlans(const QStringList& paths) { m_plans = paths; }
+
     // A line for what is shown now; empty only when nothing at all is shown.
     QString nextLine();
 
@@ -36,10 +39,13 @@ class RandomDrive {
     };
     QList<Candidate> candidates() const;
     QString pointerLine(const Candidate& c);
+    // A paste with the key, or the clipboard filled with one kind of data first.
+    QString pasteLine();
 
     const DriveHost& m_host;
     QRandomGenerator m_random;
     QStringList m_excluded;
+    QStringList m_plans;
 };
 
 }  // namespace projector::drive

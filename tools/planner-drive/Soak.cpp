@@ -1,8 +1,13 @@
 #include "Soak.h"
 
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -13,6 +18,7 @@
 #include "Navigation.h"
 #include "RandomDrive.h"
 #include "WidgetTree.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/sim/NumberText.h"
 #include "projector/ui/NumericInput.h"
 
@@ -44,12 +50,74 @@ bool covered(const QWidget* w) {
     return top != w && !w->isAncestorOf(top);
 }
 
+// Plan files of every kind a person may open by mistake or find damaged, made for one run: cut off,
+// not a plan, from a newer planner, with values no input could hold, a whole plan whose distance is
+// no number or whose model name is another's, a file far too large, a named pipe, a folder and a
+// device. Each is refused with one line or opened as far as it goes.
+class DamagedPlans {
+  public:
+    DamagedPlans() {
+        if (!m_folder.isValid()) {
+            return;
+        }
+        Plan whole;
+        whole.installation = "Ceiling";
+        whole.series = "ZRN-10 Series";
+        whole.modelId = 201;
+        whole.modelName = "ZRN-10X";
+        whole.screenAspect = "4:3";
+        whole.imageAspect = "4:3";
+        whole.lensId = 1;
+        const QByteArray json = planToJson(whole);
+        Plan noNumber = whole;
+        noNumber.distance = std::nan("");
+        Plan otherName = whole;
+        otherName.modelName = "ZRN-20Y";
+        write(QStringLiteral("cut-off"), json.left(60));
+        write(QStringLiteral("not-a-plan"), "[1, 2]");
+        write(QStringLiteral("newer"), QByteArray(json).replace("\"version\": 1", "\"version\": 7"));
+        write(QStringLiteral("huge-size"),
+              QByteArray(json).replace("\"screenSize\": 200", "\"screenSize\": 1e308"));
+        write(QStringLiteral("far"), QByteArray(json).replace("\"distance\": 1", "\"distance\": 1e17"));
+        write(QStringLiteral("no-number"), planToJson(noNumber));
+        write(QStringLiteral("other-name"), planToJson(otherName));
+        QFile large(path(QStringLiteral("large")));
+        if (large.open(QIODevice::WriteOnly)) {
+            large.write(json.left(100));
+            large.resize(10 * 1024 * 1024);
+            m_paths << large.fileName();
+        }
+        if (::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600) == 0) {
+            m_paths << path(QStringLiteral("pipe"));
+        }
+        if (QDir().mkdir(path(QStringLiteral("folder")))) {
+            m_paths << path(QStringLiteral("folder"));
+        }
+        m_paths << QStringLiteral("/dev/zero");
+    }
+
+    const QStringList& paths() const { return m_paths; }
+
+  private:
+    QString path(const QString& name) const { return m_folder.filePath(name + QStringLiteral(".plan.json")); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
+            m_paths << file.fileName();
+        }
+    }
+
+    QTemporaryDir m_folder;
+    QStringList m_paths;
+};
+
 class Soak {
   public:
     Soak(DriveHost& host, const SoakOptions& options, QTextStream& out)
         : m_host(host), m_options(options), m_runner(host, out), m_random(host, options.seed) {
         // Cancel ends the application, and with it the run.
         m_random.setExcluded({QStringLiteral("cancelButton")});
+        m_random.setPlans(m_plans.paths());
     }
 
     // The failure, empty when the run held.
@@ -106,6 +174,14 @@ class Soak {
         }
         if (command.verb == QLatin1String("type")) {
             noteTyped(processBefore, command.name);
+        }
+        // A paste goes to the part holding the focus.
+        if (command.verb == QLatin1String("key")) {
+            if (const QWidget* focused = QApplication::focusWidget();
+                focused != nullptr && m_host.currentView() != nullptr &&
+                m_host.currentView()->isAncestorOf(focused)) {
+                noteTyped(processBefore, focused->objectName());
+            }
         }
         if (leads && m_host.viewName() == viewBefore) {
             return QStringLiteral("\"%1\" on \"%2\" led nowhere").arg(line.mid(6), viewBefore);
@@ -168,6 +244,7 @@ class Soak {
         return {};
     }
 
+    DamagedPlans m_plans;
     DriveHost& m_host;
     const SoakOptions& m_options;
     DriveRunner m_runner;
@@ -185,8 +262,14 @@ int runSoak(DriveHost& host, const SoakOptions& options, QTextStream& out, QText
     Soak soak(host, options, out);
     const QString failure = soak.run();
     if (failure.isEmpty()) {
+        const auto count = [&soak](const QString& start) {
+            return std::count_if(soak.lines().begin(), soak.lines().end(),
+                                 [&start](const QString& line) { return line.startsWith(start); });
+        };
         err << "planner-drive: soak held for " << soak.lines().size() << " lines (seed " << options.seed
-            << "), figures checked on " << soak.figureChecks() << "; views:";
+            << "), figures checked on " << soak.figureChecks() << ", plans opened "
+            << count(QStringLiteral("open-plan ")) << ", pastes " << count(QStringLiteral("key Ctrl+V"))
+            << "; views:";
         for (const auto& [view, count] : soak.viewsSeen()) {
             err << " \"" << view << "\" " << count;
         }

@@ -18,7 +18,8 @@ struct SoakOptions {
     QString keepFile;
 };
 
-// Plays random lines (RandomDrive) against the planner for a while and checks after every line
+// Plays random lines (RandomDrive) against the planner for a while, among them pastes of every kind
+// of clipboard data and the opening of damaged plan files made for the run, and checks after every line
 // that the view shown is Main's current process, that every wizard screen between the first and
 // the last offers a way on or back (a Next or Back that is shown, takes the pointer and leads to
 // another view), and that no text shown reads "NaN" or "Infinity" while every value typed into

@@ -350,6 +350,10 @@ class Checker {
 
     void checkModel(const Entry& model) {
         const std::string who = named("model", model);
+        if (model.text("model").empty()) {
+            report(model,
+                   who + " has no name (model): the planner shows it as " + inQuotes(shownName(model)));
+        }
 
         for (const std::string_view flag : kRequiredModelFlags) {
             if (!model.hasAttribute(flag)) {
@@ -550,6 +554,9 @@ class Checker {
     void checkLens(const Entry& lens, const std::string& model,
                    std::map<std::string, int, std::less<>>& lensLines) {
         const std::string who = model + ", " + named("lens", lens);
+        if (lens.text("model").empty()) {
+            report(lens, who + " has no name (model): the planner shows it as " + inQuotes(shownName(lens)));
+        }
         if (!lens.hasAttribute("id")) {
             report(lens, who + " has no id");
         } else {
@@ -610,12 +617,34 @@ std::vector<Problem> checkDocument(const Document& document, const std::filesyst
 }
 
 std::vector<Problem> checkCatalogue(const std::string& path, const DocumentCheck& further) {
+    // Only a regular file is read, and only up to kMaxCatalogueBytes: a pipe would hold the check
+    // until a writer comes, and a device such as /dev/zero never ends.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::is_directory(status)) {
+        return {{0, "cannot be read: is a directory", true}};
+    }
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return {{0, "cannot be read: is not a regular file", true}};
+    }
+    if (const auto size = std::filesystem::file_size(path, error);
+        !error && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) {
+        return {{0,
+                 "cannot be read: larger than " + std::to_string(kMaxCatalogueBytes >> 20) +
+                     " MiB, far more than a catalogue holds",
+                 true}};
+    }
     const LoadResult loaded = Document::load(path);
     if (!loaded.ok()) {
         // A parse error always has an offset; its line is 0 only for a document converted from
         // another encoding, which is still a document that was read.
         if (loaded.offset < 0) {
             return {{0, "cannot be read: " + loaded.message, true}};
+        }
+        if (loaded.beyondBounds) {
+            return {{loaded.line, "refused by the planner: " + loaded.message + " (at most " +
+                                      std::to_string(kMaxNameCharacters) + " characters in a name, " +
+                                      std::to_string(kMaxEntryAttributes) + " attributes on an entry)"}};
         }
         return {{loaded.line, "not well-formed: " + loaded.message}};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -30,6 +31,10 @@ std::vector<Problem> checkCatalogue(const std::string& path, const DocumentCheck
 // The faults of a parsed document's own form; catalogueFolder is the folder the catalogue lies in
 // (its xml/).
 std::vector<Problem> checkDocument(const Document& document, const std::filesystem::path& catalogueFolder);
+
+// The largest catalogue file the checker reads: a catalogue it accepts is picked within a second.
+// The shipped one is under 200 KB, and 10,000 models take about 57 MB.
+inline constexpr std::uintmax_t kMaxCatalogueBytes = std::uintmax_t{64} << 20;
 
 // Checks path and writes one "FILE:LINE: message" line per problem to out. Returns the exit code of
 // the checker: 0 clean, 1 problems found, 2 the file cannot be read.

@@ -13,8 +13,6 @@
 
 #include <sys/stat.h>
 
-#include "projector/catalogue/AttributeScan.h"
-
 namespace projector::catalogue {
 
 namespace {
@@ -41,33 +39,40 @@ bool sameName(const char* a, const char* b) {
     return *a == *b;
 }
 
-// Every pair compared: for elements with very many attributes.
-bool hasDuplicateAmongMany(pugi::xml_attribute first) {
-    for (pugi::xml_attribute x = first; x; x = x.next_attribute()) {
-        for (pugi::xml_attribute y = x.next_attribute(); y; y = y.next_attribute()) {
-            if (sameName(x.name(), y.name())) {
-                return true;
-            }
+constexpr const char* kDuplicateAttribute = "Duplicate attribute";
+constexpr const char* kTooManyAttributes = "Too many attributes";
+
+// For elements with many attributes: counted no further than an entry may hold, then the names
+// sorted and compared with their neighbours. The fault, or null.
+const char* faultAmongMany(pugi::xml_attribute first) {
+    std::vector<std::string_view> names;
+    names.reserve(kMaxEntryAttributes);
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        if (names.size() == kMaxEntryAttributes) {
+            return kTooManyAttributes;
         }
+        names.emplace_back(a.name());
     }
-    return false;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end() ? kDuplicateAttribute : nullptr;
 }
 
-// Whether a later attribute has the name of an earlier one, from the element's first attribute
-// (present). Each name is marked by its first two characters (a parsed name has at least one, so
+// What is wrong with the attributes from the element's first one (present): a later attribute that
+// has the name of an earlier one, or more attributes than an entry may hold; null when nothing is.
+// Each name is marked by its first two characters (a parsed name has at least one, so
 // the second can be read), and a bit of a word tells which marks were seen: only names whose mark
 // was seen before are compared, without allocating.
-bool hasDuplicateFrom(pugi::xml_attribute first) {
+const char* attributeFaultFrom(pugi::xml_attribute first) {
     const char* const firstName = first.name();
     pugi::xml_attribute a = first.next_attribute();
     const char* name = a.name();
     if (*name == '\0') {
-        return false;
+        return nullptr;
     }
     a = a.next_attribute();
     const char* third = a.name();
     if (*third == '\0') {
-        return sameName(firstName, name);
+        return sameName(firstName, name) ? kDuplicateAttribute : nullptr;
     }
     const auto markOf = [](const char* n) {
         return static_cast<unsigned int>(static_cast<unsigned char>(n[0])) |
@@ -97,32 +102,104 @@ bool hasDuplicateFrom(pugi::xml_attribute first) {
     };
     add(firstName);
     if (add(name)) {
-        return true;
+        return kDuplicateAttribute;
     }
     for (name = third; *name != '\0'; a = a.next_attribute(), name = a.name()) {
         if (count == kGathered) {
-            return hasDuplicateAmongMany(first);
+            return faultAmongMany(first);
         }
         if (add(name)) {
-            return true;
+            return kDuplicateAttribute;
+        }
+    }
+    return nullptr;
+}
+
+constexpr const char* kModelNameTooLong = "Model name too long";
+constexpr const char* kLensNameTooLong = "Lens name too long";
+constexpr const char* kDisplayTooLong = "Screen display text too long";
+
+// Whether a fault is one of the bounds of an entry rather than of the document's form.
+bool isBeyondBounds(const char* fault) {
+    return fault == kTooManyAttributes || fault == kModelNameTooLong || fault == kLensNameTooLong ||
+           fault == kDisplayTooLong;
+}
+
+// Whether the attributes of an entry are at fault (one named twice, or more of them than an entry
+// may hold), and then what is wrong in message.
+bool hasAttributeFault(pugi::xml_node node, const char*& message) {
+    const pugi::xml_attribute first = node.first_attribute();
+    if (*first.name() == '\0') {
+        return false;
+    }
+    const char* const fault = attributeFaultFrom(first);
+    if (fault == nullptr) {
+        return false;
+    }
+    message = fault;
+    return true;
+}
+
+// Whether the text of the element (its character data, as written) is longer than a name may be,
+// counted in characters. Bytes are never fewer than characters, so a text of few bytes is not
+// counted; a longer one is counted no further than the limit.
+bool isLongerThanAName(pugi::xml_node element) {
+    const auto isText = [](pugi::xml_node c) {
+        return c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata;
+    };
+    std::size_t bytes = 0;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (isText(c)) {
+            bytes += std::strlen(c.value());
+        }
+    }
+    if (bytes <= kMaxNameCharacters) {
+        return false;
+    }
+    std::size_t characters = 0;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (!isText(c)) {
+            continue;
+        }
+        for (const char* p = c.value(); *p != '\0'; ++p) {
+            // A byte that does not continue a UTF-8 sequence begins a character.
+            if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80 && ++characters > kMaxNameCharacters) {
+                return true;
+            }
         }
     }
     return false;
 }
 
-bool hasDuplicateAttribute(pugi::xml_node node) {
-    const pugi::xml_attribute first = node.first_attribute();
-    return *first.name() != '\0' && hasDuplicateFrom(first);
+// Whether the element's text may be longer than a name, told without reading the text: character
+// data is never longer than the source it was read from (a reference stands for fewer bytes than
+// it takes), and that source ends where the next sibling starts. The walk has that sibling at hand,
+// the text it would have to fetch.
+bool mayBeLongerThanAName(pugi::xml_node element) {
+    const pugi::xml_node next = element.next_sibling();
+    const std::ptrdiff_t start = element.offset_debug();
+    const std::ptrdiff_t end = next ? next.offset_debug() : -1;
+    return start < 0 || end <= start || static_cast<std::size_t>(end - start) > kMaxNameCharacters;
+}
+
+// The entry's name element when it is longer than a name may be; null otherwise.
+pugi::xml_node longName(pugi::xml_node entry, const char* nameElement) {
+    const pugi::xml_node name = entry.child(nameElement);
+    return name && mayBeLongerThanAName(name) && isLongerThanAName(name) ? name : pugi::xml_node();
 }
 
 // The parser is lenient where XML is not: it accepts several root elements and an element that
 // names one attribute twice. Several roots make the catalogue ambiguous, and so does a model, lens or
 // screen entry (or a lens dimension) with a doubled attribute: both count as not well-formed. The
 // entries are checked rather than the whole tree, which would cost as much as half the parse of a
-// large catalogue; the catalogue checker reports doubled attributes anywhere. When the text was read
-// and found to name no attribute twice in any tag, the entries are not walked at all. Returns the offending
-// node, or null when there is none; message says what is wrong.
-pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnce, const char*& message) {
+// large catalogue; the catalogue checker reports doubled attributes anywhere.
+//
+// An entry also holds at most kMaxEntryAttributes attributes, and its name (a model's or lens's
+// `model`, a screen entry's `display`) at most kMaxNameCharacters characters: the pickers and tables
+// lay out every name, and a name of megabytes or an entry of tens of thousands of attributes would
+// hold the window for many seconds on every series pick. Such a catalogue is refused. Returns the
+// offending node, or null when there is none; message says what is wrong.
+pugi::xml_node strictnessFault(const pugi::xml_document& xml, const char*& message) {
     bool seenRoot = false;
     for (pugi::xml_node top = xml.first_child(); top; top = top.next_sibling()) {
         if (top.type() != pugi::node_element) {
@@ -134,25 +211,29 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnc
         }
         seenRoot = true;
     }
-    if (attributesOnce) {
-        return {};
-    }
-    message = "Duplicate attribute";
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node info = root.child("projector_info"); info;
          info = info.next_sibling("projector_info")) {
         for (pugi::xml_node model = info.child("projector"); model; model = model.next_sibling("projector")) {
-            if (hasDuplicateAttribute(model)) {
+            if (hasAttributeFault(model, message)) {
                 return model;
+            }
+            if (const pugi::xml_node name = longName(model, "model")) {
+                message = kModelNameTooLong;
+                return name;
             }
             for (pugi::xml_node lens = model.child("lens_info").child("lens"); lens;
                  lens = lens.next_sibling("lens")) {
-                if (hasDuplicateAttribute(lens)) {
+                if (hasAttributeFault(lens, message)) {
                     return lens;
+                }
+                if (const pugi::xml_node name = longName(lens, "model")) {
+                    message = kLensNameTooLong;
+                    return name;
                 }
                 for (pugi::xml_node pi = lens.child("projector_information").first_child(); pi;
                      pi = pi.next_sibling()) {
-                    if (hasDuplicateAttribute(pi)) {
+                    if (hasAttributeFault(pi, message)) {
                         return pi;
                     }
                 }
@@ -161,35 +242,29 @@ pugi::xml_node strictnessFault(const pugi::xml_document& xml, bool attributesOnc
     }
     for (pugi::xml_node info = root.child("screen_info"); info; info = info.next_sibling("screen_info")) {
         for (pugi::xml_node screen = info.child("screen"); screen; screen = screen.next_sibling("screen")) {
-            if (hasDuplicateAttribute(screen)) {
+            if (hasAttributeFault(screen, message)) {
                 return screen;
+            }
+            if (const pugi::xml_node name = longName(screen, "display")) {
+                message = kDisplayTooLong;
+                return name;
             }
         }
     }
     return {};
 }
 
-// A large catalogue's text is read for doubled attributes before it is parsed: walking the entries
-// of a tree far larger than the processor's caches costs several times the reading. A smaller one's
-// entries are walked, which is faster while the tree just made is still at hand.
-constexpr std::size_t kReadAttributesFrom = std::size_t{1} << 20;
-
-bool attributesReadOnce(std::string_view text) {
-    return text.size() >= kReadAttributesFrom && startTagsNameAttributesOnce(text);
-}
-
 }  // namespace
 
 LoadResult Document::parse(std::string_view bytes) {
     auto lines = std::make_shared<const LineIndex>(bytes);
-    const bool attributesOnce = attributesReadOnce(bytes);
     auto xml = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = xml->load_buffer(bytes.data(), bytes.size(), kParseOptions);
-    return made(std::move(xml), parsed, std::move(lines), attributesOnce, bytes.size());
+    return made(std::move(xml), parsed, std::move(lines), bytes.size());
 }
 
 LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
-                          std::shared_ptr<const LineIndex> lines, bool attributesOnce, std::size_t size) {
+                          std::shared_ptr<const LineIndex> lines, std::size_t size) {
     LoadResult result;
     // A catalogue in UTF-16, UTF-32 or Latin-1 is converted to UTF-8 by the parser and read like any
     // other; its offsets then point into the converted text, so no line numbers are told for it.
@@ -204,10 +279,9 @@ LoadResult Document::made(std::shared_ptr<pugi::xml_document> xml, const pugi::x
         return result;
     }
     const char* fault = nullptr;
-    // The text was read as UTF-8; a converted one is checked in the tree.
-    const bool readAsWritten = parsed.encoding == pugi::encoding_utf8;
-    if (const pugi::xml_node where = strictnessFault(*xml, readAsWritten && attributesOnce, fault)) {
+    if (const pugi::xml_node where = strictnessFault(*xml, fault)) {
         result.message = fault;
+        result.beyondBounds = isBeyondBounds(fault);
         result.offset = where.offset_debug();
         result.line = lines->lineOf(result.offset);
         return result;
@@ -251,10 +325,9 @@ LoadResult Document::load(const std::string& path) {
             // The parse works on the bytes themselves: the lines and attributes are read before.
             const std::string_view text(buffer, got);
             auto lines = std::make_shared<const LineIndex>(text);
-            const bool attributesOnce = attributesReadOnce(text);
             auto xml = std::make_shared<pugi::xml_document>();
             const pugi::xml_parse_result parsed = xml->load_buffer_inplace_own(buffer, got, kParseOptions);
-            return made(std::move(xml), parsed, std::move(lines), attributesOnce, got);
+            return made(std::move(xml), parsed, std::move(lines), got);
         }
         pugi::get_memory_deallocation_function()(buffer);
         std::rewind(file.get());

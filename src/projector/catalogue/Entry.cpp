@@ -209,6 +209,14 @@ int Entry::line() const {
     return m_lines ? m_lines->lineOf(offset()) : 0;
 }
 
+std::string shownName(const Entry& entry) {
+    std::string name = entry.text("model");
+    if (name.empty() && entry) {
+        name = (entry.name() == "lens" ? "Lens " : "Model ") + std::to_string(entry.id());
+    }
+    return name;
+}
+
 const Entry* findById(const EntryList& list, int id) {
     const int position = positionOfId(list, id);
     return position < 0 ? nullptr : &list[static_cast<std::size_t>(position)];

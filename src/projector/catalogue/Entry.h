@@ -76,6 +76,11 @@ class Entry {
     Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lines); }
 };
 
+// The name a model or lens entry is shown by: its `model` text, or for an entry without one "Model N"
+// or "Lens N" after its id, so that a nameless entry still reads as something in every picker, table,
+// drawing and report. Names are compared (a plan's model, the special lens) by the text itself.
+std::string shownName(const Entry& entry);
+
 // The first entry of the list whose id is this one, or null. Every look-up of a model, lens or
 // aspect by its catalogue id goes through here: a catalogue may repeat an id, and the first one wins.
 const Entry* findById(const EntryList& list, int id);

@@ -16,7 +16,7 @@ sim::LensRecord lensRecordOf(const Entry& lens) {
 
     sim::LensRecord r;
     r.lens_id = lens.id();
-    r.model = lens.text("model");
+    r.model = shownName(lens);
     r.wide_slope = number(fits, "wide_slope");
     r.wide_intercept = number(fits, "wide_intercept");
     r.tale_slope = number(fits, "tale_slope");

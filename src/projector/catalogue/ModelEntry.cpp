@@ -49,7 +49,7 @@ void forEachLensRecord(const Entry& model, Add add) {
 
 void setUpProjector(sim::CProjector& projector, const Entry& model, int projectorId) {
     projector.InitProjector(
-        projectorId, toInteger(model.attribute("type")), model.text("model"), model.text("image/projector"),
+        projectorId, toInteger(model.attribute("type")), shownName(model), model.text("image/projector"),
         model.text("image/top"), model.text("image/front"), model.text("model_category"),
         model.text("model_info"), model.attribute("valiation_flag"),
         toNumber(model.attribute("coefficient_a")), toNumber(model.attribute("coefficient_b")),

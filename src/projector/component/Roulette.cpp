@@ -77,7 +77,7 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     for (int i = 0; i < n; ++i) {
         const catalogue::Entry& entry = list[static_cast<std::size_t>(i)];
         const std::string label =
-            m_type == QLatin1String("model") ? entry.text("model") : entry.text("display");
+            m_type == QLatin1String("model") ? catalogue::shownName(entry) : entry.text("display");
         auto* row = new RouletteItem(*this, QString::fromStdString(label), entry.id(), i, rowWidth,
                                      m_rowHeight, m_target);
         row->move(0, i * m_rowHeight);

@@ -3,16 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <functional>
 #include <vector>
 
 #include "Main.h"
 #include "projector/plan/ReportFigures.h"
+#include "projector/plan/file/PlanFile.h"
 #include "projector/process/result/ResultView.h"
 #include "projector/process/result/SimulatinoResult.h"
 #include "projector/ui/Theme.h"
@@ -289,10 +290,11 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     const QRectF area(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
     Pages pages(area.width(), headerHeight, area.height() - footerHeight);
 
-    const QString title = details.planName.isEmpty()
-                              ? QStringLiteral("Installation plan: %1")
-                                    .arg(QString::fromStdString(main.selectedModelXML().text("model")))
-                              : details.planName;
+    const QString title =
+        details.planName.isEmpty()
+            ? QStringLiteral("Installation plan: %1")
+                  .arg(QString::fromStdString(catalogue::shownName(main.selectedModelXML())))
+            : details.planName;
     const QFont titleFont = reportFont(titleSize, true);
     pages.add(textHeight(titleFont, area.width(), title) + 4,
               [title, titleFont](QPainter& p, const QRectF& box) {
@@ -346,27 +348,23 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
 }
 
 bool writeReportPdf(Main& main, const QString& path, const ReportDetails& details, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        setUpPages(writer);
-        writer.setCreator(productName);
-        writer.setTitle(details.planName.isEmpty() ? QStringLiteral("Installation plan") : details.planName);
-        if (paintReport(main, writer, details) == 0) {
-            *error = QStringLiteral("cannot be written (the report could not be painted)");
-            file.cancelWriting();
-            return false;
-        }
-    }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
-        return false;
-    }
-    return true;
+    return saveFile(
+        path,
+        [&](QIODevice& device, QString* why) {
+            // The writer writes as it paints; a write that fails shows in the device, which the
+            // save checks once the writer has finished the file.
+            QPdfWriter writer(&device);
+            setUpPages(writer);
+            writer.setCreator(productName);
+            writer.setTitle(details.planName.isEmpty() ? QStringLiteral("Installation plan")
+                                                       : details.planName);
+            if (paintReport(main, writer, details) == 0) {
+                *why = QStringLiteral("the report could not be painted");
+                return false;
+            }
+            return true;
+        },
+        error);
 }
 
 }  // namespace projector::plan

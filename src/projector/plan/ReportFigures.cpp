@@ -82,8 +82,8 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
     const readout::LensReadout readout = main.readout();
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
-        table.rows.push_back(
-            {qs(lens.text("model")), qs(row.distance), qs(row.verticalShift), qs(row.horizontalShift)});
+        table.rows.push_back({qs(catalogue::shownName(lens)), qs(row.distance), qs(row.verticalShift),
+                              qs(row.horizontalShift)});
         // Shaded as the screen shades it: a lens that cannot serve the screen.
         table.unusable.push_back(!row.serves);
     }
@@ -102,7 +102,7 @@ LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const M
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::PositionRowTexts row = readout.positionRow(lens.id(), axis, main.fixedPosition());
         table.rows.push_back(
-            {qs(lens.text("model")), qs(row.distance), qs(row.fixedValue), qs(row.availableValue)});
+            {qs(catalogue::shownName(lens)), qs(row.distance), qs(row.fixedValue), qs(row.availableValue)});
         table.unusable.push_back(!readout.reachesPosition(lens.id(), axis, main.fixedPosition()));
     }
     nameUnit(table, main.fixedUnit());
@@ -116,7 +116,7 @@ ReportFigures collectFigures(Main& main) {
     f.inputs = {
         {QStringLiteral("Installation"), qs(main.howToUse())},
         {QStringLiteral("Series"), qs(main.selectedModelSeries())},
-        {QStringLiteral("Model"), qs(main.selectedModelXML().text("model"))},
+        {QStringLiteral("Model"), qs(catalogue::shownName(main.selectedModelXML()))},
         {QStringLiteral("Screen aspect"), qs(main.screenAspect())},
         {QStringLiteral("Screen size"),
          qs(sim::numberText(screen.getScreenSize(sizeUnit, main.selectedDirection(), true)) +

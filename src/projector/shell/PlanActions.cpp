@@ -2,17 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
@@ -27,6 +23,7 @@
 #include "projector/process/shift/FixedPositionPanel.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/shell/PlanDetailsDialog.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::shell {
@@ -212,24 +209,13 @@ bool PlanActions::askDetails() {
     if (!canShowDialogs()) {
         return false;
     }
-    QDialog dialog(&m_window);
-    dialog.setWindowTitle(QStringLiteral("Plan details"));
-    auto* form = new QFormLayout(&dialog);
-    auto* name = new QLineEdit(QString::fromStdString(m_main.planName()), &dialog);
-    name->setPlaceholderText(QStringLiteral("Optional, for example the room or the customer"));
-    auto* notes = new QPlainTextEdit(QString::fromStdString(m_main.planNotes()), &dialog);
-    notes->setPlaceholderText(QStringLiteral("Optional notes for the report"));
-    form->addRow(QStringLiteral("Plan name"), name);
-    form->addRow(QStringLiteral("Notes"), notes);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    PlanDetailsDialog dialog(QString::fromStdString(m_main.planName()),
+                             QString::fromStdString(m_main.planNotes()), &m_window);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    m_main.setPlanName(name->text().trimmed().toStdString());
-    m_main.setPlanNotes(notes->toPlainText().trimmed().toStdString());
+    m_main.setPlanName(dialog.name().trimmed().toStdString());
+    m_main.setPlanNotes(dialog.notes().trimmed().toStdString());
     return true;
 }
 
@@ -312,11 +298,13 @@ bool PlanActions::openPlan(const QString& path) {
     m_applying = true;
     const plan::ApplyResult applied = plan::applyPlan(m_main, *read.plan);
     m_applying = false;
-    if (applied.problems.isEmpty() && applied.reachedResult) {
+    // What the file gave that had to be replaced is said with what the walk finds.
+    const QStringList problems = read.notes + applied.problems;
+    if (problems.isEmpty() && applied.reachedResult) {
         showNotice(QStringLiteral("Opened the plan %1.").arg(file));
     } else {
         showNotice(QStringLiteral("Opened the plan %1 as far as it goes. %2")
-                       .arg(file, applied.problems.join(QLatin1Char(' '))),
+                       .arg(file, problems.join(QLatin1Char(' '))),
                    true);
     }
     return true;

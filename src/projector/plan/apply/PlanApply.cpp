@@ -112,6 +112,15 @@ class Walk {
                         .arg(qs(m_plan.installation).toLower()));
             return false;
         }
+        // The id decides, as for every entry; a name that does not go with it is said.
+        const std::string named = m_main.installationModels()[static_cast<std::size_t>(index)].text("model");
+        if (named != m_plan.modelName) {
+            problem(QStringLiteral("The plan names the model \"%1\", but its id %2 is the model \"%3\" in "
+                                   "the catalogue, which is used.")
+                        .arg(qs(m_plan.modelName))
+                        .arg(m_plan.modelId)
+                        .arg(qs(named)));
+        }
         // The screen is entered anew on the plan's model and size, as on a later visit.
         m_main.setSelectedModelIndex(index);
         m_main.setScreenSize(m_plan.screenSize);

@@ -1,12 +1,18 @@
 #include "projector/plan/file/PlanFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
 #include <QStringList>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -39,10 +45,11 @@ QJsonValue numberValue(double v) {
     return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
 }
 
-auto anyText(std::string Plan::*member) {
-    return [member](const QJsonValue& v, Plan& plan) -> QString {
-        if (!v.isString()) {
-            return QStringLiteral("a text");
+// A text of at most maxCharacters characters, the most its field takes.
+auto anyText(std::string Plan::*member, int maxCharacters = planFile::maxTextCharacters) {
+    return [member, maxCharacters](const QJsonValue& v, Plan& plan) -> QString {
+        if (!v.isString() || v.toString().size() > maxCharacters) {
+            return QStringLiteral("a text of at most %1 characters").arg(maxCharacters);
         }
         plan.*member = v.toString().toStdString();
         return {};
@@ -59,10 +66,11 @@ auto oneOf(std::string Plan::*member, QStringList allowed) {
     };
 }
 
+// An id: a whole number that a 32-bit integer holds.
 auto wholeNumber(int Plan::*member) {
     return [member](const QJsonValue& v, Plan& plan) -> QString {
         const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 2147483647.0) {
+        if (!v.isDouble() || d != std::trunc(d) || d < -2147483648.0 || d > 2147483647.0) {
             return QStringLiteral("a whole number");
         }
         plan.*member = static_cast<int>(d);
@@ -70,18 +78,44 @@ auto wholeNumber(int Plan::*member) {
     };
 }
 
-auto number(double Plan::*member, bool nullable) {
-    return [member, nullable](const QJsonValue& v, Plan& plan) -> QString {
-        if (nullable && v.isNull()) {
-            plan.*member = std::numeric_limits<double>::quiet_NaN();
-            return {};
-        }
-        if (!v.isDouble()) {
-            return nullable ? QStringLiteral("a number or null") : QStringLiteral("a number");
-        }
-        plan.*member = v.toDouble();
+// The screen size the slider held: a whole number of inches.
+QString readScreenSize(const QJsonValue& v, Plan& plan) {
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || d != std::trunc(d) || d < 1 || d > planFile::maxScreenSizeInch) {
+        return QStringLiteral("a whole number of inches from 1 to %1").arg(planFile::maxScreenSizeInch);
+    }
+    plan.screenSize = d;
+    return {};
+}
+
+// A value typed into a 16-character input, at most sixteen nines either way. The JSON reader takes a
+// number too large for a double as infinity, which is refused with the rest.
+QString typedNumber(const QJsonValue& v, double& value) {
+    if (!v.isDouble() || !(std::abs(v.toDouble()) <= planFile::maxTypedNumber)) {
+        return QStringLiteral("a number of at most 16 digits");
+    }
+    value = v.toDouble();
+    return {};
+}
+
+// The distance the projection distance screen starts from. A distance that is no number (written as
+// null) gives way to the screen's starting distance of 1: no figure can be worked out from it.
+QString readDistance(const QJsonValue& v, Plan& plan) {
+    if (v.isNull()) {
+        plan.distance = Plan{}.distance;
         return {};
-    };
+    }
+    return typedNumber(v, plan.distance);
+}
+
+// The fixed position. Null is the position the panel starts from itself (the first lens's), as
+// when nobody typed one.
+QString readFixedPosition(const QJsonValue& v, Plan& plan) {
+    if (v.isNull()) {
+        plan.fixedPosition = std::numeric_limits<double>::quiet_NaN();
+        return {};
+    }
+    return typedNumber(v, plan.fixedPosition);
 }
 
 const QStringList units{qs("I"), qs("M"), qs("F")};
@@ -95,8 +129,7 @@ const std::vector<Field>& fields() {
         {"modelName", [](const Plan& p) { return textValue(p.modelName); }, anyText(&Plan::modelName)},
         {"screenAspect", [](const Plan& p) { return textValue(p.screenAspect); },
          anyText(&Plan::screenAspect)},
-        {"screenSize", [](const Plan& p) { return numberValue(p.screenSize); },
-         number(&Plan::screenSize, false)},
+        {"screenSize", [](const Plan& p) { return numberValue(p.screenSize); }, readScreenSize},
         {"screenSizeUnit", [](const Plan& p) { return textValue(p.screenSizeUnit); },
          oneOf(&Plan::screenSizeUnit, units)},
         {"screenSizeDirection", [](const Plan& p) { return textValue(p.screenSizeDirection); },
@@ -106,18 +139,19 @@ const std::vector<Field>& fields() {
         {"imageAspect", [](const Plan& p) { return textValue(p.imageAspect); }, anyText(&Plan::imageAspect)},
         {"fit", [](const Plan& p) { return textValue(p.fit); },
          oneOf(&Plan::fit, {qs("1"), qs("2"), qs("3")})},
-        {"distance", [](const Plan& p) { return numberValue(p.distance); }, number(&Plan::distance, true)},
+        {"distance", [](const Plan& p) { return numberValue(p.distance); }, readDistance},
         {"unit", [](const Plan& p) { return textValue(p.unit); }, oneOf(&Plan::unit, units)},
         {"fixedDirection", [](const Plan& p) { return textValue(p.fixedDirection); },
          oneOf(&Plan::fixedDirection, {QString::fromLatin1(processNameOf(readout::FixedAxis::Vertical)),
                                        QString::fromLatin1(processNameOf(readout::FixedAxis::Horizontal))})},
-        {"fixedPosition", [](const Plan& p) { return numberValue(p.fixedPosition); },
-         number(&Plan::fixedPosition, true)},
+        {"fixedPosition", [](const Plan& p) { return numberValue(p.fixedPosition); }, readFixedPosition},
         {"fixedUnit", [](const Plan& p) { return textValue(p.fixedUnit); }, oneOf(&Plan::fixedUnit, units)},
         {"lensId", [](const Plan& p) { return QJsonValue(p.lensId); }, wholeNumber(&Plan::lensId)},
         {"lensName", [](const Plan& p) { return textValue(p.lensName); }, anyText(&Plan::lensName)},
-        {"planName", [](const Plan& p) { return textValue(p.planName); }, anyText(&Plan::planName), false},
-        {"notes", [](const Plan& p) { return textValue(p.notes); }, anyText(&Plan::notes), false},
+        {"planName", [](const Plan& p) { return textValue(p.planName); },
+         anyText(&Plan::planName, planFile::maxNameCharacters), false},
+        {"notes", [](const Plan& p) { return textValue(p.notes); },
+         anyText(&Plan::notes, planFile::maxNotesCharacters), false},
     };
     return table;
 }
@@ -138,8 +172,9 @@ QString readRoom(const QJsonObject& o, Plan& plan) {
     const QJsonValue one = o.value(QStringLiteral("throwDistance"));
     const QJsonValue nearest = o.value(QStringLiteral("throwDistanceMin"));
     const QJsonValue farthest = o.value(QStringLiteral("throwDistanceMax"));
+    // Above 0 and no longer than a distance input takes.
     const auto length = [](const QJsonValue& v) {
-        return v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() > 0;
+        return v.isDouble() && v.toDouble() > 0 && v.toDouble() <= planFile::maxTypedNumber;
     };
     if (!one.isUndefined()) {
         if (!nearest.isUndefined() || !farthest.isUndefined()) {
@@ -147,13 +182,15 @@ QString readRoom(const QJsonObject& o, Plan& plan) {
                 "\"throwDistance\" and \"throwDistanceMin\"/\"throwDistanceMax\" cannot both be given");
         }
         if (!length(one)) {
-            return QStringLiteral("\"throwDistance\" must be a number above 0");
+            return QStringLiteral("\"throwDistance\" must be a number above 0 of at most 16 digits");
         }
         plan.throwDistanceMin = plan.throwDistanceMax = one.toDouble();
         return {};
     }
     if (!length(nearest) || !length(farthest)) {
-        return QStringLiteral("\"throwDistanceMin\" and \"throwDistanceMax\" must both be numbers above 0");
+        return QStringLiteral(
+            "\"throwDistanceMin\" and \"throwDistanceMax\" must both be numbers above 0 of at most 16 "
+            "digits");
     }
     if (nearest.toDouble() > farthest.toDouble()) {
         return QStringLiteral("\"throwDistanceMin\" must not be greater than \"throwDistanceMax\"");
@@ -177,6 +214,12 @@ void writeRoom(const Plan& plan, QJsonObject& body) {
             body.remove(key);
         }
     }
+}
+
+QString tooLarge(qint64 size) {
+    return QStringLiteral("is too large to be a plan (%1 bytes; a plan has at most %2)")
+        .arg(size)
+        .arg(planFile::maxBytes);
 }
 
 }  // namespace
@@ -230,32 +273,34 @@ QByteArray planToJson(const Plan& plan) {
 
 PlanRead planFromJson(const QByteArray& bytes) {
     if (bytes.size() > planFile::maxBytes) {
-        return {std::nullopt, QStringLiteral("is too large to be a plan (%1 bytes)").arg(bytes.size())};
+        return {std::nullopt, tooLarge(bytes.size()), {}};
     }
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
         return {std::nullopt,
-                QStringLiteral("is damaged: %1 at byte %2").arg(parse.errorString()).arg(parse.offset)};
+                QStringLiteral("is damaged: %1 at byte %2").arg(parse.errorString()).arg(parse.offset),
+                {}};
     }
     if (!doc.isObject()) {
-        return {std::nullopt, QStringLiteral("is not a plan")};
+        return {std::nullopt, QStringLiteral("is not a plan"), {}};
     }
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != QLatin1String(planFile::format)) {
-        return {std::nullopt, QStringLiteral("is not a plan of this planner")};
+        return {std::nullopt, QStringLiteral("is not a plan of this planner"), {}};
     }
     const QJsonValue version = o.value(QStringLiteral("version"));
     const double v = version.toDouble(std::nan(""));
     if (!version.isDouble() || v != std::trunc(v) || v < 1) {
-        return {std::nullopt, QStringLiteral("is damaged: \"version\" must be a whole number from 1")};
+        return {std::nullopt, QStringLiteral("is damaged: \"version\" must be a whole number from 1"), {}};
     }
     if (v > planFile::roomVersion) {
         return {std::nullopt,
                 QStringLiteral("was written by a newer planner (plan version %1; this one reads "
                                "version %2)")
                     .arg(v)
-                    .arg(planFile::roomVersion)};
+                    .arg(planFile::roomVersion),
+                {}};
     }
     Plan plan;
     const bool room = namesRoom(o);
@@ -263,30 +308,66 @@ PlanRead planFromJson(const QByteArray& bytes) {
         const QString key = QString::fromLatin1(f.key);
         if (!o.contains(key)) {
             if (f.required && !(room && roomMayOmit.contains(key))) {
-                return {std::nullopt, QStringLiteral("is damaged: \"%1\" is missing").arg(key)};
+                return {std::nullopt, QStringLiteral("is damaged: \"%1\" is missing").arg(key), {}};
             }
             continue;
         }
         const QString wanted = f.read(o.value(key), plan);
         if (!wanted.isEmpty()) {
-            return {std::nullopt, QStringLiteral("is damaged: \"%1\" must be %2").arg(key, wanted)};
+            return {std::nullopt, QStringLiteral("is damaged: \"%1\" must be %2").arg(key, wanted), {}};
         }
     }
     if (room) {
         if (const QString wrong = readRoom(o, plan); !wrong.isEmpty()) {
-            return {std::nullopt, QStringLiteral("is damaged: %1").arg(wrong)};
+            return {std::nullopt, QStringLiteral("is damaged: %1").arg(wrong), {}};
         }
     }
-    return {plan, {}};
+    QStringList notes;
+    if (o.value(QStringLiteral("distance")).isNull()) {
+        notes << QStringLiteral("The distance of the plan is no number; the starting distance %1 is used.")
+                     .arg(QString::fromLatin1(plan.unit == "I"   ? "1 inch"
+                                              : plan.unit == "F" ? "1 feet"
+                                                                 : "1 m"));
+    }
+    return {plan, {}, notes};
 }
 
 PlanRead readPlanFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+    // Qt warns on standard error when asked to open the empty name; it is said here instead.
+    if (path.isEmpty()) {
+        return {std::nullopt, QStringLiteral("cannot be read (no file name was given)"), {}};
     }
-    // Read one byte more than a plan may hold, so a larger file is told apart without reading it all.
-    return planFromJson(file.read(planFile::maxBytes + 1));
+    // Opened without waiting, so a named pipe cannot hold the read until a writer comes, and looked
+    // at through the opened file, so nothing can be swapped in between the look and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {std::nullopt,
+                QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))),
+                {}};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {std::nullopt,
+                S_ISDIR(info.st_mode) ? QStringLiteral("cannot be read (it is a folder)")
+                                      : QStringLiteral("cannot be read (it is not a regular file)"),
+                {}};
+    }
+    if (info.st_size > planFile::maxBytes) {
+        ::close(fd);
+        return {std::nullopt, tooLarge(info.st_size), {}};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString()), {}};
+    }
+    // One byte more than a plan may hold tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(planFile::maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString()), {}};
+    }
+    return planFromJson(bytes);
 }
 
 QString withPlanEnding(const QString& path) {
@@ -295,15 +376,56 @@ QString withPlanEnding(const QString& path) {
 }
 
 bool writePlanFile(const QString& path, const Plan& plan, QString* error) {
+    const QByteArray bytes = planToJson(plan);
+    return saveFile(
+        path,
+        [&bytes](QIODevice& device, QString* why) {
+            if (device.write(bytes) != bytes.size()) {
+                *why = device.errorString();
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
+bool saveFile(const QString& path, const FileFill& write, QString* error) {
+    const auto fail = [error](const QString& why) {
+        *error = QStringLiteral("cannot be written (%1)").arg(why);
+        return false;
+    };
+    if (path.isEmpty()) {
+        return fail(QStringLiteral("no file name was given"));
+    }
+    // The new file takes the old one's name by a rename, which would put a regular file in place of
+    // a device or a pipe (or fail on a folder after the whole file was written).
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return fail(S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
+                                          : QStringLiteral("it is not a regular file"));
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
-        return false;
+        return fail(file.errorString());
     }
-    file.write(planToJson(plan));
+    // Whatever goes wrong from here, the file is dropped without a commit and the old one stays.
+    QString why;
+    if (!write(file, &why)) {
+        return fail(why.isEmpty() ? file.errorString() : why);
+    }
+    // The save file hands what is still in its buffer to the system when it is committed, but does not
+    // count a failure there (a full disk) as a failure of the commit, and would rename the short file
+    // over the old one: the buffer is flushed and the file synced here, and both are checked.
+    // A flush that put only part of the buffer onto the disk does not say why; a second one meets
+    // the system's reason (no space left) at once.
+    if (!file.flush() && !file.flush()) {
+        return fail(file.errorString());
+    }
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
     if (!file.commit()) {
-        *error = QStringLiteral("cannot be written (%1)").arg(file.errorString());
-        return false;
+        return fail(file.errorString());
     }
     return true;
 }

@@ -112,7 +112,7 @@ void ProjectionDistance::createProjectionDistanceTable() {
         spans.push_back(s);
         const readout::DistanceRowTexts texts = readout.distanceRow(lens.id());
         rows.push_back({texts.distance,
-                        lens.text("model"),
+                        catalogue::shownName(lens),
                         texts.verticalShift,
                         texts.horizontalShift,
                         texts.serves,

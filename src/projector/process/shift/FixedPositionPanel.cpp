@@ -115,7 +115,8 @@ std::vector<process::AvailableShiftRangeTabel::Row> FixedPositionPanel::getAvail
     rows.reserve(m_lensList.size());
     for (const catalogue::Entry& lens : m_lensList) {
         const readout::PositionRowTexts row = readout.positionRow(lens.id(), m_axis, m_main.fixedPosition());
-        rows.push_back({lens.text("model"), row.distance, row.fixedValue, row.availableValue, row.available});
+        rows.push_back(
+            {catalogue::shownName(lens), row.distance, row.fixedValue, row.availableValue, row.available});
     }
     return rows;
 }
