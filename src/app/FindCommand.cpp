@@ -26,6 +26,13 @@ int failure(const QString& file, const QString& problem) {
     return 1;
 }
 
+// Whether two names are one file (a link, another spelling of the path).
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -164,6 +171,10 @@ int runFindCommand(const QString& dataRoot, const QString& roomPath, const QStri
     if (!read.plan) {
         return failure(roomPath, read.error);
     }
+    // An answer is made of the room as it stands; one that had to replace a value is not.
+    if (!read.notes.isEmpty()) {
+        return failure(roomPath, QStringLiteral("is not answered: ") + read.notes.join(QLatin1Char(' ')));
+    }
     if (!read.plan->isRoom()) {
         return failure(roomPath, QStringLiteral("names no throw distance (\"throwDistance\", or "
                                                 "\"throwDistanceMin\" and \"throwDistanceMax\")"));
@@ -183,6 +194,10 @@ int runFindCommand(const QString& dataRoot, const QString& roomPath, const QStri
             problem += QStringLiteral(" (line %1)").arg(loaded.line);
         }
         return failure(QDir::toNativeSeparators(cataloguePath), problem);
+    }
+
+    if (out != QLatin1String("-") && sameFile(out, roomPath)) {
+        return failure(out, QStringLiteral("cannot be written (it is the room the answer is made for)"));
     }
 
     const projector::finder::Room room = roomOf(*read.plan);

@@ -112,7 +112,17 @@ TEST(FindCommand, WritesTheAnswerOrSaysInOneLineWhatIsWrong) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(planToJson(room(3, 4)).left(40));
     }
-    for (const QString& bad : {plan, broken, dir.filePath(QStringLiteral("absent.plan.json"))}) {
+    // A room whose distance is no number would be answered for another distance.
+    Plan noDistance = room(3.5, 3.5);
+    noDistance.distance = std::nan("");
+    const QString unread = dir.filePath(QStringLiteral("nodistance.plan.json"));
+    ASSERT_TRUE(writePlanFile(unread, noDistance, &error));
+    const FindRun notAnswered = runFind({QStringLiteral("--find"), unread, QStringLiteral("-")}, dir.path());
+    EXPECT_EQ(notAnswered.exitCode, 1);
+    EXPECT_TRUE(
+        notAnswered.err.contains(QStringLiteral(": is not answered: The distance of the plan is no number")))
+        << notAnswered.err.toStdString();
+    for (const QString& bad : {plan, broken, unread, dir.filePath(QStringLiteral("absent.plan.json"))}) {
         const FindRun failed = runFind({QStringLiteral("--find"), bad, QStringLiteral("-")}, dir.path());
         EXPECT_EQ(failed.exitCode, 1) << bad.toStdString();
         EXPECT_TRUE(failed.out.isEmpty());
@@ -120,6 +130,20 @@ TEST(FindCommand, WritesTheAnswerOrSaysInOneLineWhatIsWrong) {
             << failed.err.toStdString();
         EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1) << failed.err.toStdString();
     }
+
+    // The PDF is never written over the room it answers; the room stays as it was.
+    QFile before(fits);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray roomBytes = before.readAll();
+    before.close();
+    const FindRun overRoom = runFind({QStringLiteral("--find"), fits, fits}, dir.path());
+    EXPECT_EQ(overRoom.exitCode, 1);
+    EXPECT_TRUE(
+        overRoom.err.contains(QStringLiteral("cannot be written (it is the room the answer is made for)")))
+        << overRoom.err.toStdString();
+    QFile after(fits);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), roomBytes);
 
     // A data folder without a catalogue, and one whose catalogue is a folder: the catalogue is named.
     QTemporaryDir empty;
