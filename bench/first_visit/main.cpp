@@ -516,10 +516,6 @@ int main(int argc, char** argv) {
     if (!planner && !floor) {
         return usage();
     }
-    if (planner) {
-        // What the planner's own main does before its application object is made.
-        projector::ui::theme::readFontConfigurationAhead();
-    }
     PaintClock app(argc, argv);
     if (planner) {
         projector::ui::theme::useProductType();

@@ -53,7 +53,6 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    projector::ui::theme::readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));

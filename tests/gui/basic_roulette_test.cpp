@@ -270,8 +270,8 @@ TEST(Roulette, ALongLensNameStepsItsTypeDownAndStaysWhole) {
 }
 
 TEST(Roulette, RowFillsAndRulesFollowTheChoiceAndTheScrollWithinTheRowsWindow) {
-    // The picker paints its rows' fills and rules itself: they must follow a new choice and the
-    // scrolled list, and stay inside the rows' window, at either pixel ratio.
+    // The rows' fills and rules follow a new choice and the scrolled list, and stay inside the
+    // rows' window, at either pixel ratio.
     namespace theme = projector::ui::theme;
     Roulette picker(QStringLiteral("model"), 196, 270);
     picker.init(basic_test::entries(8), 0, 5);

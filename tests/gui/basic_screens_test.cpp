@@ -155,9 +155,9 @@ TEST_F(BasicScreens, EveryImageAspectChoiceResetsTheFit) {
     EXPECT_EQ(state(&screen, "type1"), QStringLiteral("disabled"));
     EXPECT_EQ(state(&screen, "type2"), QStringLiteral("selected"));
     EXPECT_EQ(state(&screen, "type3"), QStringLiteral("enabled"));
-    EXPECT_EQ(types->type2()->transform(), projector::ui::theme::ColorTransform::identity());
-    EXPECT_EQ(types->type3()->transform(), projector::ui::theme::ColorTransform::dim(0.8));
-    EXPECT_EQ(types->type1()->transform(), projector::ui::theme::ColorTransform::pale());
+    EXPECT_EQ(types->type2()->transform(), projector::ui::paint::ColorTransform::identity());
+    EXPECT_EQ(types->type3()->transform(), projector::ui::paint::ColorTransform::dim(0.8));
+    EXPECT_EQ(types->type1()->transform(), projector::ui::paint::ColorTransform::pale());
 
     types->type3()->click();
     EXPECT_EQ(main->selectedType(), "3");

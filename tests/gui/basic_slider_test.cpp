@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -203,7 +201,7 @@ TEST_F(SliderFixture, HeldThumbRecomputesFromItsPositionEveryFrame) {
     EXPECT_FALSE(cursol->isDragging());
 }
 
-// The groove and its ticks are kept as a picture between frames; the accent fill over it must still
+// The groove and its ticks are a cached pixmap between frames; the accent fill over it must still
 // follow every value, at both pixel ratios.
 TEST_F(SliderFixture, TheTrackFillFollowsTheValueOverTheKeptGroove) {
     for (const qreal dpr : {1.0, 2.0}) {
@@ -224,43 +222,6 @@ TEST_F(SliderFixture, TheTrackFillFollowsTheValueOverTheKeptGroove) {
         EXPECT_FALSE(filledAt(40, 0.75)) << "the fill shrinks back at " << dpr;
         EXPECT_TRUE(filledAt(600, 0.25)) << dpr;
     }
-}
-
-// The thumb moves over the groove, the fill, the ticks and the ground: wherever it stands, held or
-// not, it must give the pixels that drawing it over what lies beneath gives, at every pixel ratio.
-TEST_F(SliderFixture, TheThumbPaintsAsDrawingItOverWhatLiesBeneath) {
-    using projector::component::SliderCursol;
-    auto* cursol = slider.cursol();
-    QRandomGenerator noise(16);
-    for (const bool held : {false, true}) {
-        if (held) {
-            basic_test::mouse(cursol, QEvent::MouseButtonPress, cursol->mapToGlobal(QPointF(5, 5)));
-        }
-        for (const qreal dpr : {1.0, 1.5, 2.0, 3.0, 4.0}) {
-            SCOPED_TRACE(std::to_string(dpr) + (held ? " held" : ""));
-            QImage beneath(cursol->size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            beneath.setDevicePixelRatio(dpr);
-            // Opaque pixels of any colour, and the same with a band of the window's ground.
-            for (int y = 0; y < beneath.height(); ++y) {
-                for (int x = 0; x < beneath.width(); ++x) {
-                    beneath.setPixel(x, y,
-                                     y < beneath.height() / 3 ? projector::ui::theme::ground.rgba()
-                                                              : (noise.generate() | 0xff000000u));
-                }
-            }
-            QImage drawn = beneath;
-            QPainter direct(&drawn);
-            SliderCursol::paintThumb(direct, cursol->size(), held);
-            direct.end();
-            for (int pass = 0; pass < 2; ++pass) {  // the second copies the kept picture
-                QImage painted = beneath;
-                cursol->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-                EXPECT_EQ(painted, drawn) << "pass " << pass;
-            }
-        }
-    }
-    basic_test::mouse(cursol, QEvent::MouseButtonRelease, cursol->mapToGlobal(QPointF(5, 5)));
-    EXPECT_FALSE(cursol->isDragging());
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_F(AccessibleTest, PickerRowsAreListItemsThatSelectAsAClickDoes) {
 TEST_F(AccessibleTest, ChoiceButtonsAreCheckedWhenChosen) {
     projector::ui::LookButton chosen(QStringLiteral("meter"), QStringLiteral("m"), nullptr);
     projector::ui::LookButton other(QStringLiteral("feet"), QStringLiteral("feet"), nullptr);
-    chosen.applyLook(QStringLiteral("selected"), projector::ui::theme::ColorTransform::identity(), false);
-    other.applyLook(QStringLiteral("dimmed"), projector::ui::theme::ColorTransform::dim(0.7), true);
+    chosen.applyLook(QStringLiteral("selected"), projector::ui::paint::ColorTransform::identity(), false);
+    other.applyLook(QStringLiteral("dimmed"), projector::ui::paint::ColorTransform::dim(0.7), true);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&chosen);
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(&other);
     EXPECT_EQ(a->role(), QAccessible::RadioButton);

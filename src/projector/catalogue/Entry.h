@@ -65,8 +65,6 @@ class Entry {
     bool operator==(const Entry& other) const { return m_node == other.m_node; }
 
     pugi::xml_node node() const { return m_node; }
-    // The document the element belongs to (null for a null entry).
-    const std::shared_ptr<const pugi::xml_document>& document() const { return m_document; }
 
   private:
     std::shared_ptr<const pugi::xml_document> m_document;

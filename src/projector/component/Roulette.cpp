@@ -16,7 +16,6 @@ namespace projector::component {
 namespace theme = ui::theme;
 
 namespace {
-constexpr int frameIntervalMs = 16;   // 60 frames per second
 constexpr double clickSlopPx = 10;    // a drag of at most this many pixels still counts as a click
 constexpr qint64 typeAheadMs = 1000;  // letters typed within this time of each other form one prefix
 }  // namespace
@@ -24,17 +23,9 @@ constexpr qint64 typeAheadMs = 1000;  // letters typed within this time of each 
 Roulette::Roulette(const QString& type, double width, double height, int rowCount, QWidget* parent)
     : QWidget(parent), m_type(type), m_width(width), m_height(height), m_rowCount(rowCount) {
     setFocusPolicy(Qt::TabFocus);
-    m_frameTick.setInterval(frameIntervalMs);
-    connect(&m_frameTick, &QTimer::timeout, this, &Roulette::updateThumb);
 
     m_targetMask = new QWidget(this);
     m_target = new QWidget(m_targetMask);
-    // The rows' labels take the body type and the ink from the row list; only the chosen row's
-    // label has a look of its own.
-    m_target->setFont(theme::font(theme::bodySize));
-    QPalette ink = m_target->palette();
-    ink.setColor(QPalette::WindowText, theme::ink);
-    m_target->setPalette(ink);
     m_scrollBar = new ui::ScrollTrack(ui::ScrollTrack::Look::Groove, this);
     m_sliderCursol =
         new ui::ScrollThumb(QStringLiteral("sliderCursol"), 3, 0.5, (scrollBarWidth - 6) / 2.0, this);
@@ -64,8 +55,7 @@ void Roulette::init(const catalogue::EntryList& list, int selected, int most) {
     m_itemVectot.clear();
     ++m_generation;
     m_selectedIndex = selected;
-    m_dragging = false;
-    m_frameTick.stop();
+    m_drag.cancel();
     m_clickEventFlag = true;
     m_currentIndex = -1;
 
@@ -158,17 +148,14 @@ void Roulette::rowPressed(RouletteItem&, QPoint globalPos) {
     if (!m_scrollable) {
         return;
     }
-    m_dragging = true;
-    m_dragPointY = m_scrollY;
-    m_pressGlobalY = globalPos.y();
-    m_frameTick.start();
+    m_drag.press(globalPos.y(), m_scrollY);
 }
 
 void Roulette::rowMoved(QPoint globalPos) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         return;
     }
-    const double y = std::clamp(m_dragPointY + (globalPos.y() - m_pressGlobalY), m_lowest, 0.0);
+    const double y = m_drag.offsetFor(globalPos.y(), m_lowest);
     if (y != m_scrollY) {
         setScrollY(y);
     }
@@ -177,18 +164,16 @@ void Roulette::rowMoved(QPoint globalPos) {
 void Roulette::rowReleased(RouletteItem& row, QPoint globalPos, bool overPressedRow) {
     const int index = row.index();
     const int generation = m_generation;
-    if (m_dragging) {
+    if (m_drag.isDragging()) {
         rowMoved(globalPos);
-        const double moved = std::abs(m_dragPointY - m_scrollY);
+        const double moved = std::abs(m_drag.pressOffset() - m_scrollY);
         const QPoint inMask = m_targetMask->mapFromGlobal(globalPos);
         const QPoint inList = m_target->mapFromGlobal(globalPos);
         const bool overRow = m_targetMask->rect().contains(inMask) && m_target->rect().contains(inList);
         if (overRow && moved > clickSlopPx) {
             m_clickEventFlag = false;
         }
-        m_dragging = false;
-        m_frameTick.stop();
-        updateThumb();
+        m_drag.release();
     }
     if (overPressedRow && generation == m_generation) {
         // The click on the row: ignored once after a drag of more than 10 pixels.
@@ -278,7 +263,7 @@ void Roulette::keyPressEvent(QKeyEvent* event) {
 }
 
 void Roulette::wheelEvent(QWheelEvent* event) {
-    if (!m_scrollable || m_dragging) {
+    if (!m_scrollable || m_drag.isDragging()) {
         event->ignore();
         return;
     }
@@ -307,42 +292,12 @@ void Roulette::select(int index, bool report) {
     }
 }
 
-void Roulette::paintEvent(QPaintEvent* event) {
+void Roulette::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRectF back(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1);
-    const auto panel = [&back](QPainter& q) {
-        q.setRenderHint(QPainter::Antialiasing);
-        q.setPen(QPen(theme::panelEdge, 1));
-        q.setBrush(theme::panel);
-        q.drawRoundedRect(back, 6, 6);
-    };
-    // The panel lies on the pixel grid when its size is whole pixels; only then is its inside whole
-    // pixels of the fill.
-    const QRectF outer = back.adjusted(-0.5, -0.5, 0.5, 0.5);
-    if (outer.toRect() == outer) {
-        m_panel.paint(p, *this, outer.toRect(), QString(), panel);
-    } else {
-        panel(p);
-    }
-
-    // The rows' fills and rules lie on the panel, beneath the labels, within the rows' window.
-    const QRect window = m_targetMask->geometry();
-    const QRect shown = window & event->rect();
-    if (shown.isEmpty()) {
-        return;
-    }
-    p.setClipRect(shown);
-    const QPoint origin = window.topLeft() + m_target->pos();
-    for (RouletteItem* row : m_itemVectot) {
-        const QRect area(origin + row->pos(), row->size());
-        if (!area.intersects(shown)) {
-            continue;
-        }
-        p.save();
-        p.translate(area.topLeft());
-        row->background().paintOn(p);
-        p.restore();
-    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(QRectF(0.5, 0.5, m_backWidth - 1, m_height + 2 * backMargin - 1), 6, 6);
 }
 
 }  // namespace projector::component

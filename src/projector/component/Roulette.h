@@ -2,13 +2,12 @@
 
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <vector>
 
 #include "projector/catalogue/Entry.h"
 #include "projector/component/event/RouletteEvent.h"
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/DragScroll.h"
 #include "projector/ui/ScrollTrack.h"
 #include "projector/ui/Theme.h"
 
@@ -57,7 +56,7 @@ class Roulette : public QWidget {
     double backgroundWidth() const { return m_backWidth; }
     double per() const { return m_per; }
     RouletteItem* item(int index) const;
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_drag.isDragging(); }
 
     // Selects the row at index as a click on it would, first scrolling it into view; an index
     // outside the list is held to its ends. The keys, the wheel-free paths and assistive technology
@@ -106,16 +105,11 @@ class Roulette : public QWidget {
     double m_thumbLength = 0;
     double m_thumbY = ui::scrollTrackInset;
     double m_backWidth = 0;
-    // The panel lies on the window's ground.
-    ui::PanelPicture m_panel{ui::theme::ground, ui::theme::panel, 8, QStringLiteral("Roulette.panel")};
 
     // Drag state, from a press to its release.
     bool m_clickEventFlag = true;
-    bool m_dragging = false;
-    double m_dragPointY = 0;
-    int m_pressGlobalY = 0;
+    ui::DragScroll m_drag{[this] { updateThumb(); }};
     int m_generation = 0;  // bumped by every init
-    QTimer m_frameTick;
 
     QWidget* m_targetMask;  // clips the row list to width x height
     QWidget* m_target;      // the row list

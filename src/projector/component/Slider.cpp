@@ -8,8 +8,8 @@
 
 #include "projector/component/assets/SliderButton.h"
 #include "projector/component/assets/SliderCursol.h"
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::component {
 
@@ -26,7 +26,7 @@ constexpr int wheelNotch = 120;  // angle delta of one wheel step
 class SliderBack : public QWidget {
   public:
     SliderBack(const Slider& slider, QWidget* parent)
-        : QWidget(parent), m_slider(slider), m_rule(theme::ground, QStringLiteral("SliderBack")) {
+        : QWidget(parent), m_slider(slider), m_rule(theme::ground) {
         setObjectName(QStringLiteral("sliderBack"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -35,13 +35,12 @@ class SliderBack : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const double cy = height() / 2.0;
-        // The groove and the ticks stay as they are while the thumb moves: they are kept as a
-        // picture of the band they lie in, and only the accent fill, which lies clear of the
-        // ticks, is drawn on it every frame.
+        // The groove and the ticks stay as they are while the thumb moves: they are a cached
+        // pixmap of the band they lie in, and only the accent fill, which lies clear of the ticks,
+        // is drawn over it every frame.
         const QRect band(0, static_cast<int>(cy) - 4, width(), 20);
-        // Every slider of the same size and travel has the same groove: the picture is shared.
         const double travel = m_slider.travelLength();
-        const QString key = ui::keyText(travel) + QLatin1Char('|') + QString::number(height());
+        const QString key = ui::paint::keyText(travel) + QLatin1Char('|') + QString::number(height());
         m_rule.paint(p, *this, band, key, [this, cy, travel](QPainter& q) {
             q.setRenderHint(QPainter::Antialiasing);
             q.setPen(QPen(theme::panelEdge, 1));
@@ -63,7 +62,7 @@ class SliderBack : public QWidget {
 
   private:
     const Slider& m_slider;
-    ui::PaintCache m_rule;
+    ui::paint::CachedPixmap m_rule;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "projector/shell/ActionButton.h"
+#include "projector/ui/paint/ColorTransform.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,7 +38,7 @@ void ActionButton::paintArtwork(QPainter& p) {
     QColor edge = primary ? ui::theme::accent : ui::theme::accent;
     QColor ink = primary ? ui::theme::panel : ui::theme::accent;
     if (!isEnabled()) {
-        fill = primary ? ui::theme::ColorTransform::pale().apply(ui::theme::accent) : ui::theme::panel;
+        fill = primary ? ui::paint::ColorTransform::pale().apply(ui::theme::accent) : ui::theme::panel;
         edge = ui::theme::panelEdge;
         ink = primary ? ui::theme::panel : ui::theme::inkSoft;
     } else if (isDown()) {

@@ -3,8 +3,9 @@
 #include <QPainter>
 
 #include "projector/shell/ActionButton.h"
-#include "projector/ui/Artwork.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/Artwork.h"
+#include "projector/ui/paint/ColorTransform.h"
 
 namespace projector::shell {
 
@@ -34,7 +35,7 @@ StartView::StartView(QWidget* parent) : QWidget(parent) {
 void StartView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const ui::theme::ColorTransform none = ui::theme::ColorTransform::identity();
+    const ui::paint::ColorTransform none = ui::paint::ColorTransform::identity();
 
     // A projector on a shelf throwing onto a screen: the planner's subject in one line drawing.
     const QRectF panel(187, 80, 480, 150);
@@ -44,11 +45,11 @@ void StartView::paintEvent(QPaintEvent*) {
 
     const QRectF screen(598, 100, 8, 110);
     const QRectF body(232, 160, 86, 34);
-    const QPointF lens = ui::artwork::projectorLens(body, true);
-    ui::artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), none);
-    ui::artwork::drawProjector(p, body, true, none);
-    ui::artwork::drawScreenSide(p, screen, none);
-    ui::artwork::drawStructure(p, 212, 338, 194, false, none);
+    const QPointF lens = ui::paint::projectorLens(body, true);
+    ui::paint::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), none);
+    ui::paint::drawProjector(p, body, true, none);
+    ui::paint::drawScreenSide(p, screen, none);
+    ui::paint::drawStructure(p, 212, 338, 194, false, none);
 
     // The throw distance, as every drawing of the planner marks it.
     p.setPen(QPen(ui::theme::accent, 1.2));

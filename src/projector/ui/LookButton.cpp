@@ -10,7 +10,7 @@ LookButton::LookButton(const QString& name, const QString& caption, QWidget* par
     setFont(theme::font(theme::bodySize));
 }
 
-void LookButton::applyLook(const QString& state, theme::ColorTransform transform, bool clickable) {
+void LookButton::applyLook(const QString& state, paint::ColorTransform transform, bool clickable) {
     setLook(state, transform);
     setClickable(clickable);
     lookApplied();

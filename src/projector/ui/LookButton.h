@@ -19,7 +19,7 @@ class LookButton : public PaintedButton {
     LookButton(const QString& name, const QString& caption, QWidget* parent);
 
     // The look's name (the driver's `state`), its transform, and whether the button takes the pointer.
-    void applyLook(const QString& state, theme::ColorTransform transform, bool clickable);
+    void applyLook(const QString& state, paint::ColorTransform transform, bool clickable);
 
   protected:
     void paintArtwork(QPainter& painter) override;

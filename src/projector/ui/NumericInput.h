@@ -3,11 +3,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "projector/ui/PaintCache.h"
-#include "projector/ui/Theme.h"
-
-class QStyleOption;
-
 namespace projector {
 struct InputTextFormat;
 }
@@ -15,20 +10,13 @@ struct InputTextFormat;
 namespace projector::ui {
 
 class CharacterFilter;
-class FieldStyle;
 
 // The single-line numeric input of the projection distance and fixed-position screens. It takes only
 // the characters of its filter: typed or pasted text loses every other character, as a restricted
 // text field does, so the screen sees a change for each edit that keeps something; a comma is taken
 // for the decimal point. Its look is the application's input text format (size 23, centred) in the
 // planner's typeface, on a white field with a rounded outline that turns to a wider accent one in
-// focus.
-//
-// The field is the one a style sheet draws, pixel for pixel, but the input does not carry the
-// sheet: its engine strokes the rounded outline afresh on every key. The field's band along the
-// outline is copied instead from pictures that the sheet's own drawing made, on the window's ground
-// the input sits on (it must sit on it), and the inside is filled; the sheet's measures of the field (where
-// the text goes, the size the input asks for) are taken from it as well.
+// focus, drawn by a style sheet.
 class NumericInput : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NumericInput)
@@ -49,16 +37,8 @@ class NumericInput : public QLineEdit {
     void showValueText(const QString& text);
 
   private:
-    friend class FieldStyle;
-    // Paints the field for the state in `option`, the input's own.
-    void paintField(QPainter& painter, const QStyleOption& option, const FieldStyle& style) const;
-
     QString m_allowed;
     CharacterFilter* m_filter;
-    // The band: the corners' radius and their antialiased pixels, which clears the focused outline.
-    static constexpr int fieldRadius = 6;
-    static constexpr int fieldBand = fieldRadius + 2;
-    mutable PanelPicture m_field{theme::ground, theme::panel, fieldBand, QStringLiteral("NumericInput")};
 };
 
 }  // namespace projector::ui

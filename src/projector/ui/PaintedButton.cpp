@@ -3,26 +3,13 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <typeinfo>
 
 namespace projector::ui {
 
 namespace {
 
-// A picture larger than this is a card's.
+// A pixmap larger than this is a card's.
 constexpr qint64 cardBytes = 256 * 1024;
-
-// The key text of a font. Every button of a screen has the type of most others, and writing it out
-// costs more than the rest of the picture key, so the text of the last font is kept.
-const QString& fontKey(const QFont& font) {
-    static QFont last;
-    static QString key;
-    if (key.isEmpty() || font != last) {
-        last = font;
-        key = font.key();
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -33,7 +20,7 @@ PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent) {
     updateCursor();
 }
 
-void PaintedButton::setLook(const QString& state, theme::ColorTransform transform) {
+void PaintedButton::setLook(const QString& state, paint::ColorTransform transform) {
     if (state == m_state && transform == m_transform) {
         return;
     }
@@ -48,7 +35,7 @@ void PaintedButton::setClickable(bool clickable) {
 }
 
 void PaintedButton::invalidate() {
-    m_picture.invalidate();
+    m_pixmap.invalidate();
     update();
 }
 
@@ -58,26 +45,25 @@ void PaintedButton::updateCursor() {
 
 void PaintedButton::paintEvent(QPaintEvent*) {
     const bool feedback = showsPointerFeedback() && isEnabled();
-    // The class by its type, which a subclass without a meta-object of its own has too. Joined
-    // rather than formatted: a caption may hold a per cent sign.
+    // Joined rather than formatted: a caption may hold a per cent sign.
     const QChar bar = QLatin1Char('|');
-    const QString key = QLatin1String(typeid(*this).name()) + bar + objectName() + bar + text() + bar +
-                        fontKey(font()) + bar + m_state + bar + keyText(m_transform.multiplier) + bar +
-                        keyText(m_transform.offset) + bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
+    const QString key = text() + bar + font().key() + bar + m_state + bar +
+                        paint::keyText(m_transform.multiplier) + bar + paint::keyText(m_transform.offset) +
+                        bar + QLatin1Char(feedback && m_hovered ? 'h' : '-') +
                         QLatin1Char(feedback && isDown() ? 'd' : '-') + QLatin1Char(isEnabled() ? 'e' : '-') +
                         bar + artworkKey();
-    m_picture.paint(*this, key, [this](QPainter& p) {
+    m_pixmap.paint(*this, key, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         paintArtwork(p);
     });
     // A choice card (the installation, type and shift range cards) is drawn afresh whenever its look
-    // changes, so its picture, too large to share, is not kept between paints: the two cards of a
-    // screen would hold up to 3 MiB while it is up. The smaller choice buttons keep theirs: a held
-    // slider repaints the size buttons beside it on every frame.
-    const QPixmap& picture = m_picture.picture();
-    if (isChoice() && qint64(picture.width()) * picture.height() * picture.depth() / 8 > cardBytes) {
-        m_picture.release();
+    // changes, so its pixmap is not kept between paints: the two cards of a screen would hold up to
+    // 3 MiB while it is up. The smaller choice buttons keep theirs: a held slider repaints the size
+    // buttons beside it on every frame.
+    const QPixmap& pixmap = m_pixmap.pixmap();
+    if (isChoice() && qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 > cardBytes) {
+        m_pixmap.release();
     }
 }
 
@@ -128,14 +114,14 @@ void PaintedButton::changeEvent(QEvent* event) {
 }
 
 void PaintedButton::resizeEvent(QResizeEvent* event) {
-    m_picture.invalidate();
+    m_pixmap.invalidate();
     QAbstractButton::resizeEvent(event);
 }
 
 void PaintedButton::hideEvent(QHideEvent* event) {
-    // A hidden button, or one on a screen the window has just left, has no use for its picture; the
+    // A hidden button, or one on a screen the window has just left, has no use for its pixmap; the
     // screen that follows is built and painted while the one it replaces waits to be deleted.
-    m_picture.release();
+    m_pixmap.release();
     QAbstractButton::hideEvent(event);
 }
 

@@ -4,14 +4,15 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/CachedPixmap.h"
+#include "projector/ui/paint/ColorTransform.h"
 
 namespace projector::ui {
 
 // The base of every drawn button of the planner. A subclass paints its artwork once per look into a
-// cached pixmap (at the device pixel ratio, so it stays crisp on high-density screens), which every
-// later button of the same class, name, caption and look copies; the base keeps the look's name
+// cached pixmap (at the device pixel ratio, so it stays crisp on high-density screens); the base
+// keeps the look's name
 // (the `state` the driver reads), the colour transform the look applies, and the rule that a
 // clickable button shows the hand cursor and an unclickable one ignores the pointer.
 class PaintedButton : public QAbstractButton {
@@ -24,8 +25,8 @@ class PaintedButton : public QAbstractButton {
     QString state() const { return m_state; }
 
     // Switches to a named look drawn through the given colour transform.
-    void setLook(const QString& state, theme::ColorTransform transform = theme::ColorTransform::identity());
-    const theme::ColorTransform& transform() const { return m_transform; }
+    void setLook(const QString& state, paint::ColorTransform transform = paint::ColorTransform::identity());
+    const paint::ColorTransform& transform() const { return m_transform; }
 
     // A clickable button reacts to the pointer and shows the hand cursor; an unclickable one is
     // disabled and shows the arrow.
@@ -44,15 +45,15 @@ class PaintedButton : public QAbstractButton {
     // Paints the artwork of the current look into a rectangle of size(). Colours go through
     // tint(), so a dimmed look is one transform and not a second drawing.
     virtual void paintArtwork(QPainter& painter) = 0;
-    // Whether hover and press change the picture (cached separately).
+    // Whether hover and press change the pixmap (cached separately).
     virtual bool showsPointerFeedback() const { return true; }
-    // What the artwork depends on beyond the class, the object name, the caption, the font, the
-    // look and its transform, the size and the pointer: a subclass's own settings.
+    // What the artwork depends on beyond the caption, the font, the look and its transform, the
+    // size and the pointer: a subclass's own settings that change while it lives.
     virtual QString artworkKey() const { return {}; }
 
     QColor tint(const QColor& c) const { return m_transform.apply(c); }
     bool isHovered() const { return m_hovered; }
-    // Drops the cached picture; call after anything the artwork depends on changed.
+    // Drops the cached pixmap; call after anything the artwork depends on changed.
     void invalidate();
 
     void paintEvent(QPaintEvent* event) override;
@@ -68,10 +69,10 @@ class PaintedButton : public QAbstractButton {
     void updateCursor();
 
     QString m_state;
-    theme::ColorTransform m_transform;
+    paint::ColorTransform m_transform;
     bool m_hovered = false;
 
-    PaintCache m_picture{Qt::transparent, QStringLiteral("PaintedButton")};
+    paint::CachedPixmap m_pixmap{Qt::transparent};
 };
 
 }  // namespace projector::ui

@@ -96,8 +96,7 @@ double scrollThumbY(double trackY, double trackHeight, double thumbLength, doubl
     return trackY + scrollTrackInset + (travel - thumbLength) * ratio;
 }
 
-ScrollTrack::ScrollTrack(Look look, QWidget* parent)
-    : QWidget(parent), m_look(look), m_groove(theme::panel, QStringLiteral("ScrollTrack.groove")) {
+ScrollTrack::ScrollTrack(Look look, QWidget* parent) : QWidget(parent), m_look(look), m_groove(theme::panel) {
     setObjectName(QStringLiteral("scrollBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -132,13 +131,10 @@ ScrollThumb::ScrollThumb(const QString& name, double sideInset, double endInset,
 }
 
 void ScrollThumb::paintEvent(QPaintEvent*) {
-    const QString key =
-        keyText(m_sideInset) + QLatin1Char(',') + keyText(m_endInset) + QLatin1Char(',') + keyText(m_radius);
-    m_picture.paint(*this, key, [this](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        fillBar(p, QRectF(rect()).adjusted(m_sideInset, m_endInset, -m_sideInset, -m_endInset), m_radius,
-                theme::accent);
-    });
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    fillBar(p, QRectF(rect()).adjusted(m_sideInset, m_endInset, -m_sideInset, -m_endInset), m_radius,
+            theme::accent);
 }
 
 }  // namespace projector::ui

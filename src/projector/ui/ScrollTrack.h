@@ -6,7 +6,7 @@
 
 class QWheelEvent;
 
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::ui {
 
@@ -51,7 +51,7 @@ class ScrollTrack : public QWidget {
   private:
     Look m_look;
     // The groove sits on the picker's panel.
-    PaintCache m_groove;
+    paint::CachedPixmap m_groove;
 };
 
 // The thumb: an accent bar with corners of `radius`, drawn `sideInset` inside the widget's sides and
@@ -70,10 +70,6 @@ class ScrollThumb : public QWidget {
     double m_sideInset;
     double m_endInset;
     double m_radius;
-    // The thumb moves over the groove; it is one antialiased fill, which blends from a picture on
-    // transparency exactly as drawn in place, so its picture is kept until its size changes, and
-    // shared with the thumbs of the same insets and corners on the next screens.
-    PaintCache m_picture{Qt::transparent, QStringLiteral("ScrollThumb")};
 };
 
 }  // namespace projector::ui

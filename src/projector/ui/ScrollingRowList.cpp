@@ -14,7 +14,6 @@ namespace {
 
 constexpr int trackWidth = 8;
 constexpr int trackX = ScrollingRowList::rowWidth - trackWidth - 4;
-constexpr int frameIntervalMs = 16;  // 60 frames per second
 
 }  // namespace
 
@@ -23,8 +22,6 @@ ScrollingRowList::ScrollingRowList(QWidget* parent)
       m_scrollBar(new ScrollTrack(ScrollTrack::Look::Rail, this)),
       m_slider(new ScrollThumb(QStringLiteral("slider"), 0.5, 0.5, (trackWidth - 1) / 2.0, this)) {
     setFocusPolicy(Qt::TabFocus);
-    m_tick.setInterval(frameIntervalMs);
-    connect(&m_tick, &QTimer::timeout, this, &ScrollingRowList::updateThumb);
     m_scrollBar->setGeometry(trackX, 0, trackWidth, clipHeight);
     m_scrollBar->hide();
     m_slider->hide();
@@ -95,33 +92,26 @@ void ScrollingRowList::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    m_dragging = true;
-    m_pressY = event->globalPosition().y();
-    m_pressRowsY = m_rowsY;
-    m_tick.start();
+    m_drag.press(event->globalPosition().y(), m_rowsY);
     event->accept();
 }
 
 void ScrollingRowList::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    const int wanted = m_pressRowsY + static_cast<int>(std::lround(event->globalPosition().y() - m_pressY));
-    m_rowsY = std::clamp(wanted, dragMinimum(), 0);
+    m_rowsY = static_cast<int>(std::lround(m_drag.offsetFor(event->globalPosition().y(), dragMinimum())));
     placeRows();
     event->accept();
 }
 
 void ScrollingRowList::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_dragging = false;
-    m_tick.stop();
-    // The last frame of the drag: the thumb ends where the rows ended.
-    updateThumb();
+    m_drag.release();
     event->accept();
 }
 
@@ -132,7 +122,7 @@ void ScrollingRowList::scrollTo(double y) {
 }
 
 void ScrollingRowList::wheelEvent(QWheelEvent* event) {
-    if (!isScrollable() || m_dragging) {
+    if (!isScrollable() || m_drag.isDragging()) {
         event->ignore();
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <vector>
+
+#include "projector/ui/DragScroll.h"
 
 namespace projector::ui {
 
@@ -29,7 +30,7 @@ class ScrollingRowList : public QWidget {
     // The vertical offset of the row block: 0 with the first row at the top, down to dragMinimum().
     int rowsY() const { return m_rowsY; }
     int dragMinimum() const;
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_drag.isDragging(); }
 
     QWidget* scrollBar() const { return m_scrollBar; }
     QWidget* slider() const { return m_slider; }
@@ -61,11 +62,8 @@ class ScrollingRowList : public QWidget {
     std::vector<QWidget*> m_rows;
     QWidget* m_scrollBar;
     QWidget* m_slider;
-    QTimer m_tick;
-    bool m_dragging = false;
     int m_rowsY = 0;
-    double m_pressY = 0;
-    int m_pressRowsY = 0;
+    DragScroll m_drag{[this] { updateThumb(); }};
 };
 
 }  // namespace projector::ui

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "projector/readout/LensReadout.h"
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::ui {
 
@@ -39,7 +39,7 @@ class ShiftEnvelope : public QWidget {
     void draw(QPainter& p) const;
 
     readout::ShiftEnvelopeFigures m_figures;
-    PaintCache m_picture;
+    paint::CachedPixmap m_picture;
     int m_version = 0;  // counts the figures set, so the kept picture follows them
 };
 

@@ -35,8 +35,8 @@ QString StateCaption::text() const {
 }
 
 void StateCaption::paintEvent(QPaintEvent*) {
-    // The picture depends on the look itself, not on the state's name: a caption whose looks are
-    // added anew (another model) keeps no picture of the last ones.
+    // The pixmap depends on the look itself, not on the state's name: a caption whose looks are
+    // added anew (another model) keeps no pixmap of the last ones.
     QString key = QString::number(int(m_style));
     const auto it = m_looks.find(m_state);
     if (it != m_looks.end()) {
@@ -46,7 +46,7 @@ void StateCaption::paintEvent(QPaintEvent*) {
                (look.picture ? QString::number(int(*look.picture)) : QString()) + bar +
                QLatin1Char(look.floor ? 'f' : 'c');
     }
-    m_picture.paint(*this, key, [this](QPainter& p) { paintContent(p); });
+    m_pixmap.paint(*this, key, [this](QPainter& p) { paintContent(p); });
 }
 
 void StateCaption::paintContent(QPainter& p) const {
@@ -64,7 +64,7 @@ void StateCaption::paintContent(QPainter& p) const {
         p.setPen(Qt::NoPen);
         p.setBrush(theme::panel);
         p.drawRoundedRect(pic, 6, 6);
-        paintInstallScene(p, pic.adjusted(4, 4, -4, -4), *look.picture, look.floor);
+        paint::paintInstallScene(p, pic.adjusted(4, 4, -4, -4), *look.picture, look.floor);
         textRect.setLeft(pic.right() + 10);
     }
     const bool heading = m_style == Style::Heading;

@@ -5,15 +5,14 @@
 #include <map>
 #include <optional>
 
-#include "projector/ui/InstallDrawing.h"
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
+#include "projector/ui/paint/InstallDrawing.h"
 
 namespace projector::ui {
 
 // A caption with named states: each state is a text, an optional second line, and optionally a small
 // installation pictogram that shows an installer what the figure means. Screens only pick the state;
-// the driver reads `text` and `state`. Painted and cached at the device pixel ratio, the picture of
-// a look shared with every caption that shows the same look at the same size.
+// the driver reads `text` and `state`. Painted into a cached pixmap at the device pixel ratio.
 class StateCaption : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StateCaption)
@@ -26,7 +25,7 @@ class StateCaption : public QWidget {
     struct Look {
         QString text;
         QString detail;  // a smaller second line, may be empty
-        std::optional<Measure> picture;
+        std::optional<paint::Measure> picture;
         bool floor = false;
     };
 
@@ -48,7 +47,7 @@ class StateCaption : public QWidget {
     Style m_style;
     std::map<QString, Look> m_looks;
     QString m_state;
-    PaintCache m_picture{Qt::transparent, QStringLiteral("StateCaption")};
+    paint::CachedPixmap m_pixmap{Qt::transparent};
 };
 
 }  // namespace projector::ui

@@ -5,7 +5,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/Theme.h"
@@ -21,16 +20,9 @@ QPalette inkPalette(QWidget* w, const QColor& color) {
 }  // namespace
 
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
-    // The cells take the type and ink of their row, set on the row with its first cell: a table
-    // builds four cells a row, and each copy of its own would cost more than the cell itself.
-    const QFont body = theme::font(theme::bodySize);
-    if (row->font() != body) {
-        row->setFont(body);
-    }
-    if (row->palette().color(QPalette::WindowText) != theme::ink) {
-        row->setPalette(inkPalette(row, theme::ink));
-    }
     auto* cell = new TableCell(row);
+    cell->setFont(theme::font(theme::bodySize));
+    cell->setPalette(inkPalette(cell, theme::ink));
     cell->setObjectName(name);
     cell->setGeometry(x, 0, width, 30);
     cell->setAlignment(Qt::AlignCenter);
@@ -38,40 +30,8 @@ QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row) {
     return cell;
 }
 
-namespace {
-
-// A column heading on a plain ground reads the same on every visit, so it is kept as a picture on
-// that ground and copied (see PaintCache): its text drawn as the label draws a plain text of one
-// direction, in its contents, without a frame, indent or mnemonic. A picture too large to share is
-// of no use to the next visit: the label then paints itself, as it does without a ground.
-class ColumnHeading : public QLabel {
-  public:
-    ColumnHeading(const QString& text, const QColor& ground, QWidget* parent)
-        : QLabel(text, parent),
-          m_picture(ground, QStringLiteral("ColumnHeading")),
-          m_pictured(ground.isValid()) {}
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        const qreal dpr = devicePixelRatioF();
-        const qint64 bytes = qint64(width() * dpr) * qint64(height() * dpr) * 4;
-        if (!m_pictured || bytes > qint64(SharedPictures::largestKiB) * 1024 || frameWidth() != 0 ||
-            margin() != 0 || textFormat() == Qt::RichText || Qt::mightBeRichText(text())) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        paintLabelText(*this, m_picture);
-    }
-
-  private:
-    PaintCache m_picture;
-    bool m_pictured;
-};
-
-}  // namespace
-
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent, const QColor& ground) {
-    auto* heading = new ColumnHeading(text, ground, parent);
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
     heading->setGeometry(geometry);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     heading->setWordWrap(true);
@@ -81,7 +41,10 @@ QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* p
 }
 
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
-    auto* note = new RoundedLabel(text, theme::accentSoft, theme::ink, 9, QMargins(10, 2, 10, 2), parent);
+    auto* note = new QLabel(text, parent);
+    note->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 10px; }")
+            .arg(theme::accentSoft.name(), theme::ink.name()));
     note->setObjectName(name);
     note->setFont(theme::font(theme::smallSize));
     note->setFixedHeight(20);
@@ -89,7 +52,10 @@ QLabel* makeNote(const QString& name, const QString& text, QWidget* parent) {
 }
 
 QLabel* makeNotice(const QString& name, const QString& text, QWidget* parent) {
-    auto* notice = new RoundedLabel(text, theme::naViolet, theme::ink, 6, QMargins(12, 2, 12, 2), parent);
+    auto* notice = new QLabel(text, parent);
+    notice->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 2px 12px; }")
+            .arg(theme::naViolet.name(), theme::ink.name()));
     notice->setObjectName(name);
     notice->setAlignment(Qt::AlignCenter);
     notice->setFont(theme::font(theme::bodySize, true));
@@ -128,15 +94,11 @@ TableFrame::TableFrame(QWidget* parent) : QWidget(parent) {
 }
 
 void TableFrame::paintEvent(QPaintEvent*) {
-    // Inside the band the panel is whole pixels of its fill; the band with the antialiased outline
-    // is copied from its pictures, drawn on the window's ground.
     QPainter p(this);
-    m_outline.paint(p, *this, rect(), QString(), [this](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(theme::panelEdge, 1));
-        painter.setBrush(theme::panel);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    });
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme::panelEdge, 1));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 }  // namespace projector::ui

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::ui {
@@ -18,14 +17,11 @@ class TableFrame;
 // The shared look of the lens tables and the notes around them.
 
 // A text cell of a 30-high table row: centred, one line, in the planner's typeface, its type stepped
-// down until the text fits (a TableCell). The body type and the ink are set on `row`, for all its
-// cells.
+// down until the text fits (a TableCell).
 QLabel* makeTableCell(const QString& name, int x, int width, QWidget* row);
 
-// A column heading above a table: small, bold, soft ink, centred, wrapping. Where `ground` tells
-// the one opaque colour beneath it, the heading keeps its picture on that colour.
-QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent,
-                          const QColor& ground = QColor());
+// A column heading above a table: small, bold, soft ink, centred, wrapping.
+QLabel* makeColumnHeading(const QString& text, const QRect& geometry, QWidget* parent);
 
 // A short note about the model (keystone, no lens shift, fixed lens ...): a pale accent tag.
 QLabel* makeNote(const QString& name, const QString& text, QWidget* parent);
@@ -53,11 +49,7 @@ class TableFrame : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The band along the outline: the corners' radius and their antialiased pixels.
     static constexpr int radius = 3;
-    static constexpr int band = radius + 2;
-    // Shared by every frame: each screen builds a new frame, most often of the size it had before.
-    PanelPicture m_outline{theme::ground, theme::panel, band, QStringLiteral("TableFrame")};
 };
 
 }  // namespace projector::ui

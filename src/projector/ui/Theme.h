@@ -2,11 +2,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QString>
 
-// The one look of the planner: palette, type scale, sizes, and the colour multiply that dims a
-// control. Every screen and widget takes its colours and fonts from here.
+// The one look of the planner: palette, type scale and sizes. Every screen and widget takes its
+// colours and fonts from here; the colour multiply that dims a control is paint::ColorTransform.
 namespace projector::ui::theme {
 
 // --- palette ---
@@ -41,33 +40,9 @@ constexpr int inputSize = 23;
 // The product typeface: URW Gothic, then any sans-serif.
 QString fontFamily();
 QFont font(int pixelSize, bool bold = false);
-// Starts reading the system's font configuration on a thread of its own, to be called before the
-// application object is made: the reading then runs while the application connects to the display
-// instead of after it. useProductType() waits for it to end before any font is looked up.
-void readFontConfigurationAhead();
 // The application's type, set once before the first window: the product face maps onto the
 // typeface above, and text without a font of its own is body text in it.
 void useProductType();
-
-// A colour transform as the planner's looks use it: each of red, green and blue multiplied by
-// `multiplier` and then `offset` added (alpha unchanged), clamped to 0..255. The dimmed looks are
-// multiply(0.5), (0.7), (0.8), (0.9); the pale disabled look is multiply 0.2 plus 204; the inactive
-// tab is multiply 0.4 plus 153.
-struct ColorTransform {
-    double multiplier = 1.0;
-    double offset = 0.0;
-
-    static constexpr ColorTransform identity() { return {1.0, 0.0}; }
-    static constexpr ColorTransform dim(double m) { return {m, 0.0}; }
-    static constexpr ColorTransform pale() { return {0.2, 204.0}; }
-    static constexpr ColorTransform inactiveTab() { return {0.4, 153.0}; }
-
-    bool isIdentity() const { return multiplier == 1.0 && offset == 0.0; }
-    QColor apply(const QColor& c) const;
-    // The same transform over every pixel of a picture (premultiplied alpha handled).
-    QImage apply(const QImage& image) const;
-    bool operator==(const ColorTransform&) const = default;
-};
 
 // --- the shell's additions: buttons, title band, cards ---
 inline const QColor accentHover{0x27, 0x61, 0x9E};    // the leading button under the pointer

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "Navigation.h"
 #include "projector/ui/LookButton.h"
+#include "projector/ui/paint/ColorTransform.h"
 
 namespace projector::ui {
 
@@ -58,9 +59,9 @@ Unit::Buttons Unit::createButtons(QWidget* parent, const std::function<void(cons
 void Unit::drawButtons(const Buttons& buttons, const std::string& code) {
     for (LookButton* b : buttons) {
         if (codeOf(b->objectName()) == code) {
-            b->applyLook(QStringLiteral("selected"), theme::ColorTransform::identity(), false);
+            b->applyLook(QStringLiteral("selected"), paint::ColorTransform::identity(), false);
         } else {
-            b->applyLook(QStringLiteral("dimmed"), theme::ColorTransform::dim(0.7), true);
+            b->applyLook(QStringLiteral("dimmed"), paint::ColorTransform::dim(0.7), true);
         }
     }
 }

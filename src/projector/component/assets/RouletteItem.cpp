@@ -23,27 +23,18 @@ void RouletteItemBackground::setState(const QString& state) {
     }
 }
 
-void RouletteItemBackground::paintOn(QPainter& p) {
-    if (m_state == QLatin1String("2")) {
-        m_chosen.paint(p, *this, rect(), QString(), [this](QPainter& q) { paintChosenRow(q); });
-        return;
-    }
-    // The row lies inside the picker's panel, which is of the row's fill already: only its rule is
-    // drawn, and the panel's fill lies beneath it.
-    const QRect under(0, height() - 2, width(), 2);
-    m_rule.paint(p, *this, under, QString(), [this](QPainter& q) {
-        q.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(rect());
-        q.setPen(QPen(theme::panelEdge, 1));
-        q.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
-    });
-}
-
-void RouletteItemBackground::paintChosenRow(QPainter& p) const {
-    // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
-    // accent that high would shout louder than anything else on the screen.
+void RouletteItemBackground::paintEvent(QPaintEvent*) {
+    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
+    if (m_state != QLatin1String("2")) {
+        // The row lies on the picker's panel, which is of the row's fill already.
+        p.setPen(QPen(theme::panelEdge, 1));
+        p.drawLine(QPointF(8, r.bottom() - 0.5), QPointF(r.right() - 8, r.bottom() - 0.5));
+        return;
+    }
+    // A light fill with an accent bar and edge: a short list gives tall rows, and a solid block of
+    // accent that high would shout louder than anything else on the screen.
     p.fillRect(r, theme::accentSoft);
     p.setPen(QPen(theme::accent, 1));
     p.setBrush(Qt::NoBrush);
@@ -74,30 +65,12 @@ QString RouletteItem::label() const {
 }
 
 void RouletteItem::setState(const QString& state) {
-    // A picker marks every row on each choice; a label restyled the same costs a font and palette
-    // change for nothing.
-    if (m_styled && state == m_bg->state()) {
-        return;
-    }
-    const bool styled = m_styled;
-    m_styled = true;
     m_bg->setState(state);
     const bool chosen = state == QLatin1String("2");
-    if (chosen) {
-        QPalette pal = m_labelText->palette();
-        pal.setColor(QPalette::WindowText, theme::accent);
-        m_labelText->setPalette(pal);
-        QFont f = m_labelText->font();
-        f.setBold(true);
-        m_labelText->setFont(f);
-    } else if (styled) {
-        // Back to the row list's type and ink.
-        m_labelText->setPalette(QPalette());
-        m_labelText->setFont(QFont());
-    }
-    // Beneath the label lies the row's fill (the chosen row's, or the picker's panel), clear of the
-    // accent bar, the outline and the rule.
-    m_labelText->setGround(chosen ? theme::accentSoft : theme::panel, QMargins(5, 2, 2, 2));
+    QPalette pal = m_labelText->palette();
+    pal.setColor(QPalette::WindowText, chosen ? theme::accent : theme::ink);
+    m_labelText->setPalette(pal);
+    m_labelText->setFont(theme::font(theme::bodySize, chosen));
 }
 
 void RouletteItem::mousePressEvent(QMouseEvent* event) {

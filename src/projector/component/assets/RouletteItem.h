@@ -4,9 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
-#include "projector/ui/Theme.h"
-
 namespace projector::ui {
 class TableCell;
 }
@@ -15,9 +12,8 @@ namespace projector::component {
 
 class Roulette;
 
-// The background of a picker row, with its two states: "1" normal, "2" selected. The picker paints
-// it beneath the label, together with its panel, so that a repaint of the picker costs one painter
-// for all of its rows' fills and rules: the widget itself paints nothing.
+// The background of a picker row, with its two states: "1" normal, a rule under the row on the
+// picker's panel; "2" selected, a light fill with an accent bar and edge.
 class RouletteItemBackground : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RouletteItemBackground)
@@ -27,18 +23,12 @@ class RouletteItemBackground : public QWidget {
     explicit RouletteItemBackground(QWidget* parent);
     const QString& state() const { return m_state; }
     void setState(const QString& state);
-    // Paints the row's fill and rule with `p`, whose origin is this widget's top left.
-    void paintOn(QPainter& p);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintChosenRow(QPainter& p) const;
-
     QString m_state = QStringLiteral("1");
-    // The rule under a row, on the picker's panel, kept as a picture for every row of the same width.
-    ui::PaintCache m_rule{ui::theme::panel, QStringLiteral("RouletteItem.rule")};
-    // The chosen row's edges, its outline and bar, kept as pictures for every row of the same size.
-    ui::PanelPicture m_chosen{ui::theme::accentSoft, ui::theme::accentSoft, 5,
-                              QStringLiteral("RouletteItem.chosen")};
 };
 
 // One row of a picker: the label of a catalogue entry over its background. The row takes the
@@ -58,7 +48,6 @@ class RouletteItem : public QWidget {
     // "1" normal, "2" selected.
     void setState(const QString& state);
     const QString& state() const { return m_bg->state(); }
-    RouletteItemBackground& background() const { return *m_bg; }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,7 +60,6 @@ class RouletteItem : public QWidget {
     int m_index;
     RouletteItemBackground* m_bg;
     ui::TableCell* m_labelText;
-    bool m_styled = false;  // the label's look has been set for the state
 };
 
 }  // namespace projector::component

@@ -15,7 +15,7 @@ constexpr int frameIntervalMs = 16;  // 60 frames per second
 }
 
 SliderButton::SliderButton(Slider& slider, const QString& name, QWidget* parent)
-    : QWidget(parent), m_slider(slider), m_picture(theme::ground, QStringLiteral("SliderButton")) {
+    : QWidget(parent), m_slider(slider), m_pixmap(theme::ground) {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
     resize(buttonSize, buttonSize);
@@ -55,7 +55,7 @@ void SliderButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SliderButton::paintEvent(QPaintEvent*) {
-    m_picture.paint(*this, objectName() + QLatin1Char('|') + m_state, [this](QPainter& p) {
+    m_pixmap.paint(*this, objectName() + QLatin1Char('|') + m_state, [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         const bool pressed = m_state == QLatin1String("2");
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);

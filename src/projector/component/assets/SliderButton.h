@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::component {
 
@@ -41,7 +41,7 @@ class SliderButton : public QWidget {
     QTimer m_holdTimer;
     QTimer m_frameTick;
     // The slider sits on the window's ground.
-    ui::PaintCache m_picture;
+    ui::paint::CachedPixmap m_pixmap;
 };
 
 }  // namespace projector::component

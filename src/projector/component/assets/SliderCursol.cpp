@@ -1,7 +1,6 @@
 #include "projector/component/assets/SliderCursol.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -80,16 +79,7 @@ void SliderCursol::tick() {
 
 void SliderCursol::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // At whole pixel ratios of 2 and more every edge pixel of the thumb is touched by the outline's
-    // stroke alone, which blends from a picture on transparency exactly as drawn in place; at lower
-    // or fractional ratios the fill's edge shares pixels with it, and the thumb is drawn.
-    const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
-    if (dpr >= 2 && dpr == std::floor(dpr)) {
-        m_picture.paint(p, *this, rect(), state(),
-                        [this](QPainter& q) { paintThumb(q, size(), m_dragging); });
-    } else {
-        paintThumb(p, size(), m_dragging);
-    }
+    paintThumb(p, size(), m_dragging);
 }
 
 void SliderCursol::paintThumb(QPainter& p, QSize size, bool dragging) {

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "projector/ui/PaintCache.h"
-
 namespace projector::component {
 
 class Slider;
@@ -32,8 +30,6 @@ class SliderCursol : public QWidget {
     double zero() const { return m_zero; }
     bool isDragging() const { return m_dragging; }
     QString state() const;
-    // The thumb as it looks held or not, in a rectangle of `size`.
-    static void paintThumb(QPainter& p, QSize size, bool dragging);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,6 +39,8 @@ class SliderCursol : public QWidget {
 
   private:
     void tick();
+    // The thumb as it looks held or not, in a rectangle of `size`.
+    static void paintThumb(QPainter& p, QSize size, bool dragging);
 
     Slider& m_slider;
     QRectF m_dragRect;
@@ -52,10 +50,6 @@ class SliderCursol : public QWidget {
     double m_pressX = 0;
     double m_pressGlobalX = 0;
     QTimer m_frameTick;
-    // The thumb moves over the groove, its fill and the ground, so its picture is kept on
-    // transparency: every pixel of its edge is touched by one antialiased stroke alone, which blends
-    // onto whatever lies beneath exactly as drawing it there does.
-    ui::PaintCache m_picture{Qt::transparent, QStringLiteral("SliderCursol")};
 };
 
 }  // namespace projector::component

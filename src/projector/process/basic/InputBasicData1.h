@@ -5,8 +5,8 @@
 #include <string>
 
 #include "projector/component/Slider.h"
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector {
 class Main;
@@ -64,8 +64,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     bool m_filling = false;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
-    ui::PaintCache m_topCaptions{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
-    ui::PaintCache m_sliderCaption{ui::theme::ground, QStringLiteral("InputBasicData1.captions")};
+    ui::paint::CachedPixmap m_topCaptions{ui::theme::ground};
+    ui::paint::CachedPixmap m_sliderCaption{ui::theme::ground};
     component::Slider* m_slider;
     process::ScreenSizeSet* m_screenSizeSet;
     process::ScreenSizeUnit* m_screenSizeUnit;

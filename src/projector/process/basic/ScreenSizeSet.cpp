@@ -174,9 +174,9 @@ void ScreenSizeSet::setSelectedDirection(const std::string& code) {
 void ScreenSizeSet::drawButtons() {
     for (ScreenSizeButton* b : {m_diagonal, m_width, m_height}) {
         if (b->direction() == m_direction) {
-            b->applyLook(QStringLiteral("selected"), ui::theme::ColorTransform::identity(), false);
+            b->applyLook(QStringLiteral("selected"), ui::paint::ColorTransform::identity(), false);
         } else {
-            b->applyLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::dim(0.9), true);
+            b->applyLook(QStringLiteral("dimmed"), ui::paint::ColorTransform::dim(0.9), true);
         }
     }
     m_directionView->setState(QString::fromStdString(m_direction));

@@ -8,7 +8,7 @@
 
 #include "projector/readout/Codes.h"
 #include "projector/ui/LookButton.h"
-#include "projector/ui/PaintCache.h"
+#include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector {
 class Main;
@@ -78,7 +78,7 @@ class ScreenSizeDirection : public QWidget {
 
     QString m_state = QString::fromLatin1(readout::sizeDirection::diagonal);
     // The drawing sits on the window's ground.
-    ui::PaintCache m_picture{ui::theme::ground, QStringLiteral("ScreenSizeDirection")};
+    ui::paint::CachedPixmap m_picture{ui::theme::ground};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

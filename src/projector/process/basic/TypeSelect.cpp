@@ -13,13 +13,13 @@ constexpr int buttonHeight = 150;
 constexpr int buttonGap = 14;
 
 void applySelected(TypeButton* b) {
-    b->applyLook(QStringLiteral("selected"), ui::theme::ColorTransform::identity(), false);
+    b->applyLook(QStringLiteral("selected"), ui::paint::ColorTransform::identity(), false);
 }
 void applyEnabled(TypeButton* b) {
-    b->applyLook(QStringLiteral("enabled"), ui::theme::ColorTransform::dim(0.8), true);
+    b->applyLook(QStringLiteral("enabled"), ui::paint::ColorTransform::dim(0.8), true);
 }
 void applyDisabled(TypeButton* b) {
-    b->applyLook(QStringLiteral("disabled"), ui::theme::ColorTransform::pale(), false);
+    b->applyLook(QStringLiteral("disabled"), ui::paint::ColorTransform::pale(), false);
 }
 
 }  // namespace

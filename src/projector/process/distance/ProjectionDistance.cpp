@@ -10,7 +10,6 @@
 #include "projector/process/distance/ProjectionDistanceImage1.h"
 #include "projector/readout/LensReadout.h"
 #include "projector/ui/NumericInput.h"
-#include "projector/ui/RoundedLabel.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
@@ -58,8 +57,9 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input = new ui::NumericInput(QStringLiteral(". 0123456789"), main.inputTextFormat(), this);
     m_input->setGeometry(330, 70, 170, 40);
     m_input->showValueText(QString::fromStdString(readout::LensReadout::numberText(main.distance())));
-    m_forSpyderText =
-        new ui::RoundedLabel(QString(), ui::theme::accentSoft, ui::theme::ink, 6, QMargins(), this);
+    m_forSpyderText = new QLabel(this);
+    m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
+                                       .arg(ui::theme::accentSoft.name(), ui::theme::ink.name()));
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
@@ -122,11 +122,11 @@ void ProjectionDistance::createProjectionDistanceTable() {
         const double p = fractionOf(spans[i].min, top);
         const double q = fractionOf(spans[i].max, top);
         const bool offsetFromEdge = m_variant.hasLensOffsetFromEdge();
-        rows[i].image = [p, q, offsetFromEdge]() -> std::unique_ptr<process::ProjectionDistanceImage> {
+        rows[i].image = [p, q, offsetFromEdge](QWidget* row) -> process::ProjectionDistanceImage* {
             if (offsetFromEdge) {
-                return std::make_unique<process::ProjectionDistanceImage1>(p, q);
+                return new process::ProjectionDistanceImage1(p, q, row);
             }
-            return std::make_unique<process::ProjectionDistanceImage>(p, q);
+            return new process::ProjectionDistanceImage(p, q, row);
         };
     }
     m_table = new process::ProjectionDistanceTable(rows, this, columnsFor(m_variant));
@@ -139,20 +139,21 @@ void ProjectionDistance::buildCaptions() {
     const QString typed = QStringLiteral("Type the distance");
     const QString computed = QStringLiteral("Computed for this screen");
     m_ceilingToTopText->addState(QStringLiteral("1"), Look{QStringLiteral("Ceiling to top of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, false});
+                                                           ui::paint::Measure::CeilingToImageEdge, false});
     m_ceilingToTopText->addState(QStringLiteral("2"), Look{QStringLiteral("Floor to bottom of image"), typed,
-                                                           ui::Measure::CeilingToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("3"), Look{QStringLiteral("Lens centre to top edge of image"),
-                                                           computed, ui::Measure::LensToImageEdge, false});
+                                                           ui::paint::Measure::CeilingToImageEdge, true});
+    m_ceilingToTopText->addState(QStringLiteral("3"),
+                                 Look{QStringLiteral("Lens centre to top edge of image"), computed,
+                                      ui::paint::Measure::LensToImageEdge, false});
     m_ceilingToTopText->addState(QStringLiteral("4"),
                                  Look{QStringLiteral("Lens centre to bottom edge of image"), computed,
-                                      ui::Measure::LensToImageEdge, true});
+                                      ui::paint::Measure::LensToImageEdge, true});
     m_ceilingToTopText->addState(QStringLiteral("5"),
                                  Look{QStringLiteral("Top edge of image to projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, false});
+                                      ui::paint::Measure::ImageEdgeToProjector, false});
     m_ceilingToTopText->addState(QStringLiteral("6"),
                                  Look{QStringLiteral("Bottom edge of image to top of projector"), computed,
-                                      ui::Measure::ImageEdgeToProjector, true});
+                                      ui::paint::Measure::ImageEdgeToProjector, true});
 
     int s = m_ceiling ? 1 : 2;
     // The shift caption is decided on the plain installation case, before the variant moves s.
@@ -187,18 +188,16 @@ QStringList ProjectionDistance::columnTitles() const {
 
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
-    // The headings stand on the window's ground.
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
-                          QRect(tableX, headingY, columns.lensX, headingHeight), this, ui::theme::ground);
+                          QRect(tableX, headingY, columns.lensX, headingHeight), this);
     m_lensHeading = ui::makeColumnHeading(
         QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this, ui::theme::ground);
+        this);
     const bool rearSurface = m_variant.isShortThrow();
     m_txtDistance = ui::makeColumnHeading(
         rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
                     : QStringLiteral("Projection distance"),
-        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
@@ -206,8 +205,7 @@ void ProjectionDistance::buildHeadings() {
     }
     m_horizontalHeading = ui::makeColumnHeading(
         QStringLiteral("Horizontal lens shift"),
-        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this,
-        ui::theme::ground);
+        QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 
     m_notes = new QWidget(this);
     m_notes->setGeometry(16, 114, 822, 20);

@@ -3,11 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <utility>
-#include <vector>
 
-#include "projector/ui/PaintCache.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::process {
@@ -68,73 +64,29 @@ QRect pixelRect(double x, double y, double w, double h) {
 
 }  // namespace
 
-ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele)
-    : ProjectionDistanceImage(wide, tele, BASE) {}
+ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, QWidget* parent)
+    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
 
-ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, int base) : m_base(base) {
+ProjectionDistanceImage::ProjectionDistanceImage(double wide, double tele, int base, QWidget* parent)
+    : QWidget(parent), m_base(base) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(m_base, pictureHeight);
     layoutParts(wide, tele);
 }
 
-void ProjectionDistanceImage::paint(QPainter& p, const QWidget& row, std::optional<QColor> ground) {
-    // The parts are drawn in turn, each clipped to its own pixels. A table of lenses shows the same
-    // few shapes at the same few sizes on every row and every visit, so the bars and the projector
-    // icon are kept as pictures on the colour of their row; an earlier part that lies beneath (the
-    // range starts on the last column of the bar) is drawn into the picture first, as it lies on
-    // the screen. The fixed-focus mark reaches the rule under its row, which is no plain ground, and
-    // is always painted.
-    p.save();
-    p.setClipRect(rect(), Qt::IntersectClip);
-    for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        const Part& part = m_parts[i];
-        const QRect at = part.m_geometry;
-        if (!part.m_visible || at.isEmpty()) {
+void ProjectionDistanceImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const Part& part : m_parts) {
+        if (!part.m_visible || part.m_geometry.isEmpty()) {
             continue;
         }
-        const QRect own(QPoint(0, 0), at.size());
+        const QRect own(QPoint(0, 0), part.m_geometry.size());
         p.save();
-        p.translate(at.topLeft());
+        p.translate(part.m_geometry.topLeft());
         p.setClipRect(own, Qt::IntersectClip);
-        if (!ground || part.m_kind == Part::Kind::Fixed) {
-            drawPart(p, part.m_kind, QRectF(own));
-            p.restore();
-            continue;
-        }
-        std::optional<ui::PaintCache>& picture = m_pictures[i];
-        if (!picture) {
-            picture.emplace(*ground, QStringLiteral("PicturePart"));
-        } else {
-            picture->setGround(*ground);
-        }
-        // The parts beneath, with where they lie, are part of the picture and of its key.
-        std::vector<const Part*> beneath;
-        QString key = QString::number(int(part.m_kind));
-        for (std::size_t j = 0; j < i; ++j) {
-            const Part& under = m_parts[j];
-            if (!under.m_visible || !under.m_geometry.intersects(at)) {
-                continue;
-            }
-            beneath.push_back(&under);
-            const QRect rel = under.m_geometry.translated(-at.topLeft());
-            key += QStringLiteral("|%1@%2,%3,%4,%5")
-                       .arg(int(under.m_kind))
-                       .arg(rel.x())
-                       .arg(rel.y())
-                       .arg(rel.width())
-                       .arg(rel.height());
-        }
-        picture->paint(p, row, own, key, [&part, &beneath, own](QPainter& q) {
-            for (const Part* under : beneath) {
-                q.save();
-                q.translate(under->m_geometry.topLeft() - part.m_geometry.topLeft());
-                q.setClipRect(QRect(QPoint(0, 0), under->m_geometry.size()));
-                drawPart(q, under->m_kind, QRectF(QPoint(0, 0), under->m_geometry.size()));
-                q.restore();
-            }
-            drawPart(q, part.m_kind, QRectF(own));
-        });
+        drawPart(p, part.m_kind, QRectF(own));
         p.restore();
     }
-    p.restore();
 }
 
 void ProjectionDistanceImage::layoutParts(double p, double q) {

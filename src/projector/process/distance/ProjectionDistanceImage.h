@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QRect>
 #include <QWidget>
-#include <QtGlobal>
 #include <array>
-#include <optional>
-
-#include "projector/ui/PaintCache.h"
 
 namespace projector::process {
 
@@ -17,11 +12,10 @@ namespace projector::process {
 // it; for a lens with one distance the icon and the fixed-focus mark sit at its end. The two
 // fractions are the lens's wide and tele distances divided by the longest tele distance of the
 // model; a fraction that is not a finite number (no distances to scale by) leaves only the icon, at
-// the screen. A picture that would be wider than its base is squeezed to the base width.
-//
-// A table shows one picture per lens: the row it lies in paints it, at the row's top left, rather
-// than carry a widget for the picture or for each of its parts.
-class ProjectionDistanceImage {
+// the screen. A picture that would be wider than its base is squeezed to the base width. It lies at
+// the top left of its row and paints its parts in turn, each clipped to its own pixels.
+class ProjectionDistanceImage : public QWidget {
+    Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistanceImage)
 
   public:
@@ -46,11 +40,9 @@ class ProjectionDistanceImage {
         bool m_visible = true;
     };
 
-    ProjectionDistanceImage(double wide, double tele);
-    virtual ~ProjectionDistanceImage() = default;
+    ProjectionDistanceImage(double wide, double tele, QWidget* parent = nullptr);
 
     int base() const { return m_base; }
-    QRect rect() const { return QRect(0, 0, m_base, pictureHeight); }
     // The laid-out picture, in its own pixels after any squeezing.
     double distanceBarWidth() const { return m_barWidth; }
     double zoomRangeX() const { return m_rangeX; }
@@ -64,13 +56,9 @@ class ProjectionDistanceImage {
     const Part* projectorIcon() const { return &m_parts[2]; }
     const Part* fixedMark() const { return &m_parts[3]; }
 
-    // Paints the picture into `row` with `painter`, at the painter's origin and clipped to the
-    // picture. Over `ground`, the one opaque colour beneath, the parts are copied from kept
-    // pictures; without one they are drawn.
-    void paint(QPainter& painter, const QWidget& row, std::optional<QColor> ground);
-
   protected:
-    ProjectionDistanceImage(double wide, double tele, int base);
+    ProjectionDistanceImage(double wide, double tele, int base, QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void layoutParts(double wide, double tele);
@@ -79,8 +67,6 @@ class ProjectionDistanceImage {
     // In the order they are drawn, each over those before it.
     std::array<Part, 4> m_parts{Part(Part::Kind::Bar), Part(Part::Kind::Range), Part(Part::Kind::Projector),
                                 Part(Part::Kind::Fixed)};
-    // The parts but the fixed-focus mark are kept as pictures (see PaintCache).
-    std::array<std::optional<ui::PaintCache>, 4> m_pictures;
     double m_barWidth = 0;
     double m_rangeX = 0;
     double m_rangeWidth = 0;

@@ -2,7 +2,7 @@
 
 namespace projector::process {
 
-ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele)
-    : ProjectionDistanceImage(wide, tele, BASE) {}
+ProjectionDistanceImage1::ProjectionDistanceImage1(double wide, double tele, QWidget* parent)
+    : ProjectionDistanceImage(wide, tele, BASE, parent) {}
 
 }  // namespace projector::process

@@ -9,7 +9,6 @@ ProjectionDistanceTable::ProjectionDistanceTable(const std::vector<Row>& rows, Q
     : ui::ScrollingRowList(parent) {
     setObjectName(QStringLiteral("table"));
     for (const Row& r : rows) {
-        // Each row is made in the table, which it would otherwise join at a cost.
         addRow(new ProjectionDistanceTableItem(r.image, r.distance, r.lens, r.verticalShift,
                                                r.horizontalShift, r.serves, columns, this));
     }

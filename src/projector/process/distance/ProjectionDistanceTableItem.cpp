@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "projector/ui/TableCell.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Theme.h"
 
@@ -27,26 +26,13 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(820, 30);
     if (image) {
-        m_image = image();
-    }
-    // The row paints its shade, or nothing over the table's white panel, everywhere but the rule
-    // along its bottom: the cells paint that colour and the rule themselves, and keep their texts as
-    // pictures on it.
-    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
-        auto* tableCell = static_cast<ui::TableCell*>(cell);
-        tableCell->setGround(m_shaded ? naColor : ui::theme::panel, QMargins(0, 0, 0, 2));
-        tableCell->setPaintsRow(true);
+        m_image = image(this);
     }
     m_lens->setText(QString::fromStdString(lens));
     m_lens->setFont(ui::theme::font(ui::theme::bodySize, true));
     setDistanceText(distance);
     setVerticalShiftText(vertical);
     setHorizontalShiftText(horizontal);
-    // A text never moves or resizes its cell; at a fixed size, a text rewritten by a key does not
-    // also ask the row to lay itself out again.
-    for (QLabel* cell : {m_distance, m_lens, m_verticalShift, m_horizontalShift}) {
-        cell->setFixedSize(cell->size());
-    }
 }
 
 void ProjectionDistanceTableItem::setDistanceText(const std::string& text) {
@@ -77,17 +63,14 @@ QString ProjectionDistanceTableItem::state() const {
     return m_shaded ? QStringLiteral("NA") : QStringLiteral("usable");
 }
 
-void ProjectionDistanceTableItem::paintEvent(QPaintEvent* event) {
+void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (m_shaded) {
         p.fillRect(rect(), naColor);
     }
-    // The cells paint their own ground and stretch of the rule, so a key that rewrites them paints
-    // nothing of the row; the picture lies clear of the cells.
-    ui::TableCell::paintRule(p, *this);
-    if (m_image && event->region().intersects(m_image->rect())) {
-        m_image->paint(p, *this, m_shaded ? naColor : ui::theme::panel);
-    }
+    // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
+    // at any pixel ratio.
+    p.fillRect(QRectF(0, height() - 1.5, width(), 1), ui::theme::panelEdge);
 }
 
 }  // namespace projector::process

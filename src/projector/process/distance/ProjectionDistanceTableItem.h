@@ -5,18 +5,17 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "projector/process/distance/ProjectionDistanceImage.h"
 
 namespace projector::process {
 
-// One lens row of the projection distance table, 820 x 30: the distance picture at the left, which
-// the row paints, then the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens
-// that cannot serve the screen (the read-out says so when the row is built; its texts read "NA") is
-// shaded light violet for as long as the row lives; later edits rewrite only the three value texts.
-// A row takes no pointer input.
+// One lens row of the projection distance table, 820 x 30: the distance picture at the left, then
+// the cells `lens`, `distance`, `verticalShift` and `horizontalShift`. A lens that cannot serve the
+// screen (the read-out says so when the row is built; its texts read "NA") is shaded light violet for
+// as long as the row lives; later edits rewrite only the three value texts. A row takes no pointer
+// input.
 class ProjectionDistanceTableItem : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectionDistanceTableItem)
@@ -39,8 +38,8 @@ class ProjectionDistanceTableItem : public QWidget {
     // their lens names are short and their shift columns read "NA".
     static constexpr Columns rearSurfaceColumns{200, 180, 380, 200, 580, 113, 693, 113};
 
-    // Makes the row's picture (an empty function: no picture).
-    using MakeImage = std::function<std::unique_ptr<ProjectionDistanceImage>()>;
+    // Makes the row's picture in the row (an empty function: no picture).
+    using MakeImage = std::function<ProjectionDistanceImage*(QWidget* row)>;
 
     ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance, const std::string& lens,
                                 const std::string& vertical, const std::string& horizontal, bool serves,
@@ -56,13 +55,13 @@ class ProjectionDistanceTableItem : public QWidget {
     bool isShaded() const { return m_shaded; }
     // "NA" for a shaded row, "usable" otherwise.
     QString state() const;
-    const ProjectionDistanceImage* image() const { return m_image.get(); }
+    const ProjectionDistanceImage* image() const { return m_image; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::unique_ptr<ProjectionDistanceImage> m_image;
+    ProjectionDistanceImage* m_image = nullptr;
     QLabel* m_distance;
     QLabel* m_lens;
     QLabel* m_verticalShift;

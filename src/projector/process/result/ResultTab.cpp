@@ -16,7 +16,7 @@ void ResultTab::setActive(bool active) {
     if (active) {
         setLook(QStringLiteral("selected"));
     } else {
-        setLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::inactiveTab());
+        setLook(QStringLiteral("dimmed"), ui::paint::ColorTransform::inactiveTab());
     }
     setClickable(!active);
 }

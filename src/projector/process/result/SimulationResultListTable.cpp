@@ -60,9 +60,6 @@ SimulationResultListTable::SimulationResultListTable(
     if (!isScrollable()) {
         unsetCursor();
     }
-
-    m_tick.setInterval(16);
-    connect(&m_tick, &QTimer::timeout, this, &SimulationResultListTable::updateThumb);
 }
 
 QWidget* SimulationResultListTable::row(int index) const {
@@ -109,29 +106,23 @@ void SimulationResultListTable::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    m_dragging = true;
-    m_pressY = event->globalPosition().y();
-    m_pressTableY = tableY();
+    m_drag.press(event->globalPosition().y(), tableY());
     setCursor(Qt::ClosedHandCursor);
-    m_tick.start();
 }
 
 void SimulationResultListTable::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         return;
     }
-    const int lowest = windowHeight - m_bottom;
-    const int y = static_cast<int>(std::lround(m_pressTableY + event->globalPosition().y() - m_pressY));
-    m_content->move(0, std::clamp(y, lowest, 0));
+    const double y = m_drag.offsetFor(event->globalPosition().y(), windowHeight - m_bottom);
+    m_content->move(0, static_cast<int>(std::lround(y)));
 }
 
 void SimulationResultListTable::mouseReleaseEvent(QMouseEvent*) {
-    if (!m_dragging) {
+    if (!m_drag.isDragging()) {
         return;
     }
-    m_dragging = false;
-    m_tick.stop();
-    updateThumb();
+    m_drag.release();
     setCursor(Qt::OpenHandCursor);
 }
 
@@ -150,7 +141,7 @@ void SimulationResultListTable::scrollTo(double y) {
 }
 
 void SimulationResultListTable::wheelEvent(QWheelEvent* event) {
-    if (!isScrollable() || m_dragging) {
+    if (!isScrollable() || m_drag.isDragging()) {
         event->ignore();
         return;
     }

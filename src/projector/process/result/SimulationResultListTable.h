@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "projector/readout/LensReadout.h"
+#include "projector/ui/DragScroll.h"
 
 namespace projector::process {
 
@@ -45,7 +45,7 @@ class SimulationResultListTable : public QWidget {
     int tableHeight() const;
     int tableY() const;
     bool isScrollable() const { return tableHeight() > windowHeight; }
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_drag.isDragging(); }
     QWidget* scrollBar() const { return m_scrollBar; }
     QWidget* slider() const { return m_slider; }
 
@@ -70,10 +70,7 @@ class SimulationResultListTable : public QWidget {
     QWidget* m_slider;
     std::vector<QWidget*> m_rows;
     int m_bottom = 0;
-    QTimer m_tick;
-    bool m_dragging = false;
-    double m_pressY = 0;
-    int m_pressTableY = 0;
+    ui::DragScroll m_drag{[this] { updateThumb(); }};
 };
 
 }  // namespace projector::process

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "projector/ui/Artwork.h"
+#include "projector/ui/paint/Artwork.h"
 
 namespace projector::process {
 
@@ -22,7 +22,7 @@ void InstallationButton::showChosen() {
 }
 
 void InstallationButton::showDimmed() {
-    setLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::dim(dimmedMultiplier));
+    setLook(QStringLiteral("dimmed"), ui::paint::ColorTransform::dim(dimmedMultiplier));
     setClickable(true);
 }
 
@@ -62,9 +62,9 @@ CellingInstallation::CellingInstallation(QWidget* parent)
 }
 
 void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
-    const ui::theme::ColorTransform& t = transform();
+    const ui::paint::ColorTransform& t = transform();
     const qreal ceilingY = a.top() + 14;
-    ui::artwork::drawStructure(p, a.left(), a.right(), ceilingY, true, t);
+    ui::paint::drawStructure(p, a.left(), a.right(), ceilingY, true, t);
 
     // Mount rod and plate, then the projector hung under them, lens towards the screen.
     const QRectF body(a.left() + 20, ceilingY + 64, a.width() * 0.38, a.height() * 0.17);
@@ -74,10 +74,10 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     p.drawRect(QRectF(body.center().x() - 3, ceilingY + 5, 6, body.top() - ceilingY - 5));
 
     const QRectF screen(a.right() - 22, ceilingY + 40, 8, a.height() * 0.6);
-    const QPointF lens = ui::artwork::projectorLens(body, true);
-    ui::artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
-    ui::artwork::drawProjector(p, body, true, t);
-    ui::artwork::drawScreenSide(p, screen, t);
+    const QPointF lens = ui::paint::projectorLens(body, true);
+    ui::paint::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
+    ui::paint::drawProjector(p, body, true, t);
+    ui::paint::drawScreenSide(p, screen, t);
     // Screen hangs from the ceiling too.
     p.setPen(QPen(t.apply(ui::theme::ink), 1.2));
     p.drawLine(QPointF(screen.center().x(), ceilingY), QPointF(screen.center().x(), screen.top()));
@@ -89,7 +89,7 @@ FloorInstallation::FloorInstallation(QWidget* parent)
 }
 
 void FloorInstallation::paintInstallation(QPainter& p, const QRectF& a) {
-    const ui::theme::ColorTransform& t = transform();
+    const ui::paint::ColorTransform& t = transform();
     const qreal floorY = a.bottom() - 8;
 
     // A low table carries the projector; the screen stands higher, on the wall.
@@ -103,12 +103,12 @@ void FloorInstallation::paintInstallation(QPainter& p, const QRectF& a) {
 
     const QRectF body(table.left() + 10, tableTop - a.height() * 0.15, a.width() * 0.34, a.height() * 0.15);
     const QRectF screen(a.right() - 22, a.top() + 26, 8, a.height() * 0.52);
-    const QPointF lens = ui::artwork::projectorLens(body, true);
-    ui::artwork::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
-    ui::artwork::drawProjector(p, body, true, t);
-    ui::artwork::drawScreenSide(p, screen, t);
+    const QPointF lens = ui::paint::projectorLens(body, true);
+    ui::paint::drawBeam(p, lens, screen.topLeft(), screen.bottomLeft(), t);
+    ui::paint::drawProjector(p, body, true, t);
+    ui::paint::drawScreenSide(p, screen, t);
 
-    ui::artwork::drawStructure(p, a.left(), a.right(), floorY, false, t);
+    ui::paint::drawStructure(p, a.left(), a.right(), floorY, false, t);
 }
 
 }  // namespace projector::process

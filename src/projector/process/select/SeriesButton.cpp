@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "projector/ui/Artwork.h"
+#include "projector/ui/paint/Artwork.h"
 
 namespace projector::process {
 
@@ -23,7 +23,7 @@ void SeriesButton::useOffLook() {
 }
 
 void SeriesButton::useSecondLook() {
-    setLook(QStringLiteral("disabled"), ui::theme::ColorTransform::pale());
+    setLook(QStringLiteral("disabled"), ui::paint::ColorTransform::pale());
     setClickable(false);
 }
 
@@ -46,9 +46,9 @@ void SeriesButton::paintArtwork(QPainter& p) {
     p.restore();
 
     // A small projector pictogram above the name.
-    const ui::theme::ColorTransform& t = transform();
+    const ui::paint::ColorTransform& t = transform();
     const QRectF body(card.center().x() - 30, card.top() + 28, 50, 23);
-    const QPointF lens = ui::artwork::drawProjector(p, body, true, t);
+    const QPointF lens = ui::paint::drawProjector(p, body, true, t);
     QColor ray = tint(off ? ui::theme::rowOutline : ui::theme::accent);
     ray.setAlpha(160);
     p.setPen(QPen(ray, 1.2, Qt::SolidLine, Qt::RoundCap));

@@ -4,8 +4,8 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/ui/InstallDrawing.h"
 #include "projector/ui/Theme.h"
+#include "projector/ui/paint/InstallDrawing.h"
 
 namespace projector::process {
 
@@ -31,7 +31,7 @@ void FixedChoiceButton::setSelected(bool selected) {
     if (selected) {
         setLook(QStringLiteral("selected"));
     } else {
-        setLook(QStringLiteral("dimmed"), ui::theme::ColorTransform::dim(0.5));
+        setLook(QStringLiteral("dimmed"), ui::paint::ColorTransform::dim(0.5));
     }
     setClickable(!selected);
 }
@@ -48,11 +48,11 @@ void FixedChoiceButton::paintArtwork(QPainter& p) {
     p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
 
     const QRectF picture(card.left() + 40, card.top() + 20, card.width() - 80, card.height() - 110);
-    ui::Measure measure = ui::Measure::ImageCentreToLensH;
+    ui::paint::Measure measure = ui::paint::Measure::ImageCentreToLensH;
     if (vertical) {
-        measure = fromCentre ? ui::Measure::ImageCentreToLensV : ui::Measure::CeilingToLens;
+        measure = fromCentre ? ui::paint::Measure::ImageCentreToLensV : ui::paint::Measure::CeilingToLens;
     }
-    ui::paintInstallScene(p, picture, measure, floor, transform());
+    ui::paint::paintInstallScene(p, picture, measure, floor, transform());
 
     QString title =
         vertical ? QStringLiteral("Fixed vertical position") : QStringLiteral("Fixed horizontal position");

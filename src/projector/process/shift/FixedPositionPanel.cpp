@@ -157,11 +157,11 @@ void FixedPositionPanel::buildCaption() {
         m_caption =
             new ui::StateCaption(QStringLiteral("enterDistanceText"), ui::StateCaption::Style::Caption, this);
         m_caption->addState(QStringLiteral("ceiling"), Look{QStringLiteral("Ceiling to lens centre"), typed,
-                                                            ui::Measure::CeilingToLens, false});
+                                                            ui::paint::Measure::CeilingToLens, false});
         m_caption->addState(QStringLiteral("floor"), Look{QStringLiteral("Floor to lens centre"), typed,
-                                                          ui::Measure::CeilingToLens, true});
+                                                          ui::paint::Measure::CeilingToLens, true});
         m_caption->addState(QStringLiteral("1"), Look{QStringLiteral("Image centre to lens centre"), typed,
-                                                      ui::Measure::ImageCentreToLensV, floor});
+                                                      ui::paint::Measure::ImageCentreToLensV, floor});
         QString look = floor ? QStringLiteral("floor") : QStringLiteral("ceiling");
         if (m_main.positionReadout().variant().hasLensOffsetFromEdge()) {
             look = QStringLiteral("1");
@@ -173,7 +173,7 @@ void FixedPositionPanel::buildCaption() {
         m_caption->addState(QStringLiteral("horizontal"),
                             Look{QStringLiteral("Image centre to lens centre"),
                                  QStringLiteral("Sideways, right of the centre positive"),
-                                 ui::Measure::ImageCentreToLensH, floor});
+                                 ui::paint::Measure::ImageCentreToLensH, floor});
         m_caption->setState(QStringLiteral("horizontal"));
     }
     m_caption->setGeometry(16, 58, 340, 58);

@@ -1,8 +1,10 @@
-#include "projector/ui/Artwork.h"
+#include "projector/ui/paint/Artwork.h"
 
 #include <QPainterPath>
 
-namespace projector::ui::artwork {
+#include "projector/ui/Theme.h"
+
+namespace projector::ui::paint {
 
 namespace {
 constexpr qreal lineWidth = 1.6;
@@ -24,7 +26,7 @@ QPointF projectorLens(const QRectF& body, bool facingRight) {
     return {facingRight ? barrel.right() : barrel.left(), barrel.center().y()};
 }
 
-QPointF drawProjector(QPainter& p, const QRectF& body, bool facingRight, const theme::ColorTransform& t) {
+QPointF drawProjector(QPainter& p, const QRectF& body, bool facingRight, const paint::ColorTransform& t) {
     const QPen pen(t.apply(theme::ink), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(t.apply(theme::drawingFill));
@@ -49,14 +51,14 @@ QPointF drawProjector(QPainter& p, const QRectF& body, bool facingRight, const t
     return {glassX, barrel.center().y()};
 }
 
-void drawScreenSide(QPainter& p, const QRectF& frame, const theme::ColorTransform& t) {
+void drawScreenSide(QPainter& p, const QRectF& frame, const paint::ColorTransform& t) {
     p.setPen(QPen(t.apply(theme::ink), lineWidth));
     p.setBrush(t.apply(theme::imageFill));
     p.drawRect(frame);
 }
 
 void drawBeam(QPainter& p, QPointF lens, QPointF imageTop, QPointF imageBottom,
-              const theme::ColorTransform& t) {
+              const paint::ColorTransform& t) {
     QPainterPath fan;
     fan.moveTo(lens);
     fan.lineTo(imageTop);
@@ -75,7 +77,7 @@ void drawBeam(QPainter& p, QPointF lens, QPointF imageTop, QPointF imageBottom,
 }
 
 void drawStructure(QPainter& p, qreal left, qreal right, qreal y, bool strokesUp,
-                   const theme::ColorTransform& t) {
+                   const paint::ColorTransform& t) {
     p.setPen(QPen(t.apply(theme::inkSoft), 1.0, Qt::SolidLine, Qt::FlatCap));
     const qreal step = 9.0;
     const qreal rise = strokesUp ? -7.0 : 7.0;
@@ -86,4 +88,4 @@ void drawStructure(QPainter& p, qreal left, qreal right, qreal y, bool strokesUp
     p.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
-}  // namespace projector::ui::artwork
+}  // namespace projector::ui::paint

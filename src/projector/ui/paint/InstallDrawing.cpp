@@ -1,10 +1,12 @@
-#include "projector/ui/InstallDrawing.h"
+#include "projector/ui/paint/InstallDrawing.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
 
-namespace projector::ui {
+#include "projector/ui/Theme.h"
+
+namespace projector::ui::paint {
 
 namespace {
 
@@ -41,7 +43,7 @@ void paintDimension(QPainter& p, QPointF a, QPointF b, const QColor& color, doub
 }
 
 void paintInstallScene(QPainter& p, const QRectF& r, Measure measure, bool floor,
-                       const theme::ColorTransform& t) {
+                       const paint::ColorTransform& t) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (floor) {
@@ -148,4 +150,4 @@ void paintInstallScene(QPainter& p, const QRectF& r, Measure measure, bool floor
     p.restore();
 }
 
-}  // namespace projector::ui
+}  // namespace projector::ui::paint

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "projector/ui/Theme.h"
+#include "projector/ui/paint/ColorTransform.h"
 
-namespace projector::ui {
+namespace projector::ui::paint {
 
 // What an installation pictogram measures. Each is drawn as a small front view of a ceiling
 // installation (the floor case is the same view mirrored): the reference line, the projected image,
@@ -21,9 +21,9 @@ enum class Measure {
 
 // Paints the pictogram into rect, every colour passed through t.
 void paintInstallScene(QPainter& painter, const QRectF& rect, Measure measure, bool floor,
-                       const theme::ColorTransform& t = theme::ColorTransform::identity());
+                       const paint::ColorTransform& t = paint::ColorTransform::identity());
 
 // A dimension line from a to b with small filled arrowheads at both ends.
 void paintDimension(QPainter& painter, QPointF a, QPointF b, const QColor& color, double width = 1.4);
 
-}  // namespace projector::ui
+}  // namespace projector::ui::paint
