@@ -19,6 +19,25 @@ CommandLine failure(const QString& message) {
     return result;
 }
 
+// Qt's help names the program by the path it was started with (or a placeholder without an
+// application object); a person is told the program's own name, and the report's two arguments.
+QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
+    if (text.startsWith(usage) && options > 0 && options < lineEnd) {
+        text.replace(usage.size(), options - usage.size(), program);
+        const QString reportUsage = QString(usage.size(), QLatin1Char(' ')) + program +
+                                    QStringLiteral(" --report <plan> <out.pdf|->");
+        const QString findUsage =
+            QString(usage.size(), QLatin1Char(' ')) + program + QStringLiteral(" --find <room> <out.pdf|->");
+        text.insert(text.indexOf(QLatin1Char('\n')) + 1,
+                    reportUsage + QLatin1Char('\n') + findUsage + QLatin1Char('\n'));
+    }
+    return text;
+}
+
 }  // namespace
 
 int CommandLine::exitCode() const {
@@ -43,15 +62,16 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
         QStringLiteral("folder"));
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Writes the report of the plan <plan> to the file named after it (a PDF, or - for "
-                       "the result list as text on standard output) without a window, and exits."),
-        QStringLiteral("plan"));
+        QStringLiteral("Writes the report of the plan <plan> to <out.pdf> (a PDF), or to standard output "
+                       "as text for -, without a window, and exits."),
+        // The output follows the plan as a second argument; the help shows both.
+        QStringLiteral("plan> <out.pdf|-"));
     const QCommandLineOption find(
         QStringLiteral("find"),
         QStringLiteral("Writes every model and lens of the catalogue that fits the room <room> (a plan file "
-                       "with a throw distance) to the file named after it (a PDF, or - for a table as TSV on "
-                       "standard output) without a window, and exits."),
-        QStringLiteral("room"));
+                       "with a throw distance) to <out.pdf> (a PDF), or to standard output as TSV for -, "
+                       "without a window, and exits."),
+        QStringLiteral("room> <out.pdf|-"));
     parser.addOptions({help, version, data, report, find});
     parser.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("A plan file (.plan.json) to open."),
                                  QStringLiteral("[plan]"));
@@ -67,7 +87,7 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
     CommandLine result;
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::ShowHelp;
-        result.output = parser.helpText();
+        result.output = helpText(parser);
         return result;
     }
     if (parser.isSet(version)) {

@@ -60,6 +60,13 @@ TEST(CommandLine, HelpAndVersionAnswerAndExit) {
         // The help says where the data is read from when --data is not given.
         EXPECT_TRUE(help.output.contains(QDir::toNativeSeparators(folders.found()))) << option;
         EXPECT_FALSE(help.output.contains(QStringLiteral("--help-all"))) << option;
+        // The program by its own name, whatever path started it, and the report with both arguments.
+        EXPECT_TRUE(
+            help.output.startsWith(QStringLiteral("Usage: projector-planner [options] [plan]\n"
+                                                  "       projector-planner --report <plan> "
+                                                  "<out.pdf|->\n")))
+            << qPrintable(help.output);
+        EXPECT_TRUE(help.output.contains(QStringLiteral("--report <plan> <out.pdf|->  "))) << option;
     }
     for (const char* option : {"--version", "-v"}) {
         const CommandLine version = parse(folders, {QString::fromLatin1(option)});

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,10 +26,14 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <set>
+#include <vector>
 
 #include "ProductInfo.h"
+#include "projector/shell/FocusRing.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
+#include "projector/ui/ChoiceFocus.h"
+#include "projector/ui/LookButton.h"
 #include "projector/ui/PaintedButton.h"
 #include "projector/ui/Theme.h"
 #include "shell_fixture.h"
@@ -308,6 +314,8 @@ struct AboutData {
 TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
     const AboutData data;
     ShellFixture f(data.root.path());
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     click(f.part(QStringLiteral("agreeButton")));
     click(f.part(QStringLiteral("aboutButton")));
     EXPECT_EQ(f.window.currentViewName(), u"about"_s);
@@ -321,6 +329,9 @@ TEST(ShellAbout, StartViewLeadsToTheAboutViewAndBack) {
     EXPECT_EQ(f.part<QLabel>(QStringLiteral("catalogueDate"))->text(), u"2025-03-07"_s);
     EXPECT_EQ(f.part<QLineEdit>(QStringLiteral("dataFolder"))->text(),
               QDir::toNativeSeparators(QDir(data.root.path()).absolutePath()));
+    // The view opens on its data folder, as it reads: nothing selected.
+    EXPECT_TRUE(f.part<QLineEdit>(QStringLiteral("dataFolder"))->hasFocus());
+    EXPECT_FALSE(f.part<QLineEdit>(QStringLiteral("dataFolder"))->hasSelectedText());
     EXPECT_TRUE(f.part<QTextBrowser>(QStringLiteral("notices"))
                     ->toPlainText()
                     .contains(QStringLiteral("Typeset with a font under its own licence.")));
@@ -351,6 +362,9 @@ TEST(ShellAbout, TheWindowCarriesTheIconInEverySize) {
         // The drawing covers its middle; one that failed to load would leave it transparent.
         EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200) << size;
     }
+    // A dialog of the planner carries the same icon, not the platform's stock one.
+    QDialog dialog(&f.window);
+    EXPECT_EQ(dialog.windowIcon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
 }
 
 TEST(ShellNavigation, ScreenAndItsOverlaysGoWhenTheProcessChanges) {
@@ -441,6 +455,86 @@ TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
     auto* cancel = f.part(QStringLiteral("cancelButton"));
     EXPECT_TRUE(cancel->hasFocus());
     EXPECT_TRUE(ring->geometry().contains(QRect(cancel->mapTo(&f.window, QPoint(0, 0)), cancel->size())));
+}
+
+// A group of choices by the keyboard, as a radio group: Space chooses and the keyboard stays on the
+// chosen button (ringed, Tab goes on from it), the arrows move the choice, passing over a choice
+// not offered and going round at the ends.
+TEST(ShellKeyboard, AChoiceByKeyKeepsTheKeyboardAndTheArrowsMoveIt) {
+    using projector::ui::LookButton;
+    using Transform = projector::ui::paint::ColorTransform;
+    QWidget window;
+    window.resize(400, 100);
+    auto* group = new QWidget(&window);
+    group->setGeometry(0, 0, 400, 50);
+    auto* before = new QPushButton(QStringLiteral("before"), &window);
+    before->setGeometry(0, 60, 80, 30);
+    std::vector<LookButton*> buttons;
+    for (const char* name : {"inch", "meter", "feet", "yard"}) {
+        auto* b = new LookButton(QString::fromLatin1(name), QString::fromLatin1(name), group);
+        b->setGeometry(static_cast<int>(buttons.size()) * 90, 10, 80, 30);
+        buttons.push_back(b);
+    }
+    auto* after = new QPushButton(QStringLiteral("after"), &window);
+    after->setGeometry(100, 60, 80, 30);
+    auto* ring = new projector::shell::FocusRing(&window);
+    QString chosen;
+    const auto choose = [&](const QString& name) {
+        chosen = name;
+        for (LookButton* b : buttons) {
+            if (b->objectName() == QLatin1String("yard")) {
+                b->applyLook(QStringLiteral("dimmed"), Transform::dim(0.7), false);  // not offered
+            } else if (b->objectName() == name) {
+                b->applyLook(QStringLiteral("selected"), Transform::identity(), false);
+            } else {
+                b->applyLook(QStringLiteral("dimmed"), Transform::dim(0.7), true);
+            }
+        }
+    };
+    for (LookButton* b : buttons) {
+        QObject::connect(b, &QAbstractButton::clicked, b, [&choose, b] { choose(b->objectName()); });
+    }
+    choose(QStringLiteral("inch"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* meter = buttons[1];
+    meter->setFocus(Qt::TabFocusReason);
+    const auto ringedOn = [&](QWidget* w) {
+        return ring->isVisible() &&
+               ring->geometry().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+    };
+
+    QTest::keyClick(meter, Qt::Key_Space);
+    EXPECT_EQ(chosen, QStringLiteral("meter"));
+    EXPECT_FALSE(meter->isEnabled()) << "the chosen button ignores the pointer";
+    EXPECT_FALSE(before->hasFocus());
+    EXPECT_FALSE(after->hasFocus());
+    EXPECT_EQ(projector::ui::ChoiceFocus::heldBy(QApplication::focusWidget()), meter);
+    EXPECT_TRUE(ringedOn(meter));
+
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_Right);
+    EXPECT_EQ(chosen, QStringLiteral("feet"));
+    EXPECT_TRUE(ringedOn(buttons[2]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(chosen, QStringLiteral("inch")) << "past the one not offered and round the end";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(chosen, QStringLiteral("feet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringLiteral("feet")) << "Enter on the chosen button changes nothing";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "Tab leads on from the chosen button";
+    EXPECT_EQ(projector::ui::ChoiceFocus::heldBy(group), nullptr);
+
+    // An arrow on a button that is not chosen chooses its neighbour at once.
+    buttons[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(buttons[0], Qt::Key_Down);
+    EXPECT_EQ(chosen, QStringLiteral("meter"));
+    EXPECT_TRUE(ringedOn(meter));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(buttons[0]->hasFocus()) << "Shift+Tab goes back from the chosen button";
 }
 
 // A button's kept picture is drawn at the ratio of what it is painted on: rendered into a picture of

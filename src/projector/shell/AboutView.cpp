@@ -72,6 +72,24 @@ void setInk(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Base, ui::theme::panel);
     widget->setPalette(palette);
 }
+// The data folder: a read-only line whose path can be selected and copied. Qt selects a line's
+// whole text when the focus comes by Tab, as it does when the view opens on it; a field that is only
+// read keeps its text unselected until the person selects it.
+class ReadOnlyLine : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool selected = hasSelectedText();
+        QLineEdit::focusInEvent(event);
+        if (!selected && hasSelectedText()) {
+            deselect();
+            setCursorPosition(0);
+        }
+    }
+};
+
 }  // namespace
 
 AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent) {
@@ -95,7 +113,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
     // A path may be longer than the panel is wide: a read-only line scrolls, and the whole path can
     // be selected and copied.
     addCaption(QStringLiteral("Data folder"), 2);
-    auto* folder = new QLineEdit(QDir::toNativeSeparators(QDir(dataRoot).absolutePath()), this);
+    auto* folder = new ReadOnlyLine(QDir::toNativeSeparators(QDir(dataRoot).absolutePath()), this);
     folder->setObjectName(QStringLiteral("dataFolder"));
     folder->setAccessibleName(QStringLiteral("Data folder"));
     folder->setReadOnly(true);
@@ -107,7 +125,7 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
 
     auto* notices = createTextArea(this);
     notices->setObjectName(QStringLiteral("notices"));
-    notices->setAccessibleName(QStringLiteral("Third-party notices"));
+    nameTextArea(notices, QStringLiteral("Third-party notices"));
     notices->setGeometry(factsPanel.right() + 1 + gap, top,
                          ui::theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
     setTextAreaHtml(notices, readNotices(QDir(dataRoot).filePath(QStringLiteral("text/notices.html"))));

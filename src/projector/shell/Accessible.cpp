@@ -3,14 +3,21 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Main.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/Slider.h"
 #include "projector/component/assets/RouletteItem.h"
+#include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/shell/AccessibleTables.h"
+#include "projector/shell/MainWindow.h"
 #include "projector/ui/PaintedButton.h"
-#include "projector/ui/ScrollingRowList.h"
+#include "projector/ui/ShiftEnvelope.h"
+#include "projector/ui/StateCaption.h"
 
 namespace projector::shell {
 
@@ -153,33 +160,133 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
     component::Slider* slider() const { return static_cast<component::Slider*>(widget()); }
 };
 
-class TableAccessible : public QAccessibleWidget {
+// A caption with named states (the distance and position captions, the vertical shift heading):
+// its lines as one text.
+class CaptionAccessible : public QAccessibleWidget {
   public:
-    explicit TableAccessible(ui::ScrollingRowList* table) : QAccessibleWidget(table, QAccessible::Table) {}
+    explicit CaptionAccessible(ui::StateCaption* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return nameOr(widget(), QStringLiteral("Lenses"));
+            return static_cast<ui::StateCaption*>(widget())->text().replace(QLatin1Char('\n'),
+                                                                            QLatin1String(", "));
         }
         return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
     }
 };
 
-// A lens table row: its cells are its children; its state ("usable", "available" or "NA") is its
-// value, so the reader hears whether the lens can be used.
-class TableRowAccessible : public QAccessibleWidget {
+// The shift envelope's two texts beside its picture, the lens and how far the position lies from
+// the nearest shift limit, in the order they are seen. Without a lens it shows no text.
+class ShiftEnvelopeAccessible : public QAccessibleWidget {
   public:
-    explicit TableRowAccessible(QWidget* row) : QAccessibleWidget(row, QAccessible::Row) {}
+    explicit ShiftEnvelopeAccessible(ui::ShiftEnvelope* envelope)
+        : QAccessibleWidget(envelope, QAccessible::StaticText) {}
+    QAccessible::Role role() const override {
+        return lens().isEmpty() ? QAccessible::Client : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const auto* lens = widget()->findChild<QLabel*>(QStringLiteral("lens"));
-            return nameOr(widget(), lens != nullptr ? lens->text() : QString());
-        }
-        if (t == QAccessible::Value) {
-            return widget()->property("state").toString();
+            const QString line = static_cast<ui::ShiftEnvelope*>(widget())->text();
+            return lens().isEmpty() || line.isEmpty() ? lens() : lens() + QStringLiteral(": ") + line;
         }
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+  private:
+    QString lens() const {
+        return QString::fromStdString(static_cast<ui::ShiftEnvelope*>(widget())->figures().lens);
+    }
 };
+
+// The large screen size read-out of the first basic data screen: named for what it is, its value
+// the size in the unit chosen beside it.
+class ScreenSizeReadoutAccessible : public QAccessibleWidget {
+  public:
+    explicit ScreenSizeReadoutAccessible(QLabel* readout)
+        : QAccessibleWidget(readout, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QStringLiteral("Screen size");
+        }
+        if (t == QAccessible::Value) {
+            const QString size = static_cast<QLabel*>(widget())->text();
+            const auto* unit = widget()->parentWidget() != nullptr
+                                   ? widget()->parentWidget()->findChild<process::ScreenSizeUnit*>()
+                                   : nullptr;
+            return unit != nullptr
+                       ? size + QString::fromStdString(Main::unitTextOf(unit->selectedScreenSizeUnit()))
+                       : size;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// The window and its views read as they are seen, in the order Tab takes: their parts by lines from
+// the top (tops within a line's height are one line), left to right on a line, so the title comes
+// before the screen, a table's headings before the table, and Back and Next last.
+class ReadingOrderAccessible : public QAccessibleWidget {
+  public:
+    explicit ReadingOrderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto all = parts();
+        return index >= 0 && index < static_cast<int>(all.size())
+                   ? QAccessible::queryAccessibleInterface(all[static_cast<std::size_t>(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto all = parts();
+        const auto at = std::find_if(
+            all.begin(), all.end(), [child](QWidget* w) { return child != nullptr && child->object() == w; });
+        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+    }
+
+  private:
+    static constexpr int readingLinePx = 24;
+
+    std::vector<QWidget*> parts() const {
+        std::vector<QWidget*> all;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w != nullptr && !w->isWindow()) {
+                all.push_back(w);
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const QWidget* a, const QWidget* b) {
+            const int la = a->y() / readingLinePx;
+            const int lb = b->y() / readingLinePx;
+            return la != lb ? la < lb : a->x() < b->x();
+        });
+        return all;
+    }
+};
+
+// The window, and the plain containers it holds (the view shown, its overlays, the plan strip).
+bool readsInOrder(const QWidget* widget) {
+    if (qobject_cast<const MainWindow*>(widget) != nullptr) {
+        return true;
+    }
+    return widget != nullptr && qobject_cast<const MainWindow*>(widget->parentWidget()) != nullptr &&
+           QLatin1String(widget->metaObject()->className()) != QLatin1String("QWidget") &&
+           !widget->inherits("QLabel") && !widget->inherits("QAbstractButton") &&
+           !widget->inherits("QLineEdit") && !widget->inherits("QAbstractScrollArea");
+}
 
 QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* button = qobject_cast<ui::PaintedButton*>(object)) {
@@ -194,13 +301,21 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* slider = qobject_cast<component::Slider*>(object)) {
         return new SliderAccessible(slider);
     }
-    if (auto* table = qobject_cast<ui::ScrollingRowList*>(object)) {
-        return new TableAccessible(table);
+    if (auto* caption = qobject_cast<ui::StateCaption*>(object)) {
+        return new CaptionAccessible(caption);
     }
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && qobject_cast<ui::ScrollingRowList*>(widget->parentWidget()) != nullptr &&
-        widget->property("state").isValid()) {
-        return new TableRowAccessible(widget);
+    if (auto* envelope = qobject_cast<ui::ShiftEnvelope*>(object)) {
+        return new ShiftEnvelopeAccessible(envelope);
+    }
+    if (auto* readout = qobject_cast<QLabel*>(object);
+        readout != nullptr && readout->objectName() == QLatin1String("screenSizeText")) {
+        return new ScreenSizeReadoutAccessible(readout);
+    }
+    if (QAccessibleInterface* table = tableAccessible(object)) {
+        return table;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object); readsInOrder(widget)) {
+        return new ReadingOrderAccessible(widget);
     }
     return nullptr;
 }

@@ -43,7 +43,7 @@ AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
 
     m_text = createTextArea(this);
     m_text->setObjectName(QStringLiteral("txtAgreement"));
-    m_text->setAccessibleName(QStringLiteral("End-User License Agreement"));
+    nameTextArea(m_text, QStringLiteral("End-User License Agreement"));
     m_text->setGeometry(textLeft, textTop, textWidth, textHeight);
     const AgreementText agreement =
         readAgreement(QDir(m_textFolder).filePath(QStringLiteral("agreement.html")));

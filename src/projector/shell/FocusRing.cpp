@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "projector/ui/ChoiceFocus.h"
+#include "projector/ui/PaintedButton.h"
 #include "projector/ui/Theme.h"
 
 namespace projector::shell {
@@ -20,11 +22,16 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { follow(); });
+    connect(&ui::ChoiceFocus::instance(), &ui::ChoiceFocus::moved, this, &FocusRing::follow);
 }
 
 void FocusRing::follow() {
     QWidget* window = parentWidget();
     QWidget* focused = QApplication::focusWidget();
+    // A group of choices holds the focus for its chosen button: the ring goes around the button.
+    if (QWidget* chosen = ui::ChoiceFocus::heldBy(focused)) {
+        focused = chosen;
+    }
     if (m_target != focused) {
         if (m_target) {
             m_target->removeEventFilter(this);

@@ -49,6 +49,8 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
     setWindowTitle(QStringLiteral("Projector Installation Planner"));
     setWindowIcon(appIcon());
+    // The planner's own dialogs (plan details, overwrite, file choosers) carry its icon too.
+    QApplication::setWindowIcon(appIcon());
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));

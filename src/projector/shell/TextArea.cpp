@@ -1,6 +1,7 @@
 #include "projector/shell/TextArea.h"
 
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -48,6 +49,11 @@ QTextBrowser* createTextArea(QWidget* parent) {
     area->document()->setDefaultFont(ui::theme::font(ui::theme::bodySize));
     area->document()->setDocumentMargin(6);
     return area;
+}
+
+void nameTextArea(QTextBrowser* area, const QString& name) {
+    area->setAccessibleName(name);
+    area->verticalScrollBar()->setAccessibleName(name);
 }
 
 void setTextAreaHtml(QTextBrowser* area, const QString& html) {

@@ -12,6 +12,10 @@ namespace projector::shell {
 // itself, and no sideways scrolling.
 QTextBrowser* createTextArea(QWidget* parent);
 
+// Names the panel for assistive technology, and its scroll bar after it, so the bar is heard as
+// the scroll bar of that text.
+void nameTextArea(QTextBrowser* area, const QString& name);
+
 // Shows `html` in the panel. Paragraphs are set apart by exactly one empty line of body text,
 // whatever margins the supplied text carries, so a heading sits as far from its section as one
 // section from the next.

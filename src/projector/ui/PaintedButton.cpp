@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "projector/ui/ChoiceFocus.h"
+
 namespace projector::ui {
 
 namespace {
@@ -30,6 +32,10 @@ void PaintedButton::setLook(const QString& state, paint::ColorTransform transfor
 }
 
 void PaintedButton::setClickable(bool clickable) {
+    // A choice made by the keyboard keeps the keyboard on the chosen button.
+    if (!clickable && isChoice() && isChosen() && isEnabled()) {
+        ChoiceFocus::keepOn(*this);
+    }
     setEnabled(clickable);
     updateCursor();
 }
@@ -88,6 +94,12 @@ void PaintedButton::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isActivationKey(*event)) {
         event->accept();
         click();
+        return;
+    }
+    // In a group of choices the arrows move the choice, as in a group of radio buttons.
+    if (isChoice() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        ChoiceFocus::moveChoice(*this, key)) {
+        event->accept();
         return;
     }
     QAbstractButton::keyPressEvent(event);

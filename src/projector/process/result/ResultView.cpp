@@ -11,15 +11,16 @@ namespace projector::process {
 
 namespace {
 
-// Each field and what it measures, which is how a screen reader names its value (the drawing shows
-// it by where the value stands).
+// Each field and what it measures, which is how a screen reader names its value on the option view
+// (the drawing shows it by where the value stands); on the result views a value is named by the
+// caption drawn beside it.
 constexpr std::pair<const char*, const char*> fields[] = {
-    {"ceilingToTopOfImage", "Ceiling or floor to the near edge of the image"},
-    {"ceilingToCenterOfImage", "Ceiling or floor to the image centre"},
-    {"ceilingToCenterOfLens", "Ceiling or floor to the lens centre"},
-    {"projectionDistance", "Projection distance"},
-    {"centerOfImageToCenterOfLens", "Image centre to lens centre, sideways"},
-    {"centerDistance", "Offset distance"},
+    {"ceilingToTopOfImage", ""},
+    {"ceilingToCenterOfImage", ""},
+    {"ceilingToCenterOfLens", ""},
+    {"projectionDistance", ""},
+    {"centerOfImageToCenterOfLens", ""},
+    {"centerDistance", ""},
     {"projectorInfo01", "Bottom to lens centre"},
     {"projectorInfo02", "Mount hole to lens front"},
     {"projectorInfo03", "Mount hole to lens centre"},
@@ -97,9 +98,11 @@ QLabel* ResultView::field(const char* name) {
     return m_fields.at(QString::fromLatin1(name));
 }
 
-void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align) {
+void ResultView::showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align,
+                           const std::optional<QString>& caption) {
     label->setText(QString::fromStdString(text));
-    const QString measures = label->property("measures").toString();
+    // Named by the caption the drawing shows beside it, which tells the installation at hand.
+    const QString measures = caption ? *caption : label->property("measures").toString();
     label->setAccessibleName(measures.isEmpty() || text.empty()
                                  ? QString::fromStdString(text)
                                  : QStringLiteral("%1: %2").arg(measures, QString::fromStdString(text)));
@@ -150,7 +153,8 @@ void ResultView::setView(const QString& name) {
             }
         }
         for (const ResultFieldPlace& place : ResultDrawing::scene(name, m_figures).fields) {
-            showField(m_fields.at(place.name), place.box, *source.at(place.name), Qt::AlignCenter);
+            showField(m_fields.at(place.name), place.box, *source.at(place.name), Qt::AlignCenter,
+                      place.caption);
         }
     }
     // The drawing follows the view and the texts (the option view's badges and legend too).

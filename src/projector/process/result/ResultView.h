@@ -99,7 +99,9 @@ class ResultView : public QWidget {
 
   private:
     QLabel* field(const char* name);
-    void showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align);
+    // `caption`: what the drawing shows beside the value, which names it for a screen reader.
+    void showField(QLabel* label, const QRectF& box, const std::string& text, Qt::Alignment align,
+                   const std::optional<QString>& caption = std::nullopt);
     void paintContent(QPainter& p);
     void paintOption(QPainter& p);
 
