@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "FindCommand.h"
 #include "Main.h"
 #include "MemoryUse.h"
 #include "ProductInfo.h"
@@ -47,6 +49,14 @@ int main(int argc, char* argv[]) {
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
+    // The finder's answer needs no window: the table the core alone, the PDF the offscreen platform.
+    if (commandLine.action == CommandLine::Action::Find) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const auto app = commandLine.findOutput == QLatin1String("-")
+                             ? std::make_unique<QCoreApplication>(argc, argv)
+                             : std::make_unique<QGuiApplication>(argc, argv);
+        return runFindCommand(commandLine.dataFolder, commandLine.planFile, commandLine.findOutput);
+    }
     if (commandLine.action != CommandLine::Action::Run && commandLine.action != CommandLine::Action::Report) {
         std::FILE* stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
         std::fputs(commandLine.output.toLocal8Bit().constData(), stream);

@@ -77,7 +77,7 @@ TEST(PlanOpen, ABadFileSaysWhyAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(
         run.actions().notice()->text(),
         QStringLiteral("The file damaged.plan.json was written by a newer planner (plan version 7; this one "
-                       "reads version 1). Nothing was changed."));
+                       "reads version 2). Nothing was changed."));
     EXPECT_EQ(run.main.currentProcess(), "Simulatino Result List");
     EXPECT_EQ(run.shown(), before);
 }
