@@ -17,7 +17,7 @@
 #include "projector/plan/report/PlanReport.h"
 #include "projector/sim/NumberText.h"
 #include "projector/sim/Units.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ QString colour(const QColor& c) {
 bool writePdf(const QString& path, const projector::Plan& plan, const projector::finder::Room& room,
               const projector::finder::Answer& answer, const QDate& catalogueDate, QString* error) {
     using namespace projector::finder;
-    namespace theme = projector::ui::theme;
+    namespace theme = projector::theme;
     const auto esc = [](const QString& text) { return text.toHtmlEscaped(); };
     const QString title = plan.planName.empty() ? QStringLiteral("Projectors for the room")
                                                 : QStringLiteral("Projectors for %1").arg(qs(plan.planName));
