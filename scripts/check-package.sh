@@ -57,8 +57,9 @@ repo=$PWD
   QT_QPA_PLATFORM=offscreen "$repo/$drive" --root "$data" "$repo/tests/package/installed_walk.drive")
 
 echo "== the unpacked planner's report of the walk's plan"
-# The planner itself, not the driver, reads the plan and the unpacked catalogue and writes the report.
-QT_QPA_PLATFORM=offscreen "$planner" --report "$tmp/walk.plan.json" "$tmp/walk.pdf"
+# The planner itself, not the driver, reads the plan and the unpacked catalogue and writes the report,
+# as on a machine without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$planner" --report "$tmp/walk.plan.json" "$tmp/walk.pdf"
 report=$(pdftotext "$tmp/walk.pdf" -)
 grep -qF "page 1 of" <<< "$report"
 grep -qF "ZRN-10" <<< "$report"

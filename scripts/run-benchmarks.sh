@@ -15,7 +15,7 @@ trap 'rm -rf "$log" "$runtime"' EXIT
 # Qt's per-user runtime folder, so that no run warns about a missing one.
 export XDG_RUNTIME_DIR="$runtime"
 
-for b in sim_bench catalogue_bench; do
+for b in sim_bench catalogue_bench finder_bench; do
   echo "== $b"
   QT_QPA_PLATFORM=offscreen "$bin/$b" --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" | tee -a "$log"
 done

@@ -30,7 +30,10 @@ QString helpText(const QCommandLineParser& parser) {
         text.replace(usage.size(), options - usage.size(), program);
         const QString reportUsage = QString(usage.size(), QLatin1Char(' ')) + program +
                                     QStringLiteral(" --report <plan> <out.pdf|->");
-        text.insert(text.indexOf(QLatin1Char('\n')) + 1, reportUsage + QLatin1Char('\n'));
+        const QString findUsage =
+            QString(usage.size(), QLatin1Char(' ')) + program + QStringLiteral(" --find <room> <out.pdf|->");
+        text.insert(text.indexOf(QLatin1Char('\n')) + 1,
+                    reportUsage + QLatin1Char('\n') + findUsage + QLatin1Char('\n'));
     }
     return text;
 }
@@ -63,7 +66,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
                        "as text for -, without a window, and exits."),
         // The output follows the plan as a second argument; the help shows both.
         QStringLiteral("plan> <out.pdf|-"));
-    parser.addOptions({help, version, data, report});
+    const QCommandLineOption find(
+        QStringLiteral("find"),
+        QStringLiteral("Writes every model and lens of the catalogue that fits the room <room> (a plan file "
+                       "with a throw distance) to <out.pdf> (a PDF), or to standard output as TSV for -, "
+                       "without a window, and exits."),
+        QStringLiteral("room> <out.pdf|-"));
+    parser.addOptions({help, version, data, report, find});
     parser.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("A plan file (.plan.json) to open."),
                                  QStringLiteral("[plan]"));
 
@@ -89,7 +98,17 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& foundD
     }
 
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(report)) {
+    if (parser.isSet(report) && parser.isSet(find)) {
+        return failure(QStringLiteral("--report and --find cannot be used together"));
+    }
+    if (parser.isSet(find)) {
+        if (positional.size() != 1) {
+            return failure(QStringLiteral("--find needs the room and one output (a .pdf file, or -)"));
+        }
+        result.action = CommandLine::Action::Find;
+        result.planFile = parser.value(find);
+        result.findOutput = positional.first();
+    } else if (parser.isSet(report)) {
         if (positional.size() != 1) {
             return failure(QStringLiteral("--report needs the plan and one output (a .pdf file, or -)"));
         }

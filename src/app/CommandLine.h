@@ -14,6 +14,7 @@ struct CommandLine {
         ShowVersion,  // the same for the version line
         Fail,         // print `output` (one line) on standard error, exit 2
         Report,       // write the report of `planFile` to `reportOutput` without a window
+        Find,         // write the finder's answer for the room in `planFile` to `findOutput`
     };
 
     Action action = Action::Run;
@@ -24,7 +25,9 @@ struct CommandLine {
     QString planFile;
     // Where --report writes: a PDF file, or "-" for the result list as text on standard output.
     QString reportOutput;
-    // The text to print for every action but Run and Report.
+    // Where --find writes: a PDF file, or "-" for the table as TSV on standard output.
+    QString findOutput;
+    // The text to print for every action but Run, Report and Find.
     QString output;
 
     int exitCode() const;

@@ -11,12 +11,11 @@
 #include <cstring>
 
 #include "Main.h"
-#include "projector/plan/PlanReport.h"
-#include "projector/plan/PlanText.h"
-#include "projector/plan/ReportFigures.h"
 #include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
-#include "projector/shell/MainWindow.h"
+#include "projector/plan/report/PlanReport.h"
+#include "projector/plan/report/PlanText.h"
+#include "projector/plan/report/ReportFigures.h"
 
 namespace {
 
@@ -76,9 +75,8 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
         return failure(out, QStringLiteral("cannot be written (it is the plan the report is made from)"));
     }
 
-    // The same walk through the same screens as opening the plan in the window, which is not shown.
+    // The plan is applied to the application state alone, and the report drawn from its read-out.
     projector::Main main(dataRoot);
-    projector::shell::MainWindow window(main);
     main.setPlanName(read.plan->planName);
     main.setPlanNotes(read.plan->notes);
     const projector::plan::ApplyResult applied = projector::plan::applyPlan(main, *read.plan);

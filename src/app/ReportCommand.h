@@ -12,5 +12,5 @@
 // standard output then fails instead of writing nowhere, or into another file.
 void guardStandardOutput();
 
-// Runs the report; the application must exist.
+// Runs the report; a Qt Gui application must exist (no widgets are made).
 int runReportCommand(const QString& dataRoot, const QString& planPath, const QString& output);

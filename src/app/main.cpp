@@ -3,16 +3,18 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "FindCommand.h"
 #include "Main.h"
 #include "MemoryUse.h"
 #include "ProductInfo.h"
 #include "ReportCommand.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanActions.h"
-#include "projector/ui/Theme.h"
+#include "projector/ui/ProductType.h"
 
 namespace {
 
@@ -25,6 +27,21 @@ projector::app::CommandLine readCommandLine(int argc, char* argv[]) {
         projector::app::findDataFolder(QCoreApplication::applicationDirPath()));
 }
 
+// The names the application gives itself, for the window and for the report alike.
+void setUpApplication() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
+}
+
+// Whether the window has a display to be shown on: an X or Wayland display, or a platform named for
+// Qt. Without one the application object could not be made (Qt would abort).
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,28 +49,37 @@ int main(int argc, char* argv[]) {
     projector::keepLargeBlocksApart();
     using projector::app::CommandLine;
     const CommandLine commandLine = readCommandLine(argc, argv);
-    const bool report = commandLine.action == CommandLine::Action::Report;
-    if (commandLine.action != CommandLine::Action::Run && !report) {
+    // The finder's answer needs no window: the table the core alone, the PDF the offscreen platform.
+    if (commandLine.action == CommandLine::Action::Find) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const auto app = commandLine.findOutput == QLatin1String("-")
+                             ? std::make_unique<QCoreApplication>(argc, argv)
+                             : std::make_unique<QGuiApplication>(argc, argv);
+        return runFindCommand(commandLine.dataFolder, commandLine.planFile, commandLine.findOutput);
+    }
+    if (commandLine.action != CommandLine::Action::Run && commandLine.action != CommandLine::Action::Report) {
         std::FILE* stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
         std::fputs(commandLine.output.toLocal8Bit().constData(), stream);
         return commandLine.exitCode();
     }
-    // A report is made without a window.
-    if (report) {
+    // A report is made without a window or any widget, on the offscreen platform whatever the
+    // environment holds, so it needs no display.
+    if (commandLine.action == CommandLine::Action::Report) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        setUpApplication();
+        return runReportCommand(commandLine.dataFolder, commandLine.planFile, commandLine.reportOutput);
+    }
+    if (!hasDisplay()) {
+        std::fputs(
+            "projector-planner: no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+            stderr);
+        return 2;
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(projector::product::displayName));
-    QApplication::setApplicationVersion(QString::fromLatin1(projector::product::version));
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(projector::product::displayName));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(projector::product::desktopId));
-
-    projector::ui::theme::useProductType();
-
-    if (report) {
-        return runReportCommand(commandLine.dataFolder, commandLine.planFile, commandLine.reportOutput);
-    }
+    setUpApplication();
+    projector::ui::useProductType();
 
     projector::Main main(commandLine.dataFolder);
     projector::shell::MainWindow window(main);

@@ -104,6 +104,13 @@ TEST(CommandLine, WrongArgumentsFailWithOneLine) {
          {QStringLiteral("--report"), QStringLiteral("a.plan.json"), QStringLiteral("a.pdf"),
           QStringLiteral("-")},
          QStringLiteral("--report needs the plan and one output (a .pdf file, or -)")},
+        {"find-without-output",
+         {QStringLiteral("--find"), QStringLiteral("room.plan.json")},
+         QStringLiteral("--find needs the room and one output (a .pdf file, or -)")},
+        {"find-and-report",
+         {QStringLiteral("--find"), QStringLiteral("room.plan.json"), QStringLiteral("--report"),
+          QStringLiteral("a.plan.json"), QStringLiteral("-")},
+         QStringLiteral("--report and --find cannot be used together")},
     };
     for (const Case& c : cases) {
         const CommandLine result = parse(folders, c.arguments);
@@ -132,6 +139,17 @@ TEST(CommandLine, AReportNamesItsPlanAndItsOutput) {
     EXPECT_EQ(result.action, Action::Report);
     EXPECT_EQ(result.planFile, QStringLiteral("room.plan.json"));
     EXPECT_EQ(result.reportOutput, QStringLiteral("-"));
+}
+
+TEST(CommandLine, AFindNamesItsRoomAndItsOutput) {
+    const Folders folders;
+    const CommandLine result = parse(
+        folders, {QStringLiteral("--find"), QStringLiteral("room.plan.json"), QStringLiteral("rooms.pdf")});
+    EXPECT_EQ(result.action, Action::Find);
+    EXPECT_EQ(result.exitCode(), 0);
+    EXPECT_EQ(result.planFile, QStringLiteral("room.plan.json"));
+    EXPECT_EQ(result.findOutput, QStringLiteral("rooms.pdf"));
+    EXPECT_TRUE(parse(folders, {QStringLiteral("--help")}).output.contains(QStringLiteral("--find <room>")));
 }
 
 // An installed tree: <prefix>/bin beside <prefix>/share/projector-planner.

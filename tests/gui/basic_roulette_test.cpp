@@ -10,8 +10,8 @@
 #include "case_names.h"
 #include "projector/component/Roulette.h"
 #include "projector/component/assets/RouletteItem.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableCell.h"
-#include "projector/ui/Theme.h"
 
 using projector::component::Roulette;
 using projector::component::RouletteEvent;
@@ -312,7 +312,7 @@ TEST(Roulette, ALongLensNameTakesTwoLinesInThePickersFontBeforeItShrinks) {
 // is the pickers' alone.
 TEST(TableCell, AOneLineCellStepsDownRatherThanBreaking) {
     projector::ui::TableCell cell(nullptr);
-    cell.setFont(projector::ui::theme::font(15));
+    cell.setFont(projector::theme::font(15));
     cell.setGeometry(0, 0, 200, 50);
     cell.setText(QStringLiteral("ZRNL-6010 Standard Zoom Lens Long"));
     EXPECT_EQ(cell.fittedLines(), QStringList{QStringLiteral("ZRNL-6010 Standard Zoom Lens Long")});
@@ -325,7 +325,7 @@ TEST(TableCell, AOneLineCellStepsDownRatherThanBreaking) {
 TEST(Roulette, RowFillsAndRulesFollowTheChoiceAndTheScrollWithinTheRowsWindow) {
     // The rows' fills and rules follow a new choice and the scrolled list, and stay inside the
     // rows' window, at either pixel ratio.
-    namespace theme = projector::ui::theme;
+    namespace theme = projector::theme;
     Roulette picker(QStringLiteral("model"), 196, 270);
     picker.init(basic_test::entries(8), 0, 5);
     const int m = Roulette::backMargin;

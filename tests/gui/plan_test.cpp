@@ -1,13 +1,18 @@
 // Plans end to end over the shipped catalogue: a saved plan reopens to the same screens, a plan the
 // catalogue no longer matches opens as far as it goes and says what it did not find, the report
-// holds every figure the screens show, and the headless report answers with an exit status.
+// holds every figure the screens show and is drawn from the state alone, the plan actions answer
+// their keys, and the headless report answers with an exit status on a machine without a display.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <cmath>
 #include <csignal>
 
@@ -16,11 +21,11 @@
 
 #include "case_names.h"
 #include "plan_fixture.h"
-#include "projector/plan/PlanReport.h"
-#include "projector/plan/PlanText.h"
-#include "projector/plan/ReportFigures.h"
 #include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
+#include "projector/plan/report/PlanReport.h"
+#include "projector/plan/report/PlanText.h"
+#include "projector/plan/report/ReportFigures.h"
 
 namespace projector::testing {
 namespace {
@@ -72,9 +77,43 @@ TEST(PlanOpen, ABadFileSaysWhyAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(
         run.actions().notice()->text(),
         QStringLiteral("The file damaged.plan.json was written by a newer planner (plan version 7; this one "
-                       "reads version 1). Nothing was changed."));
+                       "reads version 2). Nothing was changed."));
     EXPECT_EQ(run.main.currentProcess(), "Simulatino Result List");
     EXPECT_EQ(run.shown(), before);
+}
+
+// The plan actions are the window's, with the platform's standard keys (Ctrl+E for the export); their
+// keys and the strip's buttons both trigger them.
+TEST(PlanActionKeys, TheStandardKeysAndTheButtonsTriggerTheActions) {
+    PlannerRun run;
+    ASSERT_TRUE(run.walk(201));
+    const struct {
+        const char* action;
+        const char* key;
+    } keys[] = {{"openPlanAction", "Ctrl+O"},
+                {"savePlanAction", "Ctrl+S"},
+                {"exportPdfAction", "Ctrl+E"},
+                {"printAction", "Ctrl+P"},
+                {"copyAction", "Ctrl+C"}};
+    for (const auto& k : keys) {
+        const auto* action = run.shell.findChild<QAction*>(QString::fromLatin1(k.action));
+        ASSERT_NE(action, nullptr) << k.action;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(k.key)))) << k.action;
+        EXPECT_TRUE(run.shell.actions().contains(action)) << k.action;
+    }
+    QWindow* window = run.shell.windowHandle();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(run.actions().notice()->text(), QStringLiteral("Copied the result list."));
+    // Offscreen nobody can answer the export's dialogs; the key reaches the action all the same.
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(run.actions().notice()->text(),
+              QStringLiteral("This action asks in a dialog, which needs a display."));
+    run.actions().notice()->hide();
+    auto* copyButton = run.shell.findChild<QAbstractButton*>(QStringLiteral("copy"));
+    ASSERT_NE(copyButton, nullptr);
+    copyButton->click();
+    EXPECT_EQ(run.actions().notice()->text(), QStringLiteral("Copied the result list."));
+    EXPECT_TRUE(run.actions().notice()->isVisible());
 }
 
 // A plan of the shipped ceiling model "ZRN-10X", as the planner saves it.
@@ -192,9 +231,16 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
         run.main.setPlanName("Hall B");
         run.main.setPlanNotes("Beam at 3.2 m");
         const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(m.id));
+        // The report is drawn from the state alone: it builds no screen and leaves the state as it was.
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const std::string process = run.main.currentProcess();
+        const int lens = run.main.selectedLensID();
         QString error;
         ASSERT_TRUE(plan::writeReportPdf(run.main, path, plan::detailsOf(run.main), &error))
             << error.toStdString();
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        EXPECT_EQ(run.main.currentProcess(), process);
+        EXPECT_EQ(run.main.selectedLensID(), lens);
 
         const QString text = flat(runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")}));
         for (const char* fixed :
@@ -236,6 +282,78 @@ TEST(PlanReport, HoldsEveryFigureOfTheResultListAndTheDistanceTableAsSelectableT
     }
 }
 
+// A plan applied to Main alone, with no window and no widget, gives the report of the same walk made
+// through the screens: the same words and figures on the same pages.
+TEST(PlanReport, OfAPlanAppliedWithoutAWindowIsTheReportOfTheWalk) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const PlanModel& m : reportModels()) {
+        SCOPED_TRACE(m.id);
+        const QString walked = dir.filePath(QStringLiteral("walked.pdf"));
+        const QString applied = dir.filePath(QStringLiteral("applied.pdf"));
+        Plan plan;
+        plan::ReportDetails details;
+        QString error;
+        {
+            PlannerRun run;
+            ASSERT_TRUE(run.walk(m.id));
+            run.main.back();
+            plan = planOf(run.main);
+            details = plan::detailsOf(run.main);
+            ASSERT_TRUE(plan::writeReportPdf(run.main, walked, details, &error)) << error.toStdString();
+        }
+        const qsizetype widgets = QApplication::allWidgets().size();
+        Main main(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
+        const plan::ApplyResult result = plan::applyPlan(main, plan);
+        ASSERT_TRUE(result.reachedResult) << result.problems.join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(plan::writeReportPdf(main, applied, details, &error)) << error.toStdString();
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        const QString text = runTool(pdftotext, {QStringLiteral("-layout"), applied, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("page 1 of")));
+        EXPECT_EQ(text, runTool(pdftotext, {QStringLiteral("-layout"), walked, QStringLiteral("-")}));
+    }
+}
+
+// The installation distance stands among the report's inputs as the projection distance screen
+// shows it: the typed distance, or the figure the screen computes in its place, under the screen's
+// caption; a model whose screen shows neither has none. The expected figures are those of the
+// reports made from the screens themselves.
+TEST(PlanReport, NamesTheInstallationDistanceAsTheDistanceScreenShowsIt) {
+    const struct {
+        int model;
+        const char* caption;  // empty: no installation distance among the inputs
+        const char* value;
+    } cases[] = {
+        {221, "Ceiling to top of image", "1 m"},
+        {105, "Floor to bottom of image", "1 m"},
+        {219, "Top edge of image to projector", "0.23 to 0.3 m"},
+        {120, "Bottom edge of image to top of projector", "0.21 to 0.28 m"},
+        {101, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        PlannerRun run;
+        ASSERT_TRUE(run.walk(c.model));
+        const plan::ReportFigures figures = plan::collectFigures(run.main);
+        std::vector<plan::Figure> distances;
+        for (const plan::Figure& f : figures.inputs) {
+            if (f.caption.contains(QLatin1String(" of image")) ||
+                f.caption.contains(QLatin1String("projector"))) {
+                distances.push_back(f);
+            }
+        }
+        if (*c.caption == '\0') {
+            EXPECT_TRUE(distances.empty());
+            continue;
+        }
+        ASSERT_EQ(distances.size(), 1u);
+        EXPECT_EQ(distances[0].caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(distances[0].value, QString::fromLatin1(c.value));
+    }
+}
+
 struct Paper {
     const char* name;
     QLocale locale;
@@ -267,11 +385,15 @@ struct Headless {
 // How the planner's standard output is given to it.
 enum class Output { Read, Full, Closed };
 
+// The planner run as on a machine without a display: no display and no platform named for Qt.
 Headless runPlanner(const QStringList& args, const QString& runtimeDir, Output output = Output::Read) {
     QProcess p;
     // Without a runtime folder Qt notes one on standard error, which must hold only the message.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
     // The leak checker crashes at the child's exit on a stale dynamic thread-local block some library
     // leaves behind (a fault of the checker, not of the planner). Applying the plan and the report are
     // leak-checked in this process by the tests above; the child runs without the leak check.
@@ -292,6 +414,16 @@ Headless runPlanner(const QStringList& args, const QString& runtimeDir, Output o
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(PlannerWithoutDisplay, SaysSoInOneLineAndEndsWithStatusTwo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Headless run = runPlanner({}, dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, QStringLiteral("projector-planner: no display for the window (neither DISPLAY nor "
+                                      "WAYLAND_DISPLAY is set)\n"));
 }
 
 TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {

@@ -11,18 +11,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "projector/process/result/ResultDrawing.h"
+#include "projector/drawing/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using projector::process::ResultDrawing;
-using projector::process::ResultFieldPlace;
-using projector::process::ResultFigures;
-using projector::process::ResultScene;
+using projector::drawing::ResultDrawing;
+using projector::drawing::ResultFieldPlace;
+using projector::drawing::ResultFigures;
+using projector::drawing::ResultScene;
 
 // Figures of a ceiling (floor) installation in metres: the image 2.5 high and 4.4 wide, its centre
 // 2.25 from the ceiling (floor); every field of the drawing carries a figure.
@@ -48,7 +48,7 @@ QString caption(const ResultScene& scene, const char* field) {
 
 // The caption as painted: 11 px type, starting just left of the box, on the line above it.
 QRectF captionRect(const ResultFieldPlace& place) {
-    const QFontMetricsF fm(projector::ui::theme::font(11));
+    const QFontMetricsF fm(projector::theme::font(11));
     return {place.box.x() - 2, place.box.y() - 14, fm.horizontalAdvance(place.caption), 14};
 }
 
@@ -79,7 +79,7 @@ TEST(ResultDrawing, BoxesAndCaptionsStayInsideAndApart) {
 TEST(ResultDrawing, EveryBoxHoldsAWideValue) {
     // The widest range in each unit (two-digit metres and feet, three-digit inches, negative
     // lower ends); the value sits in 13 px type with 4 px padding and a 1 px border on each side.
-    const QFontMetricsF fm(projector::ui::theme::font(13));
+    const QFontMetricsF fm(projector::theme::font(13));
     double range = 0;
     for (const char* text : {"-10.25 to 12.35  m", "-33.6 to 40.5  feet", "-404 to 486  inch"}) {
         range = std::max(range, fm.horizontalAdvance(QString::fromLatin1(text)));
@@ -235,7 +235,7 @@ TEST(ResultDrawing, NothingIsHiddenAndTheCabinetHangsFromItsMount) {
                      {"band-below-centre", 2.33, 4.59},
                      {"below-image", 3.6, 3.6}};
     const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
-    const auto lineRect = [](const projector::process::ResultDimension& d) {
+    const auto lineRect = [](const projector::drawing::ResultDimension& d) {
         return QRectF(d.from, d.to).normalized().adjusted(-1, -1, 1, 1);
     };
     for (const QString& view : ResultDrawing::resultViews()) {
@@ -452,8 +452,8 @@ TEST(ResultView, CabinetSizeReadsWhatThePatternReads) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const QRegularExpressionMatch match = pattern.match(text);
-        projector::process::CabinetFigures read{-1, -1, -1};
-        ASSERT_EQ(projector::process::readCabinetSize(text, read), match.hasMatch());
+        projector::drawing::CabinetFigures read{-1, -1, -1};
+        ASSERT_EQ(projector::drawing::readCabinetSize(text, read), match.hasMatch());
         if (match.hasMatch()) {
             EXPECT_EQ(read.width, match.captured(1).toDouble());
             EXPECT_EQ(read.height, match.captured(2).toDouble());

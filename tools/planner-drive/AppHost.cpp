@@ -5,7 +5,7 @@
 
 #include "Main.h"
 #include "MainState.h"
-#include "projector/plan/PlanReport.h"
+#include "projector/plan/report/PlanReport.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanActions.h"
 

@@ -527,4 +527,35 @@ std::vector<ResultListRecord> LensReadout::calculationRows(int id) const {
     return rows;
 }
 
+// --- the result drawings and the report ---
+
+DrawingFigures LensReadout::drawingFigures(int id) const {
+    const sim::CProjector& p = m_projector;
+    const std::string& u = m_choices.unit;
+    DrawingFigures f;
+    f.surfaceToImageCentre = m_choices.ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
+    f.imageHeight = m_screen.getPanelImageSize(u, sizeDirection::height, false);
+    f.imageWidth = m_screen.getPanelImageSize(u, sizeDirection::width, false);
+    // Under these variants the vertical position is the lens centre's offset from the image centre.
+    const ModelVariant code = variant();
+    f.lensFromImageCentre = code.hasLensOffsetFromEdge() || code.measuresShiftFromImageCentre();
+    const ResultPositions at = resultPositions(id);
+    f.distanceLow = at.distance.min;
+    f.distanceHigh = at.distance.max;
+    if (at.vertical) {
+        f.lensLow = at.vertical->lo;
+        f.lensHigh = at.vertical->hi;
+    }
+    if (at.horizontal) {
+        f.offsetLow = at.horizontal->lo;
+        f.offsetHigh = at.horizontal->hi;
+    }
+    f.lensCentreHeight = sim::textToNumber(p.getProjectorInformation01mm(id));
+    f.holeToLensFront = sim::textToNumber(p.getProjectorInformation02mm(id));
+    f.holeToLensCentre = sim::textToNumber(p.getProjectorInformation03mm(id));
+    f.lensProtrusion = sim::textToNumber(p.getProjectorInformation04mm(id));
+    f.lensCentreFromSide = sim::textToNumber(p.getProjectorInformation06mm(id));
+    return f;
+}
+
 }  // namespace projector::readout

@@ -179,6 +179,8 @@ struct ResultListRecord {
     std::variant<std::string, ResultListSizes> data;
 };
 
+struct DrawingFigures;
+
 class LensReadout {
   public:
     // The text of a value that does not apply, or of a lens that cannot be used.
@@ -239,6 +241,10 @@ class LensReadout {
     std::vector<ResultListRecord> lensRows(int id) const;
     std::vector<ResultListRecord> calculationRows(int id) const;
 
+    // --- the result drawings and the report (see the end of this file) ---
+    // The numbers the result drawings of the lens are drawn from.
+    DrawingFigures drawingFigures(int id) const;
+
   private:
     // The screen diagonal in whole inches, as the lenses' screen limits are checked against it.
     double screenSizeInch() const;
@@ -253,6 +259,32 @@ class LensReadout {
     const sim::CProjector& m_projector;
     const sim::CScreen& m_screen;
     ReadoutChoices m_choices;
+};
+
+// --- the result drawings and the report ---
+
+// The numbers the result screen's drawings and a report's drawings are placed from, all in the unit
+// of the results, with the projector's own figures in millimetres; not a number where a figure is
+// absent, and that part of a drawing then stays schematic. Vertical positions are measured away
+// from the ceiling (floor); an offset from the image centre counts positive away from it too.
+struct DrawingFigures {
+    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    double surfaceToImageCentre = none;  // ceiling (floor) to the centre of the image
+    double imageHeight = none;           // the image the lens throws
+    double imageWidth = none;
+    double lensLow = none;  // the lens centre's vertical position, or the two ends of its range
+    double lensHigh = none;
+    bool lensFromImageCentre = false;  // the lens position is an offset from the image centre
+    double offsetLow = none;           // image centre to lens centre, sideways
+    double offsetHigh = none;
+    double distanceLow = none;  // the projection distance, or the two ends of its zoom range
+    double distanceHigh = none;
+    // The dimension items of the lens, in millimetres: 01, 02, 03, 04 and 06.
+    double lensCentreHeight = 0;    // 01, cabinet bottom to lens centre
+    double holeToLensFront = 0;     // 02, nearest mount hole to lens front
+    double holeToLensCentre = 0;    // 03, nearest mount hole to lens centre
+    double lensProtrusion = 0;      // 04, lens front to cabinet front
+    double lensCentreFromSide = 0;  // 06, cabinet side to lens centre
 };
 
 }  // namespace projector::readout

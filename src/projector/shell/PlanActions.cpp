@@ -1,5 +1,6 @@
 #include "projector/shell/PlanActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -11,20 +12,19 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/plan/PlanReport.h"
-#include "projector/plan/PlanText.h"
-#include "projector/plan/ReportFigures.h"
 #include "projector/plan/apply/PlanApply.h"
+#include "projector/plan/report/PlanReport.h"
+#include "projector/plan/report/PlanText.h"
+#include "projector/plan/report/ReportFigures.h"
 #include "projector/process/distance/ProjectionDistance.h"
 #include "projector/process/shift/FixedPositionPanel.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanDetailsDialog.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
@@ -53,7 +53,7 @@ shell::ActionButton* stripButton(const QString& name, const QString& text, QWidg
     auto* b = new shell::ActionButton(text, shell::ActionButton::Kind::Secondary,
                                       shell::ActionButton::Arrow::None, strip);
     b->setObjectName(name);
-    const QFontMetricsF fm(ui::theme::font(ui::theme::buttonTextSize, true));
+    const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
     // Tab reaches the strip after the screen, Back and Next (the window orders it so), and a click
     // leaves no focus ring behind, as with every other button.
@@ -67,7 +67,7 @@ class Notice : public QLabel {
     explicit Notice(QWidget* parent) : QLabel(parent) {
         setObjectName(QStringLiteral("planNotice"));
         setWordWrap(true);
-        setFont(ui::theme::font(ui::theme::smallSize + 1, true));
+        setFont(theme::font(theme::smallSize + 1, true));
         setAlignment(Qt::AlignCenter);
         setCursor(Qt::PointingHandCursor);
         hide();
@@ -103,21 +103,34 @@ PlanActions::PlanActions(Main& main, shell::MainWindow& window)
     m_export->setToolTip(QStringLiteral("Write the report as a PDF file (Ctrl+E)"));
     m_print->setToolTip(QStringLiteral("Print the report (Ctrl+P)"));
     m_copy->setToolTip(QStringLiteral("Copy the result list as tab-separated text (Ctrl+C)"));
-    connect(m_open, &QAbstractButton::clicked, this, &PlanActions::openInteractive);
-    connect(m_save, &QAbstractButton::clicked, this, &PlanActions::saveInteractive);
-    connect(m_export, &QAbstractButton::clicked, this, &PlanActions::exportInteractive);
-    connect(m_print, &QAbstractButton::clicked, this, &PlanActions::printInteractive);
-    connect(m_copy, &QAbstractButton::clicked, this, &PlanActions::copy);
+
+    // Each action is the window's, so its keys work wherever the focus is in it; its button in the
+    // strip triggers it.
+    const auto addAction = [this, &window](shell::ActionButton* button, const QList<QKeySequence>& keys,
+                                           void (PlanActions::*work)()) {
+        auto* action = new QAction(button->text(), this);
+        action->setObjectName(button->objectName() + QStringLiteral("Action"));
+        action->setToolTip(button->toolTip());
+        action->setShortcuts(keys);
+        window.addAction(action);
+        connect(action, &QAction::triggered, this, work);
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+        return action;
+    };
+    m_openAction =
+        addAction(m_open, QKeySequence::keyBindings(QKeySequence::Open), &PlanActions::openInteractive);
+    m_saveAction =
+        addAction(m_save, QKeySequence::keyBindings(QKeySequence::Save), &PlanActions::saveInteractive);
+    m_exportAction =
+        addAction(m_export, {QKeySequence(Qt::CTRL | Qt::Key_E)}, &PlanActions::exportInteractive);
+    m_printAction =
+        addAction(m_print, QKeySequence::keyBindings(QKeySequence::Print), &PlanActions::printInteractive);
+    m_copyAction =
+        addAction(m_copy, QKeySequence::keyBindings(QKeySequence::Copy), &PlanActions::copyInteractive);
 
     m_notice = new Notice(&window);
     m_notice->setProperty(shell::MainWindow::shellPartProperty, true);
 
-    m_openKey = new QShortcut(QKeySequence::Open, &window, this, &PlanActions::openInteractive);
-    m_saveKey = new QShortcut(QKeySequence::Save, &window, this, &PlanActions::saveInteractive);
-    m_printKey = new QShortcut(QKeySequence::Print, &window, this, &PlanActions::printInteractive);
-    m_exportKey =
-        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window, this, &PlanActions::exportInteractive);
-    m_copyKey = new QShortcut(QKeySequence::Copy, &window, this, &PlanActions::copy);
     qApp->installEventFilter(this);
     viewChanged(QStringLiteral("agreement"));
 }
@@ -127,7 +140,7 @@ PlanActions::~PlanActions() = default;
 bool PlanActions::eventFilter(QObject* watched, QEvent* event) {
     // A number input takes Ctrl+C for itself, even with nothing selected; then the table is what a
     // person means to copy, so the input does not get to claim the key.
-    if (event->type() == QEvent::ShortcutOverride && m_copyKey->isEnabled()) {
+    if (event->type() == QEvent::ShortcutOverride && m_copyAction->isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto* input = qobject_cast<QLineEdit*>(watched);
         if (key->matches(QKeySequence::Copy) && input != nullptr && !input->hasSelectedText() &&
@@ -151,11 +164,11 @@ void PlanActions::viewChanged(const QString& viewName) {
     for (shell::ActionButton* b : {m_save, m_export, m_print, m_copy}) {
         b->setVisible(result);
     }
-    m_openKey->setEnabled(start);
-    for (QShortcut* key : {m_saveKey, m_exportKey, m_printKey}) {
-        key->setEnabled(result);
+    m_openAction->setEnabled(start);
+    for (QAction* action : {m_saveAction, m_exportAction, m_printAction}) {
+        action->setEnabled(result);
     }
-    m_copyKey->setEnabled(result || isTableView(viewName));
+    m_copyAction->setEnabled(result || isTableView(viewName));
 
     int x = 0;
     for (shell::ActionButton* b : {m_open, m_save, m_export, m_print, m_copy}) {
@@ -165,8 +178,8 @@ void PlanActions::viewChanged(const QString& viewName) {
         }
     }
     const int width = std::max(0, x - buttonGap);
-    m_strip->setGeometry(ui::theme::windowWidth - stripRight - width,
-                         (ui::theme::headerHeight - stripHeight) / 2, width, stripHeight);
+    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2,
+                         width, stripHeight);
     m_strip->setVisible(width > 0);
     m_strip->raise();
     if (changed && !isBusy()) {
@@ -186,9 +199,9 @@ void PlanActions::showNotice(const QString& text, bool problem) {
     m_notice->setText(text);
     m_notice->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                            " border-radius: 6px; padding: 6px 12px; }")
-                                .arg((problem ? ui::theme::naViolet : ui::theme::accentSoft).name(),
-                                     ui::theme::ink.name(),
-                                     (problem ? ui::theme::naViolet.darker(130) : ui::theme::accent).name()));
+                                .arg((problem ? theme::naViolet : theme::accentSoft).name(),
+                                     theme::ink.name(),
+                                     (problem ? theme::naViolet.darker(130) : theme::accent).name()));
     m_notice->setFixedWidth(noticeWidth);
     const int height = std::max(40, m_notice->heightForWidth(noticeWidth));
     m_notice->setFixedHeight(height);
@@ -348,13 +361,17 @@ QString PlanActions::copyText() const {
     if (isResultView(m_viewName)) {
         return plan::resultListText(plan::resultListOf(m_main));
     }
-    if (const auto* distances = qobject_cast<const process::ProjectionDistance*>(view)) {
-        return plan::lensTableText(plan::distanceTableOf(*distances, m_main));
+    if (qobject_cast<const process::ProjectionDistance*>(view) != nullptr) {
+        return plan::lensTableText(plan::distanceTableOf(m_main));
     }
     if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
-        return plan::lensTableText(plan::fixedPositionTableOf(*panel, m_main));
+        return plan::lensTableText(plan::fixedPositionTableOf(panel->columnTitles(), m_main));
     }
     return {};
+}
+
+void PlanActions::copyInteractive() {
+    copy();
 }
 
 bool PlanActions::copy() {

@@ -8,9 +8,9 @@
 
 #include "projector/plan/file/PlanFile.h"
 
+class QAction;
 class QLabel;
 class QPrinter;
-class QShortcut;
 class QWidget;
 
 namespace projector {
@@ -22,12 +22,13 @@ namespace projector::shell {
 class ActionButton;
 class MainWindow;
 
-// What a person can take out of the planner, and bring back: the action strip in the title band
-// ("Open plan…" on the start view; "Save plan…", "Export PDF…", "Print…" and "Copy" on the result
-// screen and the result list), their shortcuts (Ctrl+O, Ctrl+S, Ctrl+E, Ctrl+P, Ctrl+C; Ctrl+C also copies
-// the lens table of the distance and fixed-position screens), the platform's file and print dialogs,
-// and a notice under the band that says what happened. The dialogs only choose; the work is done by
-// the operations below, which the driver calls with a file of its own.
+// What a person can take out of the planner, and bring back: five actions of the window with the
+// platform's standard keys ("Open plan…" Ctrl+O on the start view; "Save plan…" Ctrl+S,
+// "Export PDF…" Ctrl+E, "Print…" Ctrl+P and "Copy" Ctrl+C on the result screen and the result list;
+// Copy also copies the lens table of the distance and fixed-position screens), the strip of buttons
+// in the title band that trigger them, the platform's file and print dialogs, and a notice under the
+// band that says what happened. The dialogs only choose; the work is done by the operations below,
+// which the driver calls with a file of its own.
 class PlanActions : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlanActions)
@@ -72,6 +73,7 @@ class PlanActions : public QObject {
     void openInteractive();
     void exportInteractive();
     void printInteractive();
+    void copyInteractive();
     // False, with the notice saying why, where no dialog can be shown (no display).
     bool canShowDialogs();
     // Asks for the plan's name and notes; false when the person cancels.
@@ -88,11 +90,11 @@ class PlanActions : public QObject {
     shell::ActionButton* m_print = nullptr;
     shell::ActionButton* m_copy = nullptr;
     QLabel* m_notice = nullptr;
-    QShortcut* m_openKey = nullptr;
-    QShortcut* m_saveKey = nullptr;
-    QShortcut* m_exportKey = nullptr;
-    QShortcut* m_printKey = nullptr;
-    QShortcut* m_copyKey = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_copyAction = nullptr;
     QString m_viewName;
     QString m_pendingPlan;
     bool m_applying = false;

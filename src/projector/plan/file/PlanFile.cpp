@@ -156,6 +156,66 @@ const std::vector<Field>& fields() {
     return table;
 }
 
+// --- rooms ---
+// A room holds the wizard's choices up to "Projection Distance" and the throw distance the room
+// has; it may leave out what names a projector.
+
+const QStringList roomMayOmit{qs("series"), qs("modelId"), qs("modelName"), qs("lensId"), qs("lensName")};
+
+bool namesRoom(const QJsonObject& o) {
+    return o.contains(QStringLiteral("throwDistance")) || o.contains(QStringLiteral("throwDistanceMin")) ||
+           o.contains(QStringLiteral("throwDistanceMax"));
+}
+
+// Reads the throw distance fields; the empty text when they are sound, else what is wrong.
+QString readRoom(const QJsonObject& o, Plan& plan) {
+    const QJsonValue one = o.value(QStringLiteral("throwDistance"));
+    const QJsonValue nearest = o.value(QStringLiteral("throwDistanceMin"));
+    const QJsonValue farthest = o.value(QStringLiteral("throwDistanceMax"));
+    // Above 0 and no longer than a distance input takes.
+    const auto length = [](const QJsonValue& v) {
+        return v.isDouble() && v.toDouble() > 0 && v.toDouble() <= planFile::maxTypedNumber;
+    };
+    if (!one.isUndefined()) {
+        if (!nearest.isUndefined() || !farthest.isUndefined()) {
+            return QStringLiteral(
+                "\"throwDistance\" and \"throwDistanceMin\"/\"throwDistanceMax\" cannot both be given");
+        }
+        if (!length(one)) {
+            return QStringLiteral("\"throwDistance\" must be a number above 0 of at most 16 digits");
+        }
+        plan.throwDistanceMin = plan.throwDistanceMax = one.toDouble();
+        return {};
+    }
+    if (!length(nearest) || !length(farthest)) {
+        return QStringLiteral(
+            "\"throwDistanceMin\" and \"throwDistanceMax\" must both be numbers above 0 of at most 16 "
+            "digits");
+    }
+    if (nearest.toDouble() > farthest.toDouble()) {
+        return QStringLiteral("\"throwDistanceMin\" must not be greater than \"throwDistanceMax\"");
+    }
+    plan.throwDistanceMin = nearest.toDouble();
+    plan.throwDistanceMax = farthest.toDouble();
+    return {};
+}
+
+// Adds the throw distance to a room's fields; a room that names no model leaves out the fields that
+// name a projector.
+void writeRoom(const Plan& plan, QJsonObject& body) {
+    if (plan.throwDistanceMin == plan.throwDistanceMax) {
+        body.insert(QStringLiteral("throwDistance"), plan.throwDistanceMin);
+    } else {
+        body.insert(QStringLiteral("throwDistanceMin"), plan.throwDistanceMin);
+        body.insert(QStringLiteral("throwDistanceMax"), plan.throwDistanceMax);
+    }
+    if (plan.modelId == 0 && plan.modelName.empty()) {
+        for (const QString& key : roomMayOmit) {
+            body.remove(key);
+        }
+    }
+}
+
 QString tooLarge(qint64 size) {
     return QStringLiteral("is too large to be a plan (%1 bytes; a plan has at most %2)")
         .arg(size)
@@ -194,10 +254,13 @@ QByteArray planToJson(const Plan& plan) {
     // the choices so a reader sees at once what the file is.
     QJsonObject header;
     header.insert(QStringLiteral("format"), QString::fromLatin1(planFile::format));
-    header.insert(QStringLiteral("version"), planFile::version);
+    header.insert(QStringLiteral("version"), plan.isRoom() ? planFile::roomVersion : planFile::version);
     QJsonObject body;
     for (const Field& f : fields()) {
         body.insert(QString::fromLatin1(f.key), f.write(plan));
+    }
+    if (plan.isRoom()) {
+        writeRoom(plan, body);
     }
     QByteArray head = QJsonDocument(header).toJson(QJsonDocument::Indented);
     const QByteArray rest = QJsonDocument(body).toJson(QJsonDocument::Indented);
@@ -231,19 +294,20 @@ PlanRead planFromJson(const QByteArray& bytes) {
     if (!version.isDouble() || v != std::trunc(v) || v < 1) {
         return {std::nullopt, QStringLiteral("is damaged: \"version\" must be a whole number from 1"), {}};
     }
-    if (v > planFile::version) {
+    if (v > planFile::roomVersion) {
         return {std::nullopt,
                 QStringLiteral("was written by a newer planner (plan version %1; this one reads "
                                "version %2)")
                     .arg(v)
-                    .arg(planFile::version),
+                    .arg(planFile::roomVersion),
                 {}};
     }
     Plan plan;
+    const bool room = namesRoom(o);
     for (const Field& f : fields()) {
         const QString key = QString::fromLatin1(f.key);
         if (!o.contains(key)) {
-            if (f.required) {
+            if (f.required && !(room && roomMayOmit.contains(key))) {
                 return {std::nullopt, QStringLiteral("is damaged: \"%1\" is missing").arg(key), {}};
             }
             continue;
@@ -251,6 +315,11 @@ PlanRead planFromJson(const QByteArray& bytes) {
         const QString wanted = f.read(o.value(key), plan);
         if (!wanted.isEmpty()) {
             return {std::nullopt, QStringLiteral("is damaged: \"%1\" must be %2").arg(key, wanted), {}};
+        }
+    }
+    if (room) {
+        if (const QString wrong = readRoom(o, plan); !wrong.isEmpty()) {
+            return {std::nullopt, QStringLiteral("is damaged: %1").arg(wrong), {}};
         }
     }
     QStringList notes;

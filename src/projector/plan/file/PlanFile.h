@@ -40,6 +40,13 @@ struct Plan {
     std::string lensName;
     std::string planName;
     std::string notes;
+
+    // A room for the finder: the throw distance the room has, in `unit`, one value (both ends equal)
+    // or the nearest and the farthest. Not-a-number in a plan of the wizard. A room need not name a
+    // series, model or lens.
+    double throwDistanceMin = std::numeric_limits<double>::quiet_NaN();
+    double throwDistanceMax = std::numeric_limits<double>::quiet_NaN();
+    bool isRoom() const { return throwDistanceMin == throwDistanceMin; }
 };
 
 // The plan file: a small JSON document, "format" and "version" first, then the choices.
@@ -50,6 +57,9 @@ inline constexpr int version = 1;
 inline constexpr const char* ending = ".plan.json";
 // A plan is a few hundred bytes; anything this large is not one and is not read.
 inline constexpr qint64 maxBytes = 256 * 1024;
+// A room is written as version 2, so a planner that knows no rooms says it was written by a newer
+// one; a plan of the wizard stays version 1 and reads as before.
+inline constexpr int roomVersion = 2;
 // The most characters the plan details dialog takes for the plan's name and for its notes; notes
 // this long still leave a plan far below maxBytes.
 inline constexpr int maxNameCharacters = 200;

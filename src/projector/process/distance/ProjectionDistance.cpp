@@ -8,11 +8,12 @@
 #include "Main.h"
 #include "projector/process/distance/ProjectionDistanceImage.h"
 #include "projector/process/distance/ProjectionDistanceImage1.h"
+#include "projector/readout/Captions.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 #include "projector/ui/Unit.h"
 
 namespace projector::process {
@@ -23,6 +24,10 @@ constexpr int tableX = 8;
 constexpr int tableY = 170;
 constexpr int headingY = 136;
 constexpr int headingHeight = 32;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The fraction of the longest tele distance; not a number when there is nothing to scale by.
 double fractionOf(double value, double top) {
@@ -46,7 +51,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
       m_lensList(main.selectedModelLensList()),
       m_variant(main.readout().variant()),
       m_ceiling(main.isCeiling()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     m_tableFrame = new ui::TableFrame(this);
     createProjectionDistanceTable();
@@ -59,11 +64,11 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input->showValueText(QString::fromStdString(readout::LensReadout::numberText(main.distance())));
     m_forSpyderText = new QLabel(this);
     m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
-                                       .arg(ui::theme::accentSoft.name(), ui::theme::ink.name()));
+                                       .arg(theme::accentSoft.name(), theme::ink.name()));
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
-    m_forSpyderText->setFont(ui::theme::font(ui::theme::inputSize));
+    m_forSpyderText->setFont(theme::font(theme::inputSize));
     m_unit = new ui::Unit(main, *this, this);
     m_unit->move(520, 74);
 
@@ -136,44 +141,30 @@ void ProjectionDistance::createProjectionDistanceTable() {
 
 void ProjectionDistance::buildCaptions() {
     using Look = ui::StateCaption::Look;
-    const QString typed = QStringLiteral("Type the distance");
-    const QString computed = QStringLiteral("Computed for this screen");
-    m_ceilingToTopText->addState(QStringLiteral("1"), Look{QStringLiteral("Ceiling to top of image"), typed,
-                                                           ui::paint::Measure::CeilingToImageEdge, false});
-    m_ceilingToTopText->addState(QStringLiteral("2"), Look{QStringLiteral("Floor to bottom of image"), typed,
-                                                           ui::paint::Measure::CeilingToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("3"),
-                                 Look{QStringLiteral("Lens centre to top edge of image"), computed,
-                                      ui::paint::Measure::LensToImageEdge, false});
-    m_ceilingToTopText->addState(QStringLiteral("4"),
-                                 Look{QStringLiteral("Lens centre to bottom edge of image"), computed,
-                                      ui::paint::Measure::LensToImageEdge, true});
-    m_ceilingToTopText->addState(QStringLiteral("5"),
-                                 Look{QStringLiteral("Top edge of image to projector"), computed,
-                                      ui::paint::Measure::ImageEdgeToProjector, false});
-    m_ceilingToTopText->addState(QStringLiteral("6"),
-                                 Look{QStringLiteral("Bottom edge of image to top of projector"), computed,
-                                      ui::paint::Measure::ImageEdgeToProjector, true});
-
-    int s = m_ceiling ? 1 : 2;
-    // The shift caption is decided on the plain installation case, before the variant moves s.
-    const bool floorPlain = !m_ceiling && m_variant.isStandard();
-    if (m_variant.hasLensOffsetFromEdge()) {
-        s = m_ceiling ? 3 : 4;
-    } else if (m_variant.isShortThrow()) {
-        s = m_ceiling ? 5 : 6;
+    namespace caption = readout::caption;
+    // What each installation distance measures, drawn as its pictogram (every second one the floor's).
+    constexpr ui::paint::Measure measures[] = {ui::paint::Measure::CeilingToImageEdge,
+                                               ui::paint::Measure::LensToImageEdge,
+                                               ui::paint::Measure::ImageEdgeToProjector};
+    for (std::size_t i = 0; i < caption::installationDistances.size(); ++i) {
+        const caption::InstallationDistance& d = caption::installationDistances[i];
+        m_ceilingToTopText->addState(
+            QString::number(i + 1),
+            Look{qs(d.caption), qs(d.typed ? caption::typedHint : caption::computedHint), measures[i / 2],
+                 i % 2 == 1});
     }
-    m_ceilingToTopText->setState(QString::number(s));
+    m_ceilingToTopText->setState(QString::number(caption::installationDistanceOf(m_ceiling, m_variant) + 1));
 
     m_verticalShiftRangeText = new ui::StateCaption(QStringLiteral("verticalShiftRangeText"),
                                                     ui::StateCaption::Style::Heading, this);
-    m_verticalShiftRangeText->addState(QStringLiteral("1"),
-                                       Look{QStringLiteral("Vertical lens shift"),
-                                            QStringLiteral("lens centre position"), std::nullopt, false});
-    m_verticalShiftRangeText->addState(QStringLiteral("2"),
-                                       Look{QStringLiteral("Vertical lens shift"),
-                                            QStringLiteral("floor to lens centre"), std::nullopt, true});
-    m_verticalShiftRangeText->setState(floorPlain ? QStringLiteral("2") : QStringLiteral("1"));
+    m_verticalShiftRangeText->addState(
+        QStringLiteral("1"),
+        Look{qs(caption::verticalShiftColumn), qs(caption::verticalFromLensCentre), std::nullopt, false});
+    m_verticalShiftRangeText->addState(
+        QStringLiteral("2"),
+        Look{qs(caption::verticalShiftColumn), qs(caption::verticalFromFloor), std::nullopt, true});
+    const bool fromFloor = caption::verticalShiftFrom(m_ceiling, m_variant) == caption::verticalFromFloor;
+    m_verticalShiftRangeText->setState(fromFloor ? QStringLiteral("2") : QStringLiteral("1"));
     const auto& columns = columnsFor(m_variant);
     m_verticalShiftRangeText->setGeometry(tableX + columns.verticalX, headingY, columns.verticalWidth,
                                           headingHeight);
@@ -181,30 +172,28 @@ void ProjectionDistance::buildCaptions() {
 
 QStringList ProjectionDistance::columnTitles() const {
     // The shift caption's second line says what the range is measured from.
-    return {m_lensHeading->text(), m_txtDistance->text(),
+    return {qs(readout::caption::lensColumn), m_txtDistance->text(),
             m_verticalShiftRangeText->text().replace(QLatin1Char('\n'), QLatin1String(", ")),
-            m_horizontalHeading->text()};
+            qs(readout::caption::horizontalShiftColumn)};
 }
 
 void ProjectionDistance::buildHeadings() {
     const auto& columns = columnsFor(m_variant);
     ui::makeColumnHeading(QStringLiteral("Distance from screen"),
                           QRect(tableX, headingY, columns.lensX, headingHeight), this);
-    m_lensHeading = ui::makeColumnHeading(
-        QStringLiteral("Lens"), QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight),
-        this);
+    ui::makeColumnHeading(qs(readout::caption::lensColumn),
+                          QRect(tableX + columns.lensX, headingY, columns.lensWidth, headingHeight), this);
     const bool rearSurface = m_variant.isShortThrow();
     m_txtDistance = ui::makeColumnHeading(
-        rearSurface ? QStringLiteral("Distance between projection image \nand rear surface of projector")
-                    : QStringLiteral("Projection distance"),
+        qs(rearSurface ? readout::caption::rearSurfaceDistanceColumn : readout::caption::distanceColumn),
         QRect(tableX + columns.distanceX, headingY, columns.distanceWidth, headingHeight), this);
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
-        m_txtDistance->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
+        m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
     }
-    m_horizontalHeading = ui::makeColumnHeading(
-        QStringLiteral("Horizontal lens shift"),
+    ui::makeColumnHeading(
+        qs(readout::caption::horizontalShiftColumn),
         QRect(tableX + columns.horizontalX, headingY, columns.horizontalWidth, headingHeight), this);
 
     m_notes = new QWidget(this);
@@ -259,12 +248,12 @@ void ProjectionDistance::fitNotes() {
     // A model may carry several notes at once; rather than run the last one off the screen, they
     // all step down in type together until the row holds them.
     const auto* layout = static_cast<QHBoxLayout*>(m_notes->layout());
-    for (int px = ui::theme::smallSize; px >= ui::theme::smallSize - 3; --px) {
+    for (int px = theme::smallSize; px >= theme::smallSize - 3; --px) {
         int width = 0;
         int shown = 0;
         for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
                              m_kvd2CeilingText, m_kvd2FloorText}) {
-            note->setFont(ui::theme::font(px));
+            note->setFont(theme::font(px));
             if (!note->isHidden()) {
                 width += note->sizeHint().width();
                 ++shown;

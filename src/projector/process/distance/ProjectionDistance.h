@@ -69,9 +69,7 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
 
     ui::NumericInput* m_input = nullptr;
     ui::Unit* m_unit = nullptr;
-    QLabel* m_lensHeading = nullptr;
     QLabel* m_txtDistance = nullptr;
-    QLabel* m_horizontalHeading = nullptr;
     ui::StateCaption* m_ceilingToTopText = nullptr;
     ui::StateCaption* m_verticalShiftRangeText = nullptr;
     QLabel* m_forSpyderText = nullptr;

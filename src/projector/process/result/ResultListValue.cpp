@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/TextLines.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -55,10 +55,10 @@ void fill(const QFontMetricsF& m, const QStringList& pieces, double width, QStri
 ResultListValue::ResultListValue(const QString& name, const QString& text, int pixelSize, QWidget* parent)
     : QLabel(text, parent) {
     setObjectName(name);
-    setFont(ui::theme::font(pixelSize));
+    setFont(theme::font(pixelSize));
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, ui::theme::ink);
+    pal.setColor(QPalette::WindowText, theme::ink);
     setPalette(pal);
 }
 

@@ -2,12 +2,11 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/catalogue/Conversions.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -17,15 +16,13 @@ constexpr int pickerY = 122;
 constexpr int viewX = 244;
 constexpr int viewY = 82;
 constexpr int tabY = 57;
-// The one series whose fixed-offset models are drawn with the other fixed-offset cabinet.
-constexpr std::string_view fixedOffsetDrawnAsVariant4Series = "ZRN-10 Series";
 
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(ui::theme::font(ui::theme::smallSize, true));
+    label->setFont(theme::font(theme::smallSize, true));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::inkSoft);
+    pal.setColor(QPalette::WindowText, theme::inkSoft);
     label->setPalette(pal);
     return label;
 }
@@ -34,18 +31,17 @@ QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
 
 SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_ceiling(main.isCeiling()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
     caption(QStringLiteral("Lens adapter"), QRect(16, 338, 220, 18), this);
     m_lensAdapter = new QLabel(this);
     m_lensAdapter->setObjectName(QStringLiteral("lensAdapter"));
     m_lensAdapter->setGeometry(16, 358, 220, 26);
-    m_lensAdapter->setFont(ui::theme::font(ui::theme::bodySize));
-    m_lensAdapter->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 4px; padding: 0 6px; }")
-            .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name()));
+    m_lensAdapter->setFont(theme::font(theme::bodySize));
+    m_lensAdapter->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                                " border-radius: 4px; padding: 0 6px; }")
+                                     .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
     m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
                                             QStringLiteral("This lens cannot be replaced."), this);
     m_disableLensReplaceText->setGeometry(16, 394, 220, 20);
@@ -77,7 +73,8 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
 
-    m_defaultView = decideDefaultView();
+    m_viewChoice = {m_ceiling, main.shiftFlag(), main.readout().variant(), main.selectModelType()};
+    m_defaultView = drawing::defaultViewOf(m_viewChoice);
     // Main has chosen the lens on entering; the screen takes it over.
     showLens(main.selectedLensID());
     m_disableLensReplaceText->setVisible(!main.enableLensReplace());
@@ -86,39 +83,8 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
 
 SimulatinoResult::~SimulatinoResult() = default;
 
-QString SimulatinoResult::decideDefaultView() const {
-    QString view;
-    if (m_main.shiftFlag()) {
-        view = m_ceiling ? QStringLiteral("result") : QStringLiteral("resultFloor");
-    } else {
-        view = m_ceiling ? QStringLiteral("result_NonShift") : QStringLiteral("result_NonShiftFloor");
-    }
-    const readout::ModelVariant variant = m_main.readout().variant();
-    if (variant.hasLensOffsetFromEdge()) {
-        view = m_ceiling ? QStringLiteral("result_spider") : QStringLiteral("result_spider_floor");
-    } else if (variant.isFixedOffsetWithoutFloorCentre()) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation3")
-                         : QStringLiteral("result_NonShiftFloor_valiation3");
-    } else if (variant.isFixedOffsetWithFloorCentre()) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
-                         : QStringLiteral("result_NonShiftFloor_valiation4");
-    } else if (variant.isShortThrow()) {
-        view = m_ceiling ? QStringLiteral("result_qmx4") : QStringLiteral("result_qmx4_floor");
-    }
-    // The fixed-offset models of this series are drawn with the other fixed-offset cabinet.
-    if (m_main.selectModelType() == fixedOffsetDrawnAsVariant4Series &&
-        variant.isFixedOffsetWithoutFloorCentre()) {
-        view = m_ceiling ? QStringLiteral("result_NonShift_valiation4")
-                         : QStringLiteral("result_NonShiftFloor_valiation4");
-    }
-    return view;
-}
-
 QString SimulatinoResult::resultViewOfLens() const {
-    if (readout::ModelVariant::isFoldedLens(m_selectedLensName)) {
-        return m_ceiling ? QStringLiteral("result_zrnl7150") : QStringLiteral("result_zrnl7150_floor");
-    }
-    return m_defaultView;
+    return drawing::resultViewOf(m_viewChoice, m_selectedLensName);
 }
 
 void SimulatinoResult::setSelectedLensID(int id) {
@@ -142,36 +108,8 @@ void SimulatinoResult::picked(const component::RouletteEvent& event) {
 
 void SimulatinoResult::setSimurationResult(int id) {
     const readout::LensReadout readout = m_main.readout();
-    const readout::ResultPositions at = readout.resultPositions(id);
-    const std::string& u = m_main.selectedUnit();
-
-    process::ResultFigures figures;
-    const sim::CProjector& p = m_main.projector();
-    figures.surfaceToImageCentre = m_ceiling ? p.getCeilingCenterOfScreen(u) : p.getFloorCenterOfScreen(u);
-    figures.imageHeight = m_main.screen().getPanelImageSize(u, "H", false);
-    figures.imageWidth = m_main.screen().getPanelImageSize(u, "W", false);
-    // Under these variants the vertical position is the lens centre's offset from the image centre.
-    const std::string& code = m_main.projectorValiationFlag();
-    const readout::ModelVariant variant(code);
-    figures.lensFromImageCentre = variant.hasLensOffsetFromEdge() || variant.measuresShiftFromImageCentre();
-    figures.distanceLow = at.distance.min;
-    figures.distanceHigh = at.distance.max;
-    if (at.vertical) {
-        figures.lensLow = at.vertical->lo;
-        figures.lensHigh = at.vertical->hi;
-    }
-    if (at.horizontal) {
-        figures.offsetLow = at.horizontal->lo;
-        figures.offsetHigh = at.horizontal->hi;
-    }
-    m_resultView->setFigures(figures);
+    m_resultView->setContent(drawing::contentOf(readout, id));
     showEnvelope(id);
-
-    const auto label = readout.labelPositions(id);
-    m_resultView->setLabelPositions({QPointF(label[0].x, label[0].y), QPointF(label[1].x, label[1].y),
-                                     QPointF(label[2].x, label[2].y), QPointF(label[3].x, label[3].y)});
-    m_resultView->setCabinetFigures(cabinetFigures(id));
-    m_resultView->setSimulatinoResult(readout.resultTexts(id));
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
 }
 
@@ -182,19 +120,6 @@ void SimulatinoResult::showEnvelope(int id) {
     if (figures) {
         m_envelope->setFigures(*figures);
     }
-}
-
-process::CabinetFigures SimulatinoResult::cabinetFigures(int id) const {
-    // The drawings show the cabinet of the width x height x depth text and the lens's dimensions.
-    process::CabinetFigures c;
-    process::readCabinetSize(QString::fromStdString(m_main.whd()), c);
-    const sim::CProjector& p = m_main.projector();
-    c.lensCentreHeight = catalogue::toNumber(p.getProjectorInformation01mm(id));
-    c.holeToLensFront = catalogue::toNumber(p.getProjectorInformation02mm(id));
-    c.holeToLensCentre = catalogue::toNumber(p.getProjectorInformation03mm(id));
-    c.lensProtrusion = catalogue::toNumber(p.getProjectorInformation04mm(id));
-    c.lensCentreFromSide = catalogue::toNumber(p.getProjectorInformation06mm(id));
-    return c;
 }
 
 void SimulatinoResult::showResultTab() {

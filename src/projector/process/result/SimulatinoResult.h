@@ -56,14 +56,12 @@ class SimulatinoResult : public QWidget {
     ui::ShiftEnvelope* shiftEnvelope() const { return m_envelope; }
 
   private:
-    QString decideDefaultView() const;
     // Takes the lens Main has chosen: its id and name, its texts and its view.
     void showLens(int id);
     void picked(const component::RouletteEvent& event);
     // The read-out's shift envelope of the lens, with the fixed position and what stays reachable on
     // the other axis as the texts show them; hidden for a lens without shift.
     void showEnvelope(int id);
-    process::CabinetFigures cabinetFigures(int id) const;
     void showResultTab();
     void showOptionTab();
     void activate(process::ResultTab* active, process::ResultTab* inactive);
@@ -72,6 +70,8 @@ class SimulatinoResult : public QWidget {
     bool m_ceiling;
     int m_selectedLensID = 0;
     std::string m_selectedLensName;
+    // What decides the views of this visit, taken on entry.
+    drawing::ViewChoice m_viewChoice;
     QString m_defaultView;
     bool m_optionShowing = false;
 

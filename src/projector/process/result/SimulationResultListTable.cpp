@@ -9,6 +9,7 @@
 #include "projector/process/result/ResultListSizeTable.h"
 #include "projector/process/result/ResultListTableItem.h"
 #include "projector/process/result/ResultListTitle.h"
+#include "projector/readout/Captions.h"
 #include "projector/ui/ScrollTrack.h"
 
 namespace projector::process {
@@ -18,8 +19,14 @@ constexpr double wheelNotchPx = 30;  // one wheel notch or arrow key: about one 
 }  // namespace
 
 const std::array<QString, 3>& SimulationResultListTable::sectionTitles() {
-    static const std::array<QString, 3> titles{QStringLiteral("Projector Dimensions"), QStringLiteral("Lens"),
-                                               QStringLiteral("Calculation Results")};
+    static const std::array<QString, 3> titles = [] {
+        std::array<QString, 3> out;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const std::string_view t = readout::caption::resultListSections[i];
+            out[i] = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        }
+        return out;
+    }();
     return titles;
 }
 

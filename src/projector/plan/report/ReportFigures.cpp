@@ -1,22 +1,23 @@
-#include "projector/plan/ReportFigures.h"
+#include "projector/plan/report/ReportFigures.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <string_view>
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/process/basic/TypeSelect.h"
-#include "projector/process/distance/ProjectionDistance.h"
-#include "projector/process/shift/FixedPositionPanel.h"
-#include "projector/sim/NumberText.h"
-#include "projector/ui/StateCaption.h"
+#include "projector/readout/Captions.h"
 
 namespace projector::plan {
 
 namespace {
 
+namespace caption = readout::caption;
+
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // A heading set on two lines reads on one in a table of text.
@@ -42,25 +43,24 @@ QString directionWord(const std::string& code) {
     return QStringLiteral("diagonal");
 }
 
-// What the projection distance screen shows as its installation distance: the typed value, or the
+// The installation distance as the projection distance screen shows it: the value it holds, or the
 // value computed for the models that do not take one. Nothing when the screen shows neither.
-void addDistanceInput(const process::ProjectionDistance& screen, const Main& main, std::vector<Figure>& out) {
-    const auto* caption = screen.findChild<ui::StateCaption*>(QStringLiteral("ceilingToTopText"));
-    const auto* input = screen.findChild<QLineEdit*>(QStringLiteral("input"));
-    const auto* computed = screen.findChild<QLabel*>(QStringLiteral("forSpyderText"));
-    if (caption == nullptr || !caption->isVisibleTo(&screen)) {
+void addDistanceInput(const Main& main, std::vector<Figure>& out) {
+    const readout::ModelVariant variant = main.readout().variant();
+    if (!caption::showsInstallationDistance(main.shiftFlag(), variant)) {
         return;
     }
     QString value;
-    if (input != nullptr && input->isVisibleTo(&screen)) {
-        value = input->text();
-    } else if (computed != nullptr && computed->isVisibleTo(&screen)) {
-        value = computed->text();
+    if (variant.computesInstallationHeight()) {
+        value = qs(main.readout().distanceInPlaceOfInput());
+    } else if (main.shiftFlag()) {
+        value = qs(readout::LensReadout::numberText(main.distance()));
     } else {
         return;
     }
-    // The caption's first line names the figure; the second tells how it is entered.
-    out.push_back({caption->text().section(QLatin1Char('\n'), 0, 0), value + qs(main.unitString())});
+    const auto& shown =
+        caption::installationDistances[caption::installationDistanceOf(main.isCeiling(), variant)];
+    out.push_back({qs(shown.caption), value + qs(main.unitString())});
 }
 
 }  // namespace
@@ -68,17 +68,21 @@ void addDistanceInput(const process::ProjectionDistance& screen, const Main& mai
 std::vector<ResultSection> resultListOf(const Main& main) {
     const readout::LensReadout readout = main.readout();
     const int id = main.selectedLensID();
-    const auto& titles = process::SimulationResultListTable::sectionTitles();
-    return {{titles[0], readout.projectorDimensionRows(id)},
-            {titles[1], readout.lensRows(id)},
-            {titles[2], readout.calculationRows(id)}};
+    const auto& titles = caption::resultListSections;
+    return {{qs(titles[0]), readout.projectorDimensionRows(id)},
+            {qs(titles[1]), readout.lensRows(id)},
+            {qs(titles[2]), readout.calculationRows(id)}};
 }
 
-LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main& main) {
+LensTable distanceTableOf(const Main& main) {
+    const readout::ModelVariant variant = main.readout().variant();
     LensTable table;
-    for (const QString& title : screen.columnTitles()) {
-        table.titles << oneLine(title);
-    }
+    table.titles = {
+        qs(caption::lensColumn),
+        oneLine(qs(variant.isShortThrow() ? caption::rearSurfaceDistanceColumn : caption::distanceColumn)),
+        qs(caption::verticalShiftColumn) + QStringLiteral(", ") +
+            qs(caption::verticalShiftFrom(main.isCeiling(), variant)),
+        qs(caption::horizontalShiftColumn)};
     const readout::LensReadout readout = main.readout();
     for (const catalogue::Entry& lens : main.selectedModelLensList()) {
         const readout::DistanceRowTexts row = readout.distanceRow(lens.id());
@@ -91,9 +95,9 @@ LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main&
     return table;
 }
 
-LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const Main& main) {
+LensTable fixedPositionTableOf(const QStringList& columnTitles, const Main& main) {
     LensTable table;
-    for (const QString& title : panel.columnTitles()) {
+    for (const QString& title : columnTitles) {
         table.titles << oneLine(title);
     }
     const readout::LensReadout readout = main.positionReadout();
@@ -109,7 +113,7 @@ LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const M
     return table;
 }
 
-ReportFigures collectFigures(Main& main) {
+ReportFigures collectFigures(const Main& main) {
     ReportFigures f;
     const sim::CScreen& screen = main.screen();
     const std::string& sizeUnit = main.selectedScreenSizeUnit();
@@ -119,24 +123,18 @@ ReportFigures collectFigures(Main& main) {
         {QStringLiteral("Model"), qs(catalogue::shownName(main.selectedModelXML()))},
         {QStringLiteral("Screen aspect"), qs(main.screenAspect())},
         {QStringLiteral("Screen size"),
-         qs(sim::numberText(screen.getScreenSize(sizeUnit, main.selectedDirection(), true)) +
+         qs(readout::LensReadout::numberText(screen.getScreenSize(sizeUnit, main.selectedDirection(), true)) +
             Main::unitTextOf(sizeUnit)) +
              QLatin1Char(' ') + directionWord(main.selectedDirection())},
         {QStringLiteral("Image aspect"), qs(main.imageAspect())},
-        {QStringLiteral("Image fit"), process::TypeSelect::fitName(main.selectedType())},
+        {QStringLiteral("Image fit"), qs(caption::fitName(main.selectedType()))},
     };
-    // The distance screen computes for the state it finds, as on a visit, and shows what it holds.
-    const std::string process = main.currentProcess();
-    main.setCurrentProcess("Projection Distance");
-    {
-        const process::ProjectionDistance distances(main, nullptr);
-        addDistanceInput(distances, main, f.inputs);
-        f.distances = distanceTableOf(distances, main);
-    }
-    main.setCurrentProcess(process);
+    addDistanceInput(main, f.inputs);
+    f.distances = distanceTableOf(main);
     if (main.enableShiftSim()) {
-        f.inputs.push_back({qs(main.fixedDirection()),
-                            qs(sim::numberText(main.fixedDistance()) + Main::unitTextOf(main.fixedUnit()))});
+        f.inputs.push_back(
+            {qs(main.fixedDirection()), qs(readout::LensReadout::numberText(main.fixedDistance()) +
+                                           Main::unitTextOf(main.fixedUnit()))});
     }
     f.inputs.push_back({QStringLiteral("Lens"), qs(main.selectedLensName())});
     f.lensName = qs(main.selectedLensName());

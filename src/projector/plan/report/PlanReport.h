@@ -32,12 +32,13 @@ void setUpPages(QPagedPaintDevice& device, const QLocale& locale = QLocale());
 
 // Paints the report of the result the application state holds (the lens chosen on the result
 // screen) onto a PDF writer or a printer set up beforehand: the header on every page, the inputs,
-// the result drawing and the option view painted by the result screen's own code, the result list
-// and the projection distance table, a block never cut by a page edge, "page N of M" at the foot.
-// Returns the number of pages, 0 when nothing could be painted.
-int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& details);
+// the result drawing and the option view as the result screen draws them, the result list and the
+// projection distance table, a block never cut by a page edge, "page N of M" at the foot. Every
+// figure and text comes from the state's read-out; nothing is changed and no widget is made, so a
+// report needs no display. Returns the number of pages, 0 when nothing could be painted.
+int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails& details);
 
 // Writes the report as a PDF file, atomically. False with a sentence in error when it cannot.
-bool writeReportPdf(Main& main, const QString& path, const ReportDetails& details, QString* error);
+bool writeReportPdf(const Main& main, const QString& path, const ReportDetails& details, QString* error);
 
 }  // namespace projector::plan

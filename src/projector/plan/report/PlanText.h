@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "projector/plan/ReportFigures.h"
+#include "projector/plan/report/ReportFigures.h"
 
 namespace projector::plan {
 

@@ -5,8 +5,10 @@
 #include <QString>
 
 // The one look of the planner: palette, type scale and sizes. Every screen and widget takes its
-// colours and fonts from here; the colour multiply that dims a control is paint::ColorTransform.
-namespace projector::ui::theme {
+// colours and fonts from here, and so do the drawings and the report, which have no widgets: this is
+// Qt Gui only (the application's own font is set up by ProductType.h, beside the widgets). The colour
+// multiply that dims a control is paint::ColorTransform.
+namespace projector::theme {
 
 // --- palette ---
 inline const QColor ground{0xF4, 0xF6, 0xF8};       // window background
@@ -40,9 +42,6 @@ constexpr int inputSize = 23;
 // The product typeface: URW Gothic, then any sans-serif.
 QString fontFamily();
 QFont font(int pixelSize, bool bold = false);
-// The application's type, set once before the first window: the product face maps onto the
-// typeface above, and text without a font of its own is body text in it.
-void useProductType();
 
 // --- the shell's additions: buttons, title band, cards ---
 inline const QColor accentHover{0x27, 0x61, 0x9E};    // the leading button under the pointer
@@ -59,4 +58,4 @@ constexpr int buttonTextSize = 16;  // Next, Back and the other text buttons
 constexpr int captionSize = 17;     // captions of drawn choice buttons
 constexpr int cardRadius = 10;      // corner radius of cards and panels
 
-}  // namespace projector::ui::theme
+}  // namespace projector::theme

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace projector::process {
+namespace projector::drawing {
 
 // Where a named value of a result drawing sits: the box of its text and the caption above it.
 struct ResultFieldPlace {
@@ -96,4 +96,4 @@ class ResultDrawing {
     static void paint(QPainter& painter, const QString& view, const ResultFigures& figures);
 };
 
-}  // namespace projector::process
+}  // namespace projector::drawing

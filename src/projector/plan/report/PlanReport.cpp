@@ -1,4 +1,4 @@
-#include "projector/plan/PlanReport.h"
+#include "projector/plan/report/PlanReport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "Main.h"
-#include "projector/plan/ReportFigures.h"
+#include "projector/drawing/ResultArea.h"
 #include "projector/plan/file/PlanFile.h"
-#include "projector/process/result/ResultView.h"
-#include "projector/process/result/SimulatinoResult.h"
-#include "projector/ui/Theme.h"
+#include "projector/plan/report/ReportFigures.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::plan {
-
-namespace theme = ui::theme;
 
 namespace {
 
@@ -173,25 +170,33 @@ void addInputs(Pages& pages, const std::vector<Figure>& inputs) {
     }
 }
 
-// The result screen's own view, painted as vectors through the painter: the drawing of the
-// installation case or the option view, with the value boxes on it.
-void addResultView(Pages& pages, process::ResultView* view, const QString& viewName, const QString& heading) {
-    const double scale = pages.width() / process::ResultView::viewWidth;
-    const double h = process::ResultView::viewHeight * scale;
+// The result area as the result screen draws it, painted as vectors through the painter: the drawing
+// of the installation case or the option view, with the value boxes on it.
+void addResultView(Pages& pages, const drawing::ResultArea& area, const QString& heading) {
+    const double scale = pages.width() / drawing::ResultArea::width;
+    const double h = drawing::ResultArea::height * scale;
     addSectionHeading(pages, heading, h);
-    pages.add(h, [view, viewName, scale](QPainter& p, const QRectF& box) {
-        view->setView(viewName);
+    pages.add(h, [area, scale](QPainter& p, const QRectF& box) {
         p.save();
         p.translate(box.topLeft());
         p.scale(scale, scale);
-        // Painted as vectors onto a PDF; onto a printer Qt hands a widget over as a picture at the
-        // printer's resolution.
-        view->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        area.paint(p);
+        area.paintValues(p);
         p.restore();
         p.setPen(QPen(theme::panelEdge, 0.75));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box);
     });
+}
+
+// The result area of the chosen lens in the named view, with the model's drawings.
+drawing::ResultArea resultAreaOf(const Main& main, const QString& view, const QImage& top,
+                                 const QImage& front) {
+    drawing::ResultArea area;
+    area.setContent(drawing::contentOf(main.readout(), main.selectedLensID()));
+    area.setDrawings(top, front);
+    area.setView(view);
+    return area;
 }
 
 void addResultList(Pages& pages, const std::vector<ResultSection>& sections) {
@@ -277,15 +282,14 @@ void setUpPages(QPagedPaintDevice& device, const QLocale& locale) {
                                      QPageLayout::Millimeter));
 }
 
-int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& details) {
+int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails& details) {
     const ReportFigures figures = collectFigures(main);
-    // The result screen paints the drawing and the option view for the report as it does on screen.
-    const std::string process = main.currentProcess();
-    main.setCurrentProcess("Simulatino Result");
-    process::SimulatinoResult result(main, nullptr);
-    main.setCurrentProcess(process);
-    process::ResultView* view = result.resultView();
-    const QString resultViewName = result.resultViewOfLens();
+    const drawing::ViewChoice choice{main.isCeiling(), main.shiftFlag(), main.readout().variant(),
+                                     main.selectModelType()};
+    // The name of a lens outside the available list is not taken, as on the result screen.
+    const bool offered = main.findAvailableLens(main.selectedLensID()) != nullptr;
+    const QString resultViewName =
+        drawing::resultViewOf(choice, offered ? main.selectedLensName() : std::string());
 
     const QRectF area(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
     Pages pages(area.width(), headerHeight, area.height() - footerHeight);
@@ -319,8 +323,13 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     }
 
     addInputs(pages, figures.inputs);
-    addResultView(pages, view, resultViewName, QStringLiteral("Result: %1").arg(figures.lensName));
-    addResultView(pages, view, process::ResultView::optionView, QStringLiteral("Projector dimensions"));
+    // The drawings are decoded once for the report, as by the screen showing them.
+    const QImage top = main.topImageData().image();
+    const QImage front = main.frontImageData().image();
+    addResultView(pages, resultAreaOf(main, resultViewName, top, front),
+                  QStringLiteral("Result: %1").arg(figures.lensName));
+    addResultView(pages, resultAreaOf(main, drawing::ResultArea::optionView, top, front),
+                  QStringLiteral("Projector dimensions"));
     addResultList(pages, figures.resultList);
     addDistanceTable(
         pages, figures.distances,
@@ -347,7 +356,7 @@ int paintReport(Main& main, QPagedPaintDevice& device, const ReportDetails& deta
     return count;
 }
 
-bool writeReportPdf(Main& main, const QString& path, const ReportDetails& details, QString* error) {
+bool writeReportPdf(const Main& main, const QString& path, const ReportDetails& details, QString* error) {
     return saveFile(
         path,
         [&](QIODevice& device, QString* why) {

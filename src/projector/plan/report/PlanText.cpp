@@ -1,4 +1,4 @@
-#include "projector/plan/PlanText.h"
+#include "projector/plan/report/PlanText.h"
 
 #include <QStringList>
 

@@ -1,9 +1,8 @@
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 
-namespace projector::ui::theme {
+namespace projector::theme {
 
 QString fontFamily() {
     static const QString family = [] {
@@ -29,11 +28,4 @@ QFont font(int pixelSize, bool bold) {
     return f;
 }
 
-void useProductType() {
-    // The product typeface is not shipped; URW Gothic stands in for it, then any sans-serif.
-    QFont::insertSubstitutions(QStringLiteral("ITC Avant Garde Std Bk"),
-                               {QStringLiteral("URW Gothic"), QStringLiteral("Sans Serif")});
-    QApplication::setFont(font(bodySize));
-}
-
-}  // namespace projector::ui::theme
+}  // namespace projector::theme

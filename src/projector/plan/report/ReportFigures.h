@@ -4,14 +4,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "projector/process/result/SimulationResultListTable.h"
+#include "projector/readout/LensReadout.h"
 
 namespace projector {
 class Main;
-namespace process {
-class FixedPositionPanel;
-class ProjectionDistance;
-}  // namespace process
 }  // namespace projector
 
 namespace projector::plan {
@@ -36,9 +32,9 @@ struct ResultSection {
     std::vector<readout::ResultListRecord> rows;
 };
 
-// Every figure a report or a copy holds, from the read-out the screens take theirs from, so a report
-// and the screens can never disagree; the captions and column titles are the screens' own. This is
-// the one place that gathers them.
+// Every figure a report or a copy holds, from the read-out the screens take theirs from and with
+// the screens' own captions and column titles, so a report and the screens can never disagree. This
+// is the one place that gathers them; it reads the application state and changes nothing.
 struct ReportFigures {
     std::vector<Figure> inputs;  // the choices that led to the result
     QString lensName;
@@ -47,13 +43,15 @@ struct ReportFigures {
 };
 
 // The figures of the result the application state holds now (the lens chosen on the result screen).
-ReportFigures collectFigures(Main& main);
+ReportFigures collectFigures(const Main& main);
 
 // The result list of the chosen lens, section by section.
 std::vector<ResultSection> resultListOf(const Main& main);
 
-// The lens tables of the screens that show one.
-LensTable distanceTableOf(const process::ProjectionDistance& screen, const Main& main);
-LensTable fixedPositionTableOf(const process::FixedPositionPanel& panel, const Main& main);
+// The projection distance table of every lens of the model, as the projection distance screen
+// shows it for the model as last built.
+LensTable distanceTableOf(const Main& main);
+// The lens table of a fixed-position panel, under the titles of its columns.
+LensTable fixedPositionTableOf(const QStringList& columnTitles, const Main& main);
 
 }  // namespace projector::plan
