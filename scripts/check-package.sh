@@ -53,7 +53,7 @@ test "$rc" -eq 124
 
 echo "== driver walk through the unpacked data"
 repo=$PWD
-(cd "$tmp" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$repo/cmake/lsan.supp" \
+(cd "$tmp" && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions="$repo/cmake/lsan.supp" \
   QT_QPA_PLATFORM=offscreen "$repo/$drive" --root "$data" "$repo/tests/package/installed_walk.drive")
 
 echo "== the unpacked planner's report of the walk's plan"

@@ -16,7 +16,7 @@ if [[ ! -x $drive ]]; then
 fi
 
 # The test environment: a sanitizer report ends the run with status 86, never 1.
-export ASAN_OPTIONS="detect_leaks=1:exitcode=86"
+export ASAN_OPTIONS="detect_leaks=1:exitcode=86:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=86"
 export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 export QT_QPA_PLATFORM=offscreen
