@@ -1,0 +1,125 @@
+#include "projector/shell/finder/FinderTable.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
+
+#include "projector/ui/TableLook.h"
+#include "projector/ui/Theme.h"
+
+namespace projector::shell::finder {
+
+namespace {
+
+// A row of the table: the rule under it, and the violet of a row that cannot be used.
+class FinderRow : public QWidget {
+  public:
+    FinderRow(bool leftOut, QWidget* parent) : QWidget(parent), m_leftOut(leftOut) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (m_leftOut) {
+            p.fillRect(rect(), ui::theme::naViolet);
+        }
+        p.fillRect(QRectF(0, height() - 1.5, width(), 1), ui::theme::panelEdge);
+    }
+
+  private:
+    bool m_leftOut;
+};
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+FinderTable::FinderTable(const std::vector<projector::finder::LensRow>& rows,
+                         const std::vector<projector::finder::ModelVerdict>& leftOut, const Layout& layout,
+                         QWidget* parent)
+    : ui::ScrollingRowList(parent) {
+    setObjectName(QStringLiteral("finderTable"));
+    setAccessibleName(QStringLiteral("Projectors and lenses that fit"));
+    for (const projector::finder::LensRow& lens : rows) {
+        auto* row = new FinderRow(false, this);
+        QStringList spoken;
+        int x = 0;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+            const QString text = qs(projector::finder::cellText(lens, layout.columns[c]));
+            ui::makeTableCell(QStringLiteral("c%1").arg(c), x, layout.widths[c], row)->setText(text);
+            x += layout.widths[c];
+            spoken << qs(projector::finder::heading(layout.columns[c])) + QStringLiteral(" ") + text;
+        }
+        row->setAccessibleName(spoken.join(QStringLiteral(", ")));
+        addRow(row);
+    }
+    m_lensRows = static_cast<int>(rows.size());
+    for (const projector::finder::ModelVerdict& model : leftOut) {
+        auto* row = new FinderRow(true, this);
+        const QString text =
+            QStringLiteral("%1 %2: %3").arg(qs(model.series), qs(model.model), qs(model.reason));
+        QLabel* cell = ui::makeTableCell(QStringLiteral("reason"), 12, rowWidth - 24, row);
+        cell->setText(text);
+        cell->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        row->setAccessibleName(text);
+        addRow(row);
+    }
+    finishRows();
+}
+
+int FinderTable::rowAt(QPoint point) const {
+    for (int i = 0; i < rowCount(); ++i) {
+        if (row(i)->geometry().contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void FinderTable::mousePressEvent(QMouseEvent* event) {
+    m_pressedAt = event->position().toPoint();
+    m_pressedRow = event->button() == Qt::LeftButton ? rowAt(m_pressedAt) : -1;
+    ui::ScrollingRowList::mousePressEvent(event);
+    event->accept();
+}
+
+void FinderTable::mouseReleaseEvent(QMouseEvent* event) {
+    ui::ScrollingRowList::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    // A press that moved the rows was a drag, not a choice.
+    const bool still = (at - m_pressedAt).manhattanLength() < 4;
+    const int index = std::exchange(m_pressedRow, -1);
+    if (still && index >= 0 && index == rowAt(at) && index < m_lensRows) {
+        emit rowChosen(index);
+    }
+}
+
+SortHeading::SortHeading(const QString& text, Order order, QWidget* parent)
+    : QAbstractButton(parent), m_order(order) {
+    setText(text);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFont(ui::theme::font(ui::theme::smallSize, true));
+}
+
+void SortHeading::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool lit = underMouse() || hasFocus() || m_order != Order::None;
+    p.setPen(lit ? ui::theme::accent : ui::theme::inkSoft);
+    p.setFont(font());
+    QString shown = text();
+    if (m_order != Order::None) {
+        shown += m_order == Order::Ascending ? QStringLiteral(" \u25B2") : QStringLiteral(" \u25BC");
+    }
+    p.drawText(QRectF(rect()).adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+               shown);
+    if (hasFocus()) {
+        p.fillRect(QRectF(6, height() - 1.5, width() - 12, 1.5), ui::theme::accent);
+    }
+}
+
+}  // namespace projector::shell::finder
