@@ -169,28 +169,28 @@ void FinderView::buildForm() {
 
     int x = formLeft;
     int y = firstLineTop;
-    caption(QStringLiteral("Installation"), x, y, 80, this);
+    QLabel* labelInstallation = caption(QStringLiteral("Installation"), x, y, 80, this);
     x += 80;
     m_installation = combo(QStringLiteral("installation"), QStringLiteral("Installation"),
                            {QStringLiteral("Ceiling"), QStringLiteral("Floor")}, x, y, 92);
     x += 92 + 2 * fieldGap;
-    caption(QStringLiteral("Screen"), x, y, 50, this);
+    QLabel* labelScreen = caption(QStringLiteral("Screen"), x, y, 50, this);
     x += 50;
     m_screenAspect =
         combo(QStringLiteral("screenAspect"), QStringLiteral("Screen aspect"), aspects, x, y, 82);
     m_screenAspect->setCurrentIndex(1);
     x += 82 + 2 * fieldGap;
-    caption(QStringLiteral("Image"), x, y, 44, this);
+    QLabel* labelImage = caption(QStringLiteral("Image"), x, y, 44, this);
     x += 44;
     m_imageAspect = combo(QStringLiteral("imageAspect"), QStringLiteral("Image aspect"), aspects, x, y, 82);
     m_imageAspect->setCurrentIndex(1);
     x += 82 + 2 * fieldGap;
-    caption(QStringLiteral("Fit"), x, y, 26, this);
+    QLabel* labelFit = caption(QStringLiteral("Fit"), x, y, 26, this);
     x += 26;
     m_fit = combo(QStringLiteral("fit"), QStringLiteral("Fit"),
                   {QStringLiteral("Fill"), QStringLiteral("As wide"), QStringLiteral("As high")}, x, y, 96);
     x += 96 + 2 * fieldGap;
-    caption(QStringLiteral("Size"), x, y, 36, this);
+    QLabel* labelSize = caption(QStringLiteral("Size"), x, y, 36, this);
     x += 36;
     m_size = edit(QStringLiteral("screenSize"), QStringLiteral("Screen size in inches"),
                   QStringLiteral("100"), x, y, 60);
@@ -199,7 +199,7 @@ void FinderView::buildForm() {
 
     x = formLeft;
     y = secondLineTop;
-    caption(QStringLiteral("Throw distance"), x, y, 104, this);
+    QLabel* labelThrowDistance = caption(QStringLiteral("Throw distance"), x, y, 104, this);
     x += 104;
     m_nearest = edit(QStringLiteral("throwNearest"), QStringLiteral("Throw distance, nearest"),
                      QStringLiteral("3"), x, y, 64);
@@ -209,17 +209,17 @@ void FinderView::buildForm() {
     m_farthest = edit(QStringLiteral("throwFarthest"),
                       QStringLiteral("Throw distance, farthest (empty for one value)"), QString(), x, y, 64);
     x += 64 + 2 * fieldGap;
-    caption(QStringLiteral("Unit"), x, y, 34, this);
+    QLabel* labelUnit = caption(QStringLiteral("Unit"), x, y, 34, this);
     x += 34;
     m_unit = combo(QStringLiteral("unit"), QStringLiteral("Unit"),
                    {QStringLiteral("m"), QStringLiteral("feet"), QStringLiteral("inch")}, x, y, 78);
     x += 78 + 2 * fieldGap;
-    caption(QStringLiteral("To image edge"), x, y, 98, this);
+    QLabel* labelToImageEdge = caption(QStringLiteral("To image edge"), x, y, 98, this);
     x += 98;
     m_imageEdge = edit(QStringLiteral("imageEdge"), QStringLiteral("Ceiling to top of image"),
                        QStringLiteral("1"), x, y, 56);
     x += 56 + 2 * fieldGap;
-    caption(QStringLiteral("Fixed"), x, y, 42, this);
+    QLabel* labelFixed = caption(QStringLiteral("Fixed"), x, y, 42, this);
     x += 42;
     m_fixedKind =
         combo(QStringLiteral("fixedKind"), QStringLiteral("Fixed lens position"),
@@ -235,9 +235,8 @@ void FinderView::buildForm() {
     p.setColor(QPalette::WindowText, ui::theme::ink);
     m_count->setPalette(p);
     m_count->setGeometry(formLeft, countTop, 560, 22);
-    m_count->setAccessibleName(QStringLiteral("Lenses that fit"));
 
-    caption(QStringLiteral("Series"), 600, countTop - 3, 50, this);
+    QLabel* labelSeries = caption(QStringLiteral("Series"), 600, countTop - 3, 50, this);
     m_series = new QComboBox(this);
     m_series->setObjectName(QStringLiteral("seriesFilter"));
     m_series->setAccessibleName(QStringLiteral("Series shown"));
@@ -246,6 +245,18 @@ void FinderView::buildForm() {
     m_series->addItem(QStringLiteral("All series"), QString());
     connect(m_series, &QComboBox::activated, this,
             [this](int index) { showSeries(m_series->itemData(index).toString()); });
+
+    // A screen reader names each choice by the caption before it, as the desktop relates them.
+    labelInstallation->setBuddy(m_installation);
+    labelScreen->setBuddy(m_screenAspect);
+    labelImage->setBuddy(m_imageAspect);
+    labelFit->setBuddy(m_fit);
+    labelSize->setBuddy(m_size);
+    labelThrowDistance->setBuddy(m_nearest);
+    labelUnit->setBuddy(m_unit);
+    labelToImageEdge->setBuddy(m_imageEdge);
+    labelFixed->setBuddy(m_fixedKind);
+    labelSeries->setBuddy(m_series);
 
     m_frame = new ui::TableFrame(this);
     m_headings = new QWidget(this);
