@@ -1,8 +1,11 @@
 #include "projector/shell/finder/FinderTable.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "projector/ui/TableLook.h"
@@ -17,17 +20,28 @@ class FinderRow : public QWidget {
   public:
     FinderRow(bool leftOut, QWidget* parent) : QWidget(parent), m_leftOut(leftOut) {}
 
+    void setCurrent(bool current) {
+        if (current != m_current) {
+            m_current = current;
+            update();
+        }
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (m_leftOut) {
             p.fillRect(rect(), ui::theme::naViolet);
+        } else if (m_current) {
+            p.fillRect(rect(), ui::theme::accentSoft);
+            p.fillRect(QRectF(0, 0, 3, height()), ui::theme::accent);
         }
         p.fillRect(QRectF(0, height() - 1.5, width(), 1), ui::theme::panelEdge);
     }
 
   private:
     bool m_leftOut;
+    bool m_current = false;
 };
 
 QString qs(const std::string& s) {
@@ -93,6 +107,68 @@ void FinderTable::mouseReleaseEvent(QMouseEvent* event) {
     const int index = std::exchange(m_pressedRow, -1);
     if (still && index >= 0 && index == rowAt(at) && index < m_lensRows) {
         emit rowChosen(index);
+    }
+}
+
+void FinderTable::setCurrent(int index) {
+    if (m_current >= 0 && m_current < rowCount()) {
+        static_cast<FinderRow*>(row(m_current))->setCurrent(false);
+    }
+    m_current = index;
+    if (index < 0) {
+        return;
+    }
+    auto* current = static_cast<FinderRow*>(row(index));
+    current->setCurrent(true);
+    scrollRowIntoView(index);
+    QAccessibleEvent focus(current, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void FinderTable::keyPressEvent(QKeyEvent* event) {
+    if (m_lensRows == 0) {
+        ui::ScrollingRowList::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Up:
+            setCurrent(std::max(0, m_current - 1));
+            break;
+        case Qt::Key_Down:
+            setCurrent(std::min(m_lensRows - 1, m_current + 1));
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_current >= 0) {
+                emit rowChosen(m_current);
+            }
+            break;
+        default:
+            ui::ScrollingRowList::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void FinderTable::focusInEvent(QFocusEvent* event) {
+    ui::ScrollingRowList::focusInEvent(event);
+    // The keyboard starts on the first lens row in view.
+    if (m_current < 0 && m_lensRows > 0) {
+        int first = 0;
+        while (first + 1 < m_lensRows && row(first)->y() < 0) {
+            ++first;
+        }
+        setCurrent(first);
+    } else if (m_current >= 0) {
+        static_cast<FinderRow*>(row(m_current))->setCurrent(true);
+    }
+}
+
+void FinderTable::focusOutEvent(QFocusEvent* event) {
+    ui::ScrollingRowList::focusOutEvent(event);
+    if (m_current >= 0) {
+        static_cast<FinderRow*>(row(m_current))->setCurrent(false);
     }
 }
 

@@ -30,6 +30,8 @@ class FinderTable : public ui::ScrollingRowList {
     int lensRows() const { return m_lensRows; }
     // The row under a point of the table, or -1.
     int rowAt(QPoint point) const;
+    // The lens row the keyboard stands on (Up and Down move it, Return or Space opens it), or -1.
+    int currentRow() const { return m_current; }
 
   signals:
     // A click (a press and release that dragged nothing) on the row of a lens.
@@ -38,11 +40,17 @@ class FinderTable : public ui::ScrollingRowList {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void setCurrent(int index);
+
     int m_lensRows = 0;
     QPoint m_pressedAt;
     int m_pressedRow = -1;
+    int m_current = -1;
 };
 
 // A column heading that sorts the table by its column: the distance screen's heading look (small,
