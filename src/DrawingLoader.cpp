@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -58,30 +57,14 @@ std::optional<std::pair<QByteArray, QSize>> readPicture(const QString& dataRoot,
     if (!read || read->empty()) {
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = QByteArray::fromStdString(*read);
-    // The last drawing read of each kind is kept as its bytes and its size: picking the same series
-    // again reads the same files, and the same bytes decode to the same picture, so only a file
-    // whose bytes differ is decoded, to learn that it decodes and its size.
-    struct Read {
-        QByteArray bytes;
-        QSize size;
-    };
-    static std::mutex guard;
-    static Read last[2];
-    Read& kept = last[kind == DrawingKind::Top ? 0 : 1];
-    {
-        const std::lock_guard lock(guard);
-        if (!kept.bytes.isEmpty() && kept.bytes == *bytes) {
-            return std::pair{kept.bytes, kept.size};
-        }
-    }
-    const QImage image = decode(*bytes);
+    QByteArray bytes = QByteArray::fromStdString(*read);
+    // Decoded once here, to learn that the file is a drawing and its size; the screen that shows it
+    // decodes it again while it is up.
+    const QImage image = decode(bytes);
     if (image.isNull()) {
         return std::nullopt;
     }
-    const std::lock_guard lock(guard);
-    kept = {*bytes, image.size()};
-    return std::pair{std::move(*bytes), image.size()};
+    return std::pair{std::move(bytes), image.size()};
 }
 
 }  // namespace

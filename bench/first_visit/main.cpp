@@ -47,8 +47,8 @@
 
 #include "Main.h"
 #include "projector/shell/MainWindow.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ProductType.h"
-#include "projector/ui/Theme.h"
 
 namespace {
 
@@ -519,7 +519,7 @@ int main(int argc, char** argv) {
     }
     PaintClock app(argc, argv);
     if (planner) {
-        projector::ui::theme::useProductType();
+        projector::ui::useProductType();
         auto walk = std::make_unique<PlannerWalk>(QString::fromLocal8Bit(argv[2]));
         walk->run(QString::fromLocal8Bit(argv[3]));
     } else {

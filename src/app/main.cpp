@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     setUpApplication();
-    projector::ui::theme::useProductType();
+    projector::ui::useProductType();
 
     projector::Main main(commandLine.dataFolder);
     projector::shell::MainWindow window(main);

@@ -272,7 +272,7 @@ TEST(Roulette, ALongLensNameStepsItsTypeDownAndStaysWhole) {
 TEST(Roulette, RowFillsAndRulesFollowTheChoiceAndTheScrollWithinTheRowsWindow) {
     // The rows' fills and rules follow a new choice and the scrolled list, and stay inside the
     // rows' window, at either pixel ratio.
-    namespace theme = projector::ui::theme;
+    namespace theme = projector::theme;
     Roulette picker(QStringLiteral("model"), 196, 270);
     picker.init(basic_test::entries(8), 0, 5);
     const int m = Roulette::backMargin;

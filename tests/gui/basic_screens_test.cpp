@@ -13,8 +13,8 @@
 #include "projector/process/basic/InputBasicData2.h"
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/TypeSelect.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/LookButton.h"
-#include "projector/ui/Theme.h"
 #include "projector/ui/Unit.h"
 
 using projector::process::InputBasicData1;

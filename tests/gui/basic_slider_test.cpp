@@ -11,7 +11,7 @@
 #include "projector/component/Slider.h"
 #include "projector/component/assets/SliderButton.h"
 #include "projector/component/assets/SliderCursol.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 using projector::component::Slider;
 
@@ -209,12 +209,12 @@ TEST_F(SliderFixture, TheTrackFillFollowsTheValueOverTheKeptGroove) {
             slider.init(value);
             QImage picture(slider.size() * dpr, QImage::Format_ARGB32_Premultiplied);
             picture.setDevicePixelRatio(dpr);
-            picture.fill(projector::ui::theme::ground);
+            picture.fill(projector::theme::ground);
             slider.render(&picture);
             const QPointF at(
                 slider.trackX() + projector::component::SliderCursol::cursolWidth / 2.0 + share * travel(),
                 slider.height() / 2.0);
-            return picture.pixelColor((at * dpr).toPoint()) == projector::ui::theme::accent;
+            return picture.pixelColor((at * dpr).toPoint()) == projector::theme::accent;
         };
         // Three quarters along the track, well clear of the thumb at either end.
         EXPECT_FALSE(filledAt(40, 0.75)) << dpr;

@@ -11,10 +11,10 @@
 #include "projector/process/distance/ProjectionDistanceTableItem.h"
 #include "projector/process/shift/AvailableShiftRangeTabelItem.h"
 #include "projector/process/shift/EnterDistanceFromCeiling.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -158,7 +158,7 @@ TEST(LensTableLookTest, TheLongestLensNameAndWideRangesFitTheirCells) {
 TEST(LensTableLookTest, ACellStepsItsTypeDownBeforeItElidesAndKeepsItsWholeText) {
     QWidget row;
     ui::TableCell cell(&row);
-    cell.setFont(ui::theme::font(15, true));
+    cell.setFont(theme::font(15, true));
     cell.resize(200, 30);
 
     cell.setText(QStringLiteral("short"));

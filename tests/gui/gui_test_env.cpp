@@ -16,7 +16,7 @@ class GuiTestEnvironment : public ::testing::Environment {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         m_app = new QApplication(m_argc, m_argv);
-        projector::ui::theme::useProductType();
+        projector::ui::useProductType();
     }
 
     void TearDown() override {

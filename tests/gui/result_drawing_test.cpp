@@ -13,7 +13,7 @@
 
 #include "projector/drawing/ResultDrawing.h"
 #include "projector/process/result/ResultView.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +48,7 @@ QString caption(const ResultScene& scene, const char* field) {
 
 // The caption as painted: 11 px type, starting just left of the box, on the line above it.
 QRectF captionRect(const ResultFieldPlace& place) {
-    const QFontMetricsF fm(projector::ui::theme::font(11));
+    const QFontMetricsF fm(projector::theme::font(11));
     return {place.box.x() - 2, place.box.y() - 14, fm.horizontalAdvance(place.caption), 14};
 }
 
@@ -79,7 +79,7 @@ TEST(ResultDrawing, BoxesAndCaptionsStayInsideAndApart) {
 TEST(ResultDrawing, EveryBoxHoldsAWideValue) {
     // The widest range in each unit (two-digit metres and feet, three-digit inches, negative
     // lower ends); the value sits in 13 px type with 4 px padding and a 1 px border on each side.
-    const QFontMetricsF fm(projector::ui::theme::font(13));
+    const QFontMetricsF fm(projector::theme::font(13));
     double range = 0;
     for (const char* text : {"-10.25 to 12.35  m", "-33.6 to 40.5  feet", "-404 to 486  inch"}) {
         range = std::max(range, fm.horizontalAdvance(QString::fromLatin1(text)));

@@ -7,7 +7,7 @@
 #include "projector/process/select/SelectHowToUse.h"
 #include "projector/process/select/SelectProjectorSeries.h"
 #include "projector/process/select/SeriesButton.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "shell_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -96,7 +96,7 @@ TEST(SelectHowToUse, DimmedLookIsTheChosenLookAtHalfTheColour) {
 
     // Colours are transformed before they are drawn, so edge pixels may round one step apart. The
     // rounded corners show the ground behind the card and are left out.
-    const int corner = projector::ui::theme::cardRadius + 2;
+    const int corner = projector::theme::cardRadius + 2;
     int worst = 0;
     for (int y = corner; y < chosen.height() - corner; ++y) {
         for (int x = corner; x < chosen.width() - corner; ++x) {

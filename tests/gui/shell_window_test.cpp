@@ -32,10 +32,10 @@
 #include "projector/shell/FocusRing.h"
 #include "projector/shell/Placeholder.h"
 #include "projector/shell/ProcessFactory.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ChoiceFocus.h"
 #include "projector/ui/LookButton.h"
 #include "projector/ui/PaintedButton.h"
-#include "projector/ui/Theme.h"
 #include "shell_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -188,8 +188,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
     EXPECT_EQ(notice.pixelSize, 15);
     EXPECT_EQ(notice.lines, 1) << "the closing notice is one line";
 
-    const qreal emptyLine =
-        QFontMetricsF(projector::ui::theme::font(projector::ui::theme::bodySize)).lineSpacing();
+    const qreal emptyLine = QFontMetricsF(projector::theme::font(projector::theme::bodySize)).lineSpacing();
     for (qsizetype i = 1; i < paragraphs.size(); ++i) {
         SCOPED_TRACE(paragraphs.at(i).text.left(40).toStdString());
         EXPECT_NEAR(paragraphs.at(i).top - paragraphs.at(i - 1).bottom, emptyLine, 0.5);
@@ -200,7 +199,7 @@ TEST(ShellStartUp, ShippedAgreementIsSetInThreeSizesWithAnEmptyLineBetweenParagr
 // answer: the family asked for is the one matched (under any foundry), or, for the substitute, no
 // URW Gothic is matched at all.
 TEST(ShellStartUp, TheProductTypefaceIsTheFamilyAFontRequestMatches) {
-    const QString family = projector::ui::theme::fontFamily();
+    const QString family = projector::theme::fontFamily();
     const auto matches = [](const QString& candidate) {
         const QString matched = QFontInfo(QFont(candidate)).family();
         return matched == candidate || matched.startsWith(candidate + u" ["_s);
@@ -211,7 +210,7 @@ TEST(ShellStartUp, TheProductTypefaceIsTheFamilyAFontRequestMatches) {
     } else {
         EXPECT_TRUE(family == u"URW Gothic"_s || family == u"URW Gothic L"_s) << family.toStdString();
         EXPECT_TRUE(matches(family)) << family.toStdString();
-        EXPECT_EQ(QFontInfo(projector::ui::theme::font(projector::ui::theme::bodySize)).family(),
+        EXPECT_EQ(QFontInfo(projector::theme::font(projector::theme::bodySize)).family(),
                   QFontInfo(QFont(family)).family());
     }
 }
@@ -449,7 +448,7 @@ TEST(ShellKeyboard, TheFocusRingEnclosesTheFocusedPartInTheAccent) {
         f.window.render(&picture);
         // The ring's left edge: 3 pixels left of the button, halfway down.
         const QPoint edge = (QPointF(around.left() - 3, around.center().y()) * dpr).toPoint();
-        EXPECT_EQ(picture.pixelColor(edge), projector::ui::theme::accent) << "at a pixel ratio of " << dpr;
+        EXPECT_EQ(picture.pixelColor(edge), projector::theme::accent) << "at a pixel ratio of " << dpr;
     }
     QTest::keyClick(f.window.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
     auto* cancel = f.part(QStringLiteral("cancelButton"));

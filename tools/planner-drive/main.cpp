@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The same type as the planner itself, so shots and texts match what a person sees.
-    projector::ui::theme::useProductType();
+    projector::ui::useProductType();
     if (root.isEmpty()) {
         root = QCoreApplication::applicationDirPath();
     }

@@ -8,12 +8,10 @@
 #include <cmath>
 
 #include "projector/component/assets/RouletteItem.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ScrollTrack.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::component {
-
-namespace theme = ui::theme;
 
 namespace {
 constexpr double clickSlopPx = 10;    // a drag of at most this many pixels still counts as a click

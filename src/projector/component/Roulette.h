@@ -7,9 +7,9 @@
 
 #include "projector/catalogue/Entry.h"
 #include "projector/component/event/RouletteEvent.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/DragScroll.h"
 #include "projector/ui/ScrollTrack.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::component {
 

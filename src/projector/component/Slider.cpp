@@ -8,12 +8,10 @@
 
 #include "projector/component/assets/SliderButton.h"
 #include "projector/component/assets/SliderCursol.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector::component {
-
-namespace theme = ui::theme;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::drawing {
 
@@ -283,7 +283,7 @@ std::vector<ResultArea::LegendRow> ResultArea::legendRows() const {
 
 void ResultArea::paint(QPainter& p) const {
     p.save();
-    p.fillRect(QRectF(0, 0, width, height), ui::theme::panel);
+    p.fillRect(QRectF(0, 0, width, height), theme::panel);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -297,7 +297,7 @@ void ResultArea::paint(QPainter& p) const {
 
 void ResultArea::paintValues(QPainter& p) const {
     p.save();
-    const QFont font = ui::theme::font(valueSize);
+    const QFont font = theme::font(valueSize);
     p.setFont(font);
     // A framed text field keeps half an "x" between its frame and a text set against that side.
     const int indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
@@ -308,8 +308,8 @@ void ResultArea::paintValues(QPainter& p) const {
         // On whole units, as the screen's fields stand.
         const QRectF box(field.box.toAlignedRect());
         const double half = valueOutline / 2;
-        p.setPen(QPen(ui::theme::panelEdge, valueOutline));
-        p.setBrush(ui::theme::panel);
+        p.setPen(QPen(theme::panelEdge, valueOutline));
+        p.setBrush(theme::panel);
         // The outline's outer edge runs on the box's rounded corners.
         p.drawRoundedRect(box.adjusted(half, half, -half, -half), valueRadius - half, valueRadius - half);
         QRectF text = box.adjusted(valueOutline + valuePadding, valueOutline, -valueOutline - valuePadding,
@@ -320,7 +320,7 @@ void ResultArea::paintValues(QPainter& p) const {
         if (field.alignment & Qt::AlignRight) {
             text.setRight(text.right() - indent);
         }
-        p.setPen(ui::theme::ink);
+        p.setPen(theme::ink);
         p.drawText(text, static_cast<int>(field.alignment), QString::fromStdString(field.text));
     }
     p.restore();
@@ -333,8 +333,8 @@ void ResultArea::paintOption(QPainter& p) const {
     if (!m_front.isNull()) {
         p.drawImage(frontDrawingRect(), m_front);
     }
-    p.setFont(ui::theme::font(11));
-    p.setPen(ui::theme::inkSoft);
+    p.setFont(theme::font(11));
+    p.setPen(theme::inkSoft);
     p.drawText(QRectF(drawingX, topY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Top view"));
     p.drawText(QRectF(drawingX, frontY - 18, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -351,28 +351,28 @@ void ResultArea::paintOption(QPainter& p) const {
         const QRectF badge(at.x() - 18, at.y() + 3, 15, 15);
         // A thin leader from the badge to the feature it names on the drawing.
         if (const auto feature = featurePoint(i)) {
-            p.setPen(QPen(ui::theme::accent, 0.8));
+            p.setPen(QPen(theme::accent, 0.8));
             p.drawLine(badge.center(), *feature);
-            p.setPen(QPen(ui::theme::panel, 1));
-            p.setBrush(ui::theme::accent);
+            p.setPen(QPen(theme::panel, 1));
+            p.setBrush(theme::accent);
             p.drawEllipse(*feature, 2.5, 2.5);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(ui::theme::accent);
+        p.setBrush(theme::accent);
         p.drawEllipse(badge);
-        p.setPen(ui::theme::panel);
-        p.setFont(ui::theme::font(10, true));
+        p.setPen(theme::panel);
+        p.setFont(theme::font(10, true));
         p.drawText(badge, Qt::AlignCenter, QString(QLatin1Char(badges[i])));
     }
 
-    p.setFont(ui::theme::font(11));
+    p.setFont(theme::font(11));
     for (const LegendRow& row : legendRows()) {
-        p.setPen(ui::theme::accent);
+        p.setPen(theme::accent);
         p.drawText(QRectF(legendX - 14, row.y, 12, 16), Qt::AlignLeft | Qt::AlignVCenter, row.number);
-        p.setPen(ui::theme::inkSoft);
+        p.setPen(theme::inkSoft);
         p.drawText(QRectF(legendX, row.y, legendWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, row.caption);
     }
-    p.setPen(QPen(ui::theme::panelEdge, 1));
+    p.setPen(QPen(theme::panelEdge, 1));
     p.drawLine(QPointF(legendX - 16, 8), QPointF(legendX - 16, 210));
 }
 

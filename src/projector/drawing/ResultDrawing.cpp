@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::drawing {
 
@@ -482,9 +482,9 @@ bool isWhole(double v) {
 }
 
 void drawSurface(QPainter& p, double y, double dir) {
-    p.setPen(QPen(ui::theme::ink, 1.4));
+    p.setPen(QPen(theme::ink, 1.4));
     p.drawLine(QPointF(8, y), QPointF(592, y));
-    p.setPen(QPen(ui::theme::inkSoft, 0.8));
+    p.setPen(QPen(theme::inkSoft, 0.8));
     for (double x = 12; x < 592; x += 12) {
         p.drawLine(QPointF(x, y), QPointF(x + hatchDepth, y + hatchDepth * dir));
     }
@@ -528,7 +528,7 @@ class Sheet {
         const int from = static_cast<int>(top) * ratio;
         const int rows = static_cast<int>(bottom - top) * ratio;
         for (int row = from; row < from + rows; ++row) {
-            std::fill_n(reinterpret_cast<QRgb*>(area.scanLine(row)), area.width(), ui::theme::panel.rgb());
+            std::fill_n(reinterpret_cast<QRgb*>(area.scanLine(row)), area.width(), theme::panel.rgb());
         }
         area.setDevicePixelRatio(ratio);
         {
@@ -545,17 +545,17 @@ class Sheet {
 
     void screen(double top, double bottom) {
         const QRectF frame = m_m.r(QRectF(38, top - 10, 8, bottom - top + 20));
-        m_p.setPen(QPen(ui::theme::ink, 1.1));
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setPen(QPen(theme::ink, 1.1));
+        m_p.setBrush(theme::drawingFill);
         m_p.drawRect(frame);
         m_p.setPen(Qt::NoPen);
-        m_p.setBrush(ui::theme::imageFill);
+        m_p.setBrush(theme::imageFill);
         m_p.drawRect(m_m.r(QRectF(46, top, 4, bottom - top)));
         m_p.setBrush(Qt::NoBrush);
     }
 
     void beam(QPointF from, double top, double bottom) {
-        QColor light = ui::theme::beamFill;
+        QColor light = theme::beamFill;
         light.setAlpha(150);
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(light);
@@ -565,14 +565,14 @@ class Sheet {
 
     // The rod from the plate on the surface down (up) to the cabinet.
     void mount(const Geometry& g) {
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setBrush(theme::drawingFill);
         m_p.drawRect(m_m.r(rodOf(g)));
         m_p.drawRect(m_m.r(plateOf(g)));
     }
 
     // The front glass at the end of the lens barrel.
     void lensFace(const Geometry& g) {
-        m_p.setBrush(ui::theme::ink);
+        m_p.setBrush(theme::ink);
         m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
         m_p.setBrush(Qt::NoBrush);
     }
@@ -582,9 +582,9 @@ class Sheet {
         if (l.lensHigh - l.lensLow < 1) {
             return;
         }
-        QColor band = ui::theme::accent;
+        QColor band = theme::accent;
         band.setAlpha(60);
-        m_p.setPen(QPen(ui::theme::accent, 0.8));
+        m_p.setPen(QPen(theme::accent, 0.8));
         m_p.setBrush(band);
         m_p.drawRect(m_m.r(QRectF(l.g.lens.x() - 8, l.lensLow, 5, l.lensHigh - l.lensLow)));
         m_p.setBrush(Qt::NoBrush);
@@ -595,9 +595,9 @@ class Sheet {
         if (farX - nearX < 1) {
             return;
         }
-        QColor band = ui::theme::accent;
+        QColor band = theme::accent;
         band.setAlpha(60);
-        m_p.setPen(QPen(ui::theme::accent, 0.8));
+        m_p.setPen(QPen(theme::accent, 0.8));
         m_p.setBrush(band);
         m_p.drawRect(m_m.r(QRectF(nearX, y - 3, farX - nearX, 6)));
         m_p.setBrush(Qt::NoBrush);
@@ -605,29 +605,29 @@ class Sheet {
 
     // Cabinet with a lens barrel toward the screen, hung on a rod or flush to the surface.
     void projector(const Geometry& g) {
-        m_p.setPen(QPen(ui::theme::ink, 1.1));
+        m_p.setPen(QPen(theme::ink, 1.1));
         if (g.dropMount) {
             mount(g);
         }
-        m_p.setBrush(ui::theme::panel);
+        m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
         // Vents: a few short strokes on the cabinet's side.
-        m_p.setPen(QPen(ui::theme::panelEdge, 1));
+        m_p.setPen(QPen(theme::panelEdge, 1));
         for (int i = 0; i < 4; ++i) {
             const double x = g.body.right() - 40 + i * 8;
             m_p.drawLine(m_m.p(x, g.body.top() + 12), m_m.p(x, g.body.bottom() - 12));
         }
-        m_p.setPen(QPen(ui::theme::ink, 1.1));
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setPen(QPen(theme::ink, 1.1));
+        m_p.setBrush(theme::drawingFill);
         m_p.drawRect(m_m.r(barrelOf(g)));
         lensFace(g);
     }
 
     // A folded lens: out of the cabinet, down (up) a vertical tube, then out toward the screen.
     void periscope(const Geometry& g) {
-        m_p.setPen(QPen(ui::theme::ink, 1.1));
+        m_p.setPen(QPen(theme::ink, 1.1));
         mount(g);
-        m_p.setBrush(ui::theme::panel);
+        m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
         const double axis = g.body.center().y();
         QPainterPath tube;
@@ -640,20 +640,20 @@ class Sheet {
         tube.lineTo(m_m.p(404, axis + 10));
         tube.lineTo(m_m.p(g.body.left(), axis + 10));
         tube.closeSubpath();
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setBrush(theme::drawingFill);
         m_p.drawPath(tube);
         lensFace(g);
     }
 
     // An ultra-short-throw cabinet close above (below) the image, its mirror toward the screen.
     void ust(const Geometry& g) {
-        m_p.setPen(QPen(ui::theme::ink, 1.1));
+        m_p.setPen(QPen(theme::ink, 1.1));
         mount(g);
-        m_p.setBrush(ui::theme::panel);
+        m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(m_m.r(g.body), 6, 6);
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setBrush(theme::drawingFill);
         m_p.drawRect(m_m.r(QRectF(g.lens.x() - 8, g.body.bottom() - 2, 26, 6)));
-        m_p.setBrush(ui::theme::ink);
+        m_p.setBrush(theme::ink);
         m_p.drawEllipse(m_m.p(g.lens), 3, 3);
         m_p.setBrush(Qt::NoBrush);
     }
@@ -663,44 +663,44 @@ class Sheet {
     void frontInset(const Layout& l) {
         const double t = l.insetTop;
         const QRectF frame = m_m.r(insetFrameOf(t));
-        m_p.setPen(QPen(ui::theme::panelEdge, 1));
-        m_p.setBrush(ui::theme::panel);
+        m_p.setPen(QPen(theme::panelEdge, 1));
+        m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(frame, 6, 6);
         note(m_m.r(QRectF(insetLeft + 6, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
-        m_p.setPen(QPen(ui::theme::ink, 1));
-        m_p.setBrush(ui::theme::imageFill);
+        m_p.setPen(QPen(theme::ink, 1));
+        m_p.setBrush(theme::imageFill);
         m_p.drawRect(m_m.r(insetImageOf(t)));
         const double lensX = (l.insetLowX + l.insetHighX) / 2;
         const double cabinetX = std::clamp(lensX - 26, insetLeft + 6, insetLeft + insetWidth - 60);
-        m_p.setBrush(ui::theme::drawingFill);
+        m_p.setBrush(theme::drawingFill);
         m_p.drawRoundedRect(m_m.r(QRectF(cabinetX, t + 18, 54, 18)), 3, 3);
         if (l.insetHighX - l.insetLowX >= 1) {
-            QColor band = ui::theme::accent;
+            QColor band = theme::accent;
             band.setAlpha(60);
-            m_p.setPen(QPen(ui::theme::accent, 0.8));
+            m_p.setPen(QPen(theme::accent, 0.8));
             m_p.setBrush(band);
             m_p.drawRect(m_m.r(QRectF(l.insetLowX, t + 24, l.insetHighX - l.insetLowX, 6)));
-            m_p.setPen(QPen(ui::theme::ink, 1));
+            m_p.setPen(QPen(theme::ink, 1));
         }
-        m_p.setBrush(ui::theme::ink);
+        m_p.setBrush(theme::ink);
         m_p.drawEllipse(m_m.p(lensX, t + 27), 4, 4);
         m_p.setBrush(Qt::NoBrush);
-        m_p.setPen(QPen(ui::theme::ink, 1));
+        m_p.setPen(QPen(theme::ink, 1));
         m_p.drawLine(m_m.p(l.insetCentreX - 4, t + 59), m_m.p(l.insetCentreX + 4, t + 59));
         m_p.drawLine(m_m.p(l.insetCentreX, t + 55), m_m.p(l.insetCentreX, t + 63));
     }
 
     // A thin dashed extension line from a feature out to its dimension line.
     void witness(QPointF a, QPointF b) {
-        QPen pen(ui::theme::inkSoft, 0.7, Qt::DashLine);
+        QPen pen(theme::inkSoft, 0.7, Qt::DashLine);
         pen.setDashPattern({4, 3});
         m_p.setPen(pen);
         m_p.drawLine(m_m.p(a), m_m.p(b));
     }
 
     void note(const QRectF& r, const QString& text, Qt::Alignment align) {
-        m_p.setPen(ui::theme::inkSoft);
-        m_p.setFont(ui::theme::font(11));
+        m_p.setPen(theme::inkSoft);
+        m_p.setFont(theme::font(11));
         m_p.drawText(r, align | Qt::AlignVCenter, text);
     }
 
@@ -718,7 +718,7 @@ class Sheet {
     void dim(QPointF a, QPointF b) {
         a = m_m.p(a);
         b = m_m.p(b);
-        m_p.setPen(QPen(ui::theme::accent, 1.1));
+        m_p.setPen(QPen(theme::accent, 1.1));
         m_p.drawLine(a, b);
         arrow(a, b);
         arrow(b, a);
@@ -738,10 +738,10 @@ class Sheet {
         constexpr double half = 2.6;
         const QPointF base = tip - u * length;
         m_p.setPen(Qt::NoPen);
-        m_p.setBrush(ui::theme::accent);
+        m_p.setBrush(theme::accent);
         m_p.drawPolygon(QPolygonF{tip, base + n * half, base - n * half});
         m_p.setBrush(Qt::NoBrush);
-        m_p.setPen(QPen(ui::theme::accent, 1.1));
+        m_p.setPen(QPen(theme::accent, 1.1));
     }
 
     QPainter& m_p;

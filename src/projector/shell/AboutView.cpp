@@ -15,7 +15,7 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/AppIcon.h"
 #include "projector/shell/TextArea.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
@@ -60,7 +60,7 @@ void setHeadingType(QTextDocument* document) {
         QTextCharFormat format = cursor.charFormat();
         format.clearProperty(QTextFormat::FontPointSize);
         format.clearProperty(QTextFormat::FontSizeAdjustment);
-        format.setFont(ui::theme::font(level == 1 ? ui::theme::headingSize : ui::theme::bodySize + 1, true));
+        format.setFont(theme::font(level == 1 ? theme::headingSize : theme::bodySize + 1, true));
         cursor.setCharFormat(format);
     }
 }
@@ -69,7 +69,7 @@ void setInk(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::Base, ui::theme::panel);
+    palette.setColor(QPalette::Base, theme::panel);
     widget->setPalette(palette);
 }
 // The data folder: a read-only line whose path can be selected and copied. Qt selects a line's
@@ -94,15 +94,15 @@ class ReadOnlyLine : public QLineEdit {
 
 AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about"));
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     const int textLeft = factsPanel.left() + factInset;
     const int textWidth = factsPanel.width() - 2 * factInset;
     auto* name = new QLabel(QString::fromLatin1(product::displayName), this);
     name->setObjectName(QStringLiteral("productName"));
-    name->setFont(ui::theme::font(ui::theme::headingSize, true));
+    name->setFont(theme::font(theme::headingSize, true));
     name->setWordWrap(true);
-    setInk(name, ui::theme::ink);
+    setInk(name, theme::ink);
     const int nameLeft = textLeft + iconSize + gap;
     name->setGeometry(nameLeft, top + 20, factsPanel.right() - factInset - nameLeft, iconSize);
 
@@ -118,16 +118,16 @@ AboutView::AboutView(const QString& dataRoot, QWidget* parent) : QWidget(parent)
     folder->setAccessibleName(QStringLiteral("Data folder"));
     folder->setReadOnly(true);
     folder->setFrame(false);
-    folder->setFont(ui::theme::font(ui::theme::bodySize, true));
+    folder->setFont(theme::font(theme::bodySize, true));
     folder->setCursorPosition(0);
-    setInk(folder, ui::theme::ink);
+    setInk(folder, theme::ink);
     folder->setGeometry(textLeft - 1, factsTop + 2 * factSpacing + 18, textWidth, 26);
 
     auto* notices = createTextArea(this);
     notices->setObjectName(QStringLiteral("notices"));
     nameTextArea(notices, QStringLiteral("Third-party notices"));
     notices->setGeometry(factsPanel.right() + 1 + gap, top,
-                         ui::theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
+                         theme::windowWidth - margin - (factsPanel.right() + 1 + gap), panelHeight);
     setTextAreaHtml(notices, readNotices(QDir(dataRoot).filePath(QStringLiteral("text/notices.html"))));
     setHeadingType(notices->document());
 
@@ -148,8 +148,8 @@ QString AboutView::catalogueDate(const QString& dataRoot) {
 
 void AboutView::addCaption(const QString& caption, int row) {
     auto* label = new QLabel(caption, this);
-    label->setFont(ui::theme::font(ui::theme::smallSize));
-    setInk(label, ui::theme::inkSoft);
+    label->setFont(theme::font(theme::smallSize));
+    setInk(label, theme::inkSoft);
     label->setGeometry(factsPanel.left() + factInset, factsTop + row * factSpacing,
                        factsPanel.width() - 2 * factInset, 16);
 }
@@ -158,9 +158,9 @@ void AboutView::addFact(const QString& caption, const QString& objectName, const
     addCaption(caption, row);
     auto* value = new QLabel(text, this);
     value->setObjectName(objectName);
-    value->setFont(ui::theme::font(ui::theme::bodySize, true));
+    value->setFont(theme::font(theme::bodySize, true));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setInk(value, ui::theme::ink);
+    setInk(value, theme::ink);
     value->setGeometry(factsPanel.left() + factInset, factsTop + row * factSpacing + 18,
                        factsPanel.width() - 2 * factInset, 26);
 }
@@ -168,15 +168,15 @@ void AboutView::addFact(const QString& caption, const QString& objectName, const
 void AboutView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ui::theme::panelEdge, 1.0));
-    p.setBrush(ui::theme::panel);
+    p.setPen(QPen(theme::panelEdge, 1.0));
+    p.setBrush(theme::panel);
     p.drawRoundedRect(QRectF(factsPanel).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 
     const QPixmap icon = appIconPixmap(iconSize, devicePixelRatioF());
     p.drawPixmap(factsPanel.left() + factInset, top + 20, icon);
 
     // Thin rules between the facts, as the result list divides its rows.
-    p.setPen(QPen(ui::theme::panelEdge, 1.0));
+    p.setPen(QPen(theme::panelEdge, 1.0));
     for (int i = 0; i < 3; ++i) {
         const qreal y = factsTop - 12.5 + i * factSpacing;
         p.drawLine(QPointF(factsPanel.left() + factInset, y), QPointF(factsPanel.right() - factInset, y));

@@ -27,31 +27,31 @@ ActionButton::ActionButton(const QString& text, Kind kind, Arrow arrow, QWidget*
     : ui::PaintedButton(parent), m_kind(kind), m_arrow(arrow) {
     setText(text);
     setLook(QStringLiteral("enabled"));
-    resize(ui::theme::navButtonWidth, ui::theme::navButtonHeight);
+    resize(theme::navButtonWidth, theme::navButtonHeight);
 }
 
 void ActionButton::paintArtwork(QPainter& p) {
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool primary = m_kind == Kind::Primary;
 
-    QColor fill = primary ? ui::theme::accent : ui::theme::panel;
-    QColor edge = primary ? ui::theme::accent : ui::theme::accent;
-    QColor ink = primary ? ui::theme::panel : ui::theme::accent;
+    QColor fill = primary ? theme::accent : theme::panel;
+    QColor edge = primary ? theme::accent : theme::accent;
+    QColor ink = primary ? theme::panel : theme::accent;
     if (!isEnabled()) {
-        fill = primary ? ui::paint::ColorTransform::pale().apply(ui::theme::accent) : ui::theme::panel;
-        edge = ui::theme::panelEdge;
-        ink = primary ? ui::theme::panel : ui::theme::inkSoft;
+        fill = primary ? ui::paint::ColorTransform::pale().apply(theme::accent) : theme::panel;
+        edge = theme::panelEdge;
+        ink = primary ? theme::panel : theme::inkSoft;
     } else if (isDown()) {
-        fill = primary ? ui::theme::accentPressed : ui::theme::accentSoft;
+        fill = primary ? theme::accentPressed : theme::accentSoft;
     } else if (isHovered()) {
-        fill = primary ? ui::theme::accentHover : ui::theme::accentSoft;
+        fill = primary ? theme::accentHover : theme::accentSoft;
     }
 
     p.setPen(QPen(tint(edge), 1.5));
     p.setBrush(tint(fill));
     p.drawRoundedRect(box, cornerRadius, cornerRadius);
 
-    const QFont f = ui::theme::font(ui::theme::buttonTextSize, true);
+    const QFont f = theme::font(theme::buttonTextSize, true);
     p.setFont(f);
     const QFontMetricsF fm(f);
     const qreal textWidth = fm.horizontalAdvance(text());

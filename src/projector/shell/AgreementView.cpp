@@ -7,7 +7,7 @@
 
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/TextArea.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
@@ -39,7 +39,7 @@ AgreementText readAgreement(const QString& path) {
 AgreementView::AgreementView(const QString& dataRoot, QWidget* parent)
     : QWidget(parent), m_textFolder(QDir(dataRoot).filePath(QStringLiteral("text"))) {
     setObjectName(QStringLiteral("agreement"));
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     m_text = createTextArea(this);
     m_text->setObjectName(QStringLiteral("txtAgreement"));

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/ChoiceFocus.h"
 #include "projector/ui/PaintedButton.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::shell {
 
@@ -80,7 +80,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRect target(m_target->mapTo(parentWidget(), QPoint(0, 0)) - pos(), m_target->size());
     const QRectF ring = QRectF(target).adjusted(-ringGap, -ringGap, ringGap, ringGap);
-    p.setPen(QPen(ui::theme::accent, ringPen));
+    p.setPen(QPen(theme::accent, ringPen));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(ring, 6, 6);
 }

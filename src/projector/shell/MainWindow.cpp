@@ -24,7 +24,7 @@
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
 #include "projector/shell/finder/FinderView.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
@@ -47,7 +47,7 @@ void addShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
 }  // namespace
 
 MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
     setWindowTitle(QStringLiteral("Projector Installation Planner"));
     setWindowIcon(appIcon());
     // The planner's own dialogs (plan details, overwrite, file choosers) carry its icon too.
@@ -55,11 +55,11 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setFont(ui::theme::font(ui::theme::bandTitleSize, true));
-    m_title->setGeometry(titleLeft, 0, ui::theme::windowWidth - 2 * titleLeft, ui::theme::headerHeight);
+    m_title->setFont(theme::font(theme::bandTitleSize, true));
+    m_title->setGeometry(titleLeft, 0, theme::windowWidth - 2 * titleLeft, theme::headerHeight);
     m_title->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, ui::theme::ink);
+    titlePalette.setColor(QPalette::WindowText, theme::ink);
     m_title->setPalette(titlePalette);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -353,11 +353,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), ui::theme::ground);
-    p.fillRect(QRect(0, 0, width(), ui::theme::headerHeight), ui::theme::bandFill);
-    p.fillRect(QRect(0, ui::theme::headerHeight - 1, width(), 1), ui::theme::bandRule);
+    p.fillRect(rect(), theme::ground);
+    p.fillRect(QRect(0, 0, width(), theme::headerHeight), theme::bandFill);
+    p.fillRect(QRect(0, theme::headerHeight - 1, width(), 1), theme::bandRule);
     // A short accent mark ahead of the title ties the band to the accent of the buttons.
-    p.fillRect(QRect(0, 16, 6, ui::theme::headerHeight - 32), ui::theme::accent);
+    p.fillRect(QRect(0, 16, 6, theme::headerHeight - 32), theme::accent);
 }
 
 }  // namespace projector::shell

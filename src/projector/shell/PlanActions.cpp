@@ -26,7 +26,7 @@
 #include "projector/shell/PlanDetailsDialog.h"
 #include "projector/shell/finder/FinderPdf.h"
 #include "projector/shell/finder/FinderView.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
@@ -55,7 +55,7 @@ shell::ActionButton* stripButton(const QString& name, const QString& text, QWidg
     auto* b = new shell::ActionButton(text, shell::ActionButton::Kind::Secondary,
                                       shell::ActionButton::Arrow::None, strip);
     b->setObjectName(name);
-    const QFontMetricsF fm(ui::theme::font(ui::theme::buttonTextSize, true));
+    const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
     b->resize(static_cast<int>(fm.horizontalAdvance(text)) + 28, stripHeight);
     // Tab reaches the strip after the screen, Back and Next (the window orders it so), and a click
     // leaves no focus ring behind, as with every other button.
@@ -69,7 +69,7 @@ class Notice : public QLabel {
     explicit Notice(QWidget* parent) : QLabel(parent) {
         setObjectName(QStringLiteral("planNotice"));
         setWordWrap(true);
-        setFont(ui::theme::font(ui::theme::smallSize + 1, true));
+        setFont(theme::font(theme::smallSize + 1, true));
         setAlignment(Qt::AlignCenter);
         setCursor(Qt::PointingHandCursor);
         hide();
@@ -180,8 +180,8 @@ void PlanActions::viewChanged(const QString& viewName) {
         }
     }
     const int width = std::max(0, x - buttonGap);
-    m_strip->setGeometry(ui::theme::windowWidth - stripRight - width,
-                         (ui::theme::headerHeight - stripHeight) / 2, width, stripHeight);
+    m_strip->setGeometry(theme::windowWidth - stripRight - width, (theme::headerHeight - stripHeight) / 2,
+                         width, stripHeight);
     m_strip->setVisible(width > 0);
     m_strip->raise();
     if (changed && !isBusy()) {
@@ -201,9 +201,9 @@ void PlanActions::showNotice(const QString& text, bool problem) {
     m_notice->setText(text);
     m_notice->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                            " border-radius: 6px; padding: 6px 12px; }")
-                                .arg((problem ? ui::theme::naViolet : ui::theme::accentSoft).name(),
-                                     ui::theme::ink.name(),
-                                     (problem ? ui::theme::naViolet.darker(130) : ui::theme::accent).name()));
+                                .arg((problem ? theme::naViolet : theme::accentSoft).name(),
+                                     theme::ink.name(),
+                                     (problem ? theme::naViolet.darker(130) : theme::accent).name()));
     m_notice->setFixedWidth(noticeWidth);
     const int height = std::max(40, m_notice->heightForWidth(noticeWidth));
     m_notice->setFixedHeight(height);

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "projector/shell/ActionButton.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/paint/Artwork.h"
 #include "projector/ui/paint/ColorTransform.h"
 
@@ -18,12 +18,12 @@ constexpr int findWidth = 190;
 
 StartView::StartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("start"));
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     auto* start = new ActionButton(QStringLiteral("Start"), ActionButton::Kind::Primary,
                                    ActionButton::Arrow::Forward, this);
     start->setObjectName(QStringLiteral("startButton"));
-    start->setGeometry((ui::theme::windowWidth - startWidth) / 2, startTop, startWidth, startHeight);
+    start->setGeometry((theme::windowWidth - startWidth) / 2, startTop, startWidth, startHeight);
     connect(start, &QAbstractButton::clicked, this, &StartView::started);
 
     auto* about = new ActionButton(QStringLiteral("About"), ActionButton::Kind::Secondary,
@@ -35,8 +35,8 @@ StartView::StartView(QWidget* parent) : QWidget(parent) {
     auto* find = new ActionButton(QStringLiteral("Find a projector…"), ActionButton::Kind::Secondary,
                                   ActionButton::Arrow::None, this);
     find->setObjectName(QStringLiteral("findButton"));
-    find->resize(findWidth, ui::theme::navButtonHeight);
-    find->move(ui::theme::windowWidth - 16 - find->width(), 432);
+    find->resize(findWidth, theme::navButtonHeight);
+    find->move(theme::windowWidth - 16 - find->width(), 432);
     connect(find, &QAbstractButton::clicked, this, &StartView::finderRequested);
 }
 
@@ -47,9 +47,9 @@ void StartView::paintEvent(QPaintEvent*) {
 
     // A projector on a shelf throwing onto a screen: the planner's subject in one line drawing.
     const QRectF panel(187, 80, 480, 150);
-    p.setPen(QPen(ui::theme::panelEdge, 1.0));
-    p.setBrush(ui::theme::panel);
-    p.drawRoundedRect(panel, ui::theme::cardRadius, ui::theme::cardRadius);
+    p.setPen(QPen(theme::panelEdge, 1.0));
+    p.setBrush(theme::panel);
+    p.drawRoundedRect(panel, theme::cardRadius, theme::cardRadius);
 
     const QRectF screen(598, 100, 8, 110);
     const QRectF body(232, 160, 86, 34);
@@ -60,21 +60,21 @@ void StartView::paintEvent(QPaintEvent*) {
     ui::paint::drawStructure(p, 212, 338, 194, false, none);
 
     // The throw distance, as every drawing of the planner marks it.
-    p.setPen(QPen(ui::theme::accent, 1.2));
+    p.setPen(QPen(theme::accent, 1.2));
     const qreal y = 214;
     p.drawLine(QPointF(lens.x(), y), QPointF(screen.left(), y));
     for (const auto& [x, dir] : {std::pair{lens.x(), 1.0}, std::pair{screen.left(), -1.0}}) {
         QPolygonF head{QPointF(x, y), QPointF(x + 7 * dir, y - 3), QPointF(x + 7 * dir, y + 3)};
-        p.setBrush(ui::theme::accent);
+        p.setBrush(theme::accent);
         p.drawPolygon(head);
     }
 
-    p.setPen(ui::theme::ink);
-    p.setFont(ui::theme::font(28, true));
+    p.setPen(theme::ink);
+    p.setFont(theme::font(28, true));
     p.drawText(QRectF(0, 250, width(), 40), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Projector Installation Planner"));
-    p.setPen(ui::theme::inkSoft);
-    p.setFont(ui::theme::font(ui::theme::bodySize));
+    p.setPen(theme::inkSoft);
+    p.setFont(theme::font(theme::bodySize));
     p.drawText(QRectF(0, 292, width(), 44), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Plan the projection distance, lens shift and mounting dimensions\n"
                               "for a ceiling or floor installation."));

@@ -6,14 +6,14 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell {
 
 namespace {
 
 void separateParagraphs(QTextDocument* document) {
-    const qreal emptyLine = QFontMetricsF(ui::theme::font(ui::theme::bodySize)).lineSpacing();
+    const qreal emptyLine = QFontMetricsF(theme::font(theme::bodySize)).lineSpacing();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setTopMargin(0);
@@ -30,8 +30,7 @@ QString textAreaStyle() {
                "QScrollBar::handle:vertical { background: %4; border-radius: 4px; min-height: 32px; }"
                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-        .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name(),
-             ui::theme::rowOutline.name());
+        .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name(), theme::rowOutline.name());
 }
 
 }  // namespace
@@ -40,13 +39,13 @@ QTextBrowser* createTextArea(QWidget* parent) {
     auto* area = new QTextBrowser(parent);
     area->setStyleSheet(textAreaStyle());
     QPalette palette = area->palette();
-    palette.setColor(QPalette::Link, ui::theme::accent);
+    palette.setColor(QPalette::Link, theme::accent);
     area->setPalette(palette);
-    area->setFont(ui::theme::font(ui::theme::bodySize));
+    area->setFont(theme::font(theme::bodySize));
     area->setOpenLinks(false);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->document()->setDefaultFont(ui::theme::font(ui::theme::bodySize));
+    area->document()->setDefaultFont(theme::font(theme::bodySize));
     area->document()->setDocumentMargin(6);
     return area;
 }

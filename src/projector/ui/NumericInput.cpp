@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Main.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui {
 

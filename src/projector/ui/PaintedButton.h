@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/paint/CachedPixmap.h"
 #include "projector/ui/paint/ColorTransform.h"
 

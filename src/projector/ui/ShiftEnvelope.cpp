@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui {
 

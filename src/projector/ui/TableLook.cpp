@@ -5,9 +5,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/ScrollingRowList.h"
 #include "projector/ui/TableCell.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::ui {
 

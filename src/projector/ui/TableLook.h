@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui {
 

@@ -4,12 +4,10 @@
 #include <QPainter>
 
 #include "projector/component/Roulette.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableCell.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::component {
-
-namespace theme = ui::theme;
 
 RouletteItemBackground::RouletteItemBackground(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("bg"));

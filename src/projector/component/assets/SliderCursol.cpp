@@ -6,11 +6,9 @@
 #include <cmath>
 
 #include "projector/component/Slider.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::component {
-
-namespace theme = ui::theme;
 
 namespace {
 constexpr int frameIntervalMs = 16;  // 60 frames per second

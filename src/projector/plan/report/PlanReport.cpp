@@ -15,11 +15,9 @@
 #include "projector/drawing/ResultArea.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/plan/report/ReportFigures.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::plan {
-
-namespace theme = ui::theme;
 
 namespace {
 

@@ -27,17 +27,17 @@ void DimensionButton::openWindow() {
 void DimensionButton::paintArtwork(QPainter& p) {
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     const bool down = isDown();
-    p.setPen(QPen(tint(ui::theme::accent), 1.5));
-    p.setBrush(tint(down ? ui::theme::accentSoft : ui::theme::panel));
+    p.setPen(QPen(tint(theme::accent), 1.5));
+    p.setBrush(tint(down ? theme::accentSoft : theme::panel));
     p.drawRoundedRect(r, 6, 6);
     // A small ruler square in front of the caption.
     const QRectF icon(r.left() + 12, r.center().y() - 9, 24, 18);
-    p.setPen(QPen(tint(ui::theme::accent), 1.2));
+    p.setPen(QPen(tint(theme::accent), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(icon);
     p.drawLine(icon.bottomLeft(), icon.topRight());
-    p.setPen(tint(ui::theme::accent));
-    p.setFont(ui::theme::font(ui::theme::bodySize, true));
+    p.setPen(tint(theme::accent));
+    p.setFont(theme::font(theme::bodySize, true));
     p.drawText(r.adjusted(44, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

@@ -14,7 +14,7 @@
 
 #include "projector/process/basic/DimentionTable.h"
 #include "projector/process/basic/DimentionTableItem.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -29,43 +29,43 @@ class DimensionBackground : public QWidget {
     explicit DimensionBackground(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("backGrond"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(ui::theme::windowWidth, ui::theme::windowHeight);
+        resize(theme::windowWidth, theme::windowHeight);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor veil = ui::theme::ink;
+        QColor veil = theme::ink;
         veil.setAlpha(110);
         p.fillRect(rect(), veil);
 
         const double tx = DimensionWindow::tableX;
         const double ty = std::round(DimensionWindow::tableY);
         const QRectF panel(tx - 10, ty - 54, DimentionTableItem::rowWidth + 20, 270);
-        p.setPen(QPen(ui::theme::panelEdge, 1));
-        p.setBrush(ui::theme::ground);
+        p.setPen(QPen(theme::panelEdge, 1));
+        p.setBrush(theme::ground);
         p.drawRoundedRect(panel, 10, 10);
 
-        p.setPen(ui::theme::ink);
-        p.setFont(ui::theme::font(ui::theme::headingSize, true));
+        p.setPen(theme::ink);
+        p.setFont(theme::font(theme::headingSize, true));
         p.drawText(QRectF(tx + 6, ty - 46, 500, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Screen and image dimensions"));
 
         const double groupWidth = 3.0 * DimentionTableItem::valueWidth;
         const double screenX = tx + DimentionTableItem::labelWidth;
         const double imageX = screenX + groupWidth;
-        p.setFont(ui::theme::font(ui::theme::bodySize, true));
+        p.setFont(theme::font(theme::bodySize, true));
         for (const auto& [x, caption] : {std::pair{screenX, "Screen"}, std::pair{imageX, "Image"}}) {
             const QRectF head(x + 4, ty + 2, groupWidth - 8, 22);
             p.setPen(Qt::NoPen);
-            p.setBrush(ui::theme::accentSoft);
+            p.setBrush(theme::accentSoft);
             p.drawRoundedRect(head, 4, 4);
-            p.setPen(ui::theme::accent);
+            p.setPen(theme::accent);
             p.drawText(head, Qt::AlignCenter, QString::fromLatin1(caption));
         }
-        p.setPen(ui::theme::inkSoft);
-        p.setFont(ui::theme::font(ui::theme::smallSize));
+        p.setPen(theme::inkSoft);
+        p.setFont(theme::font(theme::smallSize));
         const char* units[3] = {"inch", "m", "feet"};
         for (int i = 0; i < 6; ++i) {
             const QRectF cell(screenX + i * DimentionTableItem::valueWidth, ty + 26,
@@ -82,7 +82,7 @@ class DimensionBackground : public QWidget {
 DimensionWindow::DimensionWindow(const std::array<readout::DimensionRowTexts, 3>& rows, QWidget* appWindow)
     : QWidget(appWindow) {
     setObjectName(QStringLiteral("dimensionWindow"));
-    setGeometry(0, 0, ui::theme::windowWidth, ui::theme::windowHeight);
+    setGeometry(0, 0, theme::windowWidth, theme::windowHeight);
     setCursor(Qt::PointingHandCursor);
     new DimensionBackground(this);
     m_table = new DimentionTable(rows, this);
@@ -180,8 +180,7 @@ void DimensionWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 QImage DimensionWindow::picture() {
     const qreal dpr = parentWidget() != nullptr ? parentWidget()->devicePixelRatioF() : devicePixelRatioF();
-    QImage image(QSize(ui::theme::windowWidth, ui::theme::windowHeight) * dpr,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(theme::windowWidth, theme::windowHeight) * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -192,7 +191,7 @@ void DimensionWindow::fade(QWidget* appWindow, const QImage& picture, double fro
                            const std::function<void()>& onStart, const std::function<void()>& onEnd) {
     auto* still = new QLabel(appWindow);
     still->setObjectName(fadePictureName);
-    still->setGeometry(0, 0, ui::theme::windowWidth, ui::theme::windowHeight);
+    still->setGeometry(0, 0, theme::windowWidth, theme::windowHeight);
     still->setPixmap(QPixmap::fromImage(picture));
     still->hide();
     auto* effect = new QGraphicsOpacityEffect(still);

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -12,7 +12,7 @@ DimentionTableItem::DimentionTableItem(const QString& label, const QColor& backg
     resize(rowWidth, rowHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     addField("labelText", label, 16, labelWidth - 16, Qt::AlignLeft | Qt::AlignVCenter)
-        ->setFont(ui::theme::font(ui::theme::bodySize, true));
+        ->setFont(theme::font(theme::bodySize, true));
     const char* names[6] = {"screenInchText", "screenMeterText", "screenFeetText",
                             "imageInchText",  "imageMeterText",  "imageFeetText"};
     for (int i = 0; i < 6; ++i) {
@@ -28,9 +28,9 @@ QLabel* DimentionTableItem::addField(const char* name, const QString& text, int 
     auto* field = new QLabel(text, this);
     field->setObjectName(QString::fromLatin1(name));
     field->setAlignment(alignment);
-    field->setFont(ui::theme::font(ui::theme::bodySize));
+    field->setFont(theme::font(theme::bodySize));
     QPalette pal = field->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::ink);
+    pal.setColor(QPalette::WindowText, theme::ink);
     field->setPalette(pal);
     field->setGeometry(x, 0, width, rowHeight);
     return field;
@@ -40,7 +40,7 @@ void DimentionTableItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_background);
     // Thin dividers between the label, the screen group and the image group.
-    p.setPen(QPen(ui::theme::rowOutline, 1));
+    p.setPen(QPen(theme::rowOutline, 1));
     for (int x : {labelWidth, labelWidth + 3 * valueWidth}) {
         p.drawLine(x, 8, x, rowHeight - 8);
     }

@@ -10,8 +10,8 @@
 #include "projector/process/basic/ScreenSizeSet.h"
 #include "projector/process/basic/ScreenSizeUnit.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -28,7 +28,7 @@ constexpr int screenSizeTextMinPx = 24;
 int fittedPixelSize(const QString& text, int width) {
     int pixelSize = screenSizeTextPx;
     while (pixelSize > screenSizeTextMinPx &&
-           QFontMetricsF(ui::theme::font(pixelSize, true)).horizontalAdvance(text) > width) {
+           QFontMetricsF(theme::font(pixelSize, true)).horizontalAdvance(text) > width) {
         --pixelSize;
     }
     return pixelSize;
@@ -37,14 +37,14 @@ int fittedPixelSize(const QString& text, int width) {
 }  // namespace
 
 InputBasicData1::InputBasicData1(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     m_screenSizeText = new QLabel(this);
     m_screenSizeText->setObjectName(QStringLiteral("screenSizeText"));
-    m_screenSizeText->setFont(ui::theme::font(screenSizeTextPx, true));
+    m_screenSizeText->setFont(theme::font(screenSizeTextPx, true));
     m_screenSizeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette pal = m_screenSizeText->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::accent);
+    pal.setColor(QPalette::WindowText, theme::accent);
     m_screenSizeText->setPalette(pal);
     m_screenSizeText->setGeometry(490, 84, 140, 56);
 
@@ -157,7 +157,7 @@ void InputBasicData1::setScreenSizeText() {
     const double value =
         m_main.readout().screenSize(m_main.selectedScreenSizeUnit(), m_main.selectedDirection());
     const QString text = QString::fromStdString(readout::LensReadout::numberText(value));
-    const QFont font = ui::theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
+    const QFont font = theme::font(fittedPixelSize(text, m_screenSizeText->width()), true);
     if (font != m_screenSizeText->font()) {
         m_screenSizeText->setFont(font);
     }
@@ -170,8 +170,8 @@ void InputBasicData1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const auto captions = [](QPainter& q) {
         q.setRenderHint(QPainter::TextAntialiasing);
-        q.setPen(ui::theme::inkSoft);
-        q.setFont(ui::theme::font(ui::theme::smallSize, true));
+        q.setPen(theme::inkSoft);
+        q.setFont(theme::font(theme::smallSize, true));
         q.drawText(QRectF(modelPickerAt.x(), 64, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("MODEL"));
         q.drawText(QRectF(aspectPickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "projector/component/Slider.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/paint/CachedPixmap.h"
 
 namespace projector {
@@ -64,8 +64,8 @@ class InputBasicData1 : public QWidget, public component::Slider::Owner {
     bool m_filling = false;
     QLabel* m_screenSizeText;
     QLabel* m_notice = nullptr;
-    ui::paint::CachedPixmap m_topCaptions{ui::theme::ground};
-    ui::paint::CachedPixmap m_sliderCaption{ui::theme::ground};
+    ui::paint::CachedPixmap m_topCaptions{theme::ground};
+    ui::paint::CachedPixmap m_sliderCaption{theme::ground};
     component::Slider* m_slider;
     process::ScreenSizeSet* m_screenSizeSet;
     process::ScreenSizeUnit* m_screenSizeUnit;

@@ -6,7 +6,7 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/basic/DimensionButton.h"
 #include "projector/process/basic/TypeSelect.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -16,7 +16,7 @@ constexpr QPoint typeSelectAt{300, 92};
 }  // namespace
 
 InputBasicData2::InputBasicData2(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
     m_typeSelect = new process::TypeSelect(m_main, this);
     m_typeSelect->move(typeSelectAt);
     m_dimensionButton = new process::DimensionButton(m_main, this);
@@ -37,8 +37,8 @@ InputBasicData2::InputBasicData2(Main& main, QWidget* parent) : QWidget(parent),
 void InputBasicData2::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(ui::theme::inkSoft);
-    p.setFont(ui::theme::font(ui::theme::smallSize, true));
+    p.setPen(theme::inkSoft);
+    p.setFont(theme::font(theme::smallSize, true));
     p.drawText(QRectF(imagePickerAt.x(), 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("IMAGE ASPECT"));
     p.drawText(QRectF(typeSelectAt.x(), 64, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,

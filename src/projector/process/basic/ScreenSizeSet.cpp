@@ -45,7 +45,7 @@ ScreenSizeButton::ScreenSizeButton(const QString& name, const QString& caption, 
     m_labelText->setObjectName(QStringLiteral("labelText"));
     m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labelText->setFont(ui::theme::font(20, true));
+    m_labelText->setFont(theme::font(20, true));
     // Inside a button a label would take the button's text role, whose disabled colour greys out
     // the value of the chosen (disabled) button.
     m_labelText->setForegroundRole(QPalette::WindowText);
@@ -58,7 +58,7 @@ void ScreenSizeButton::setValueText(const QString& text) {
 
 void ScreenSizeButton::lookApplied() {
     QPalette pal = m_labelText->palette();
-    const QColor c = tint(state() == QLatin1String("selected") ? ui::theme::panel : ui::theme::ink);
+    const QColor c = tint(state() == QLatin1String("selected") ? theme::panel : theme::ink);
     // The chosen button is disabled to ignore the pointer; its value must not read as greyed out.
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::WindowText, c);
@@ -69,11 +69,11 @@ void ScreenSizeButton::lookApplied() {
 void ScreenSizeButton::paintArtwork(QPainter& p) {
     const bool chosen = state() == QLatin1String("selected");
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    p.setPen(QPen(tint(ui::theme::accent), 1.5));
-    p.setBrush(tint(chosen ? ui::theme::accent : ui::theme::panel));
+    p.setPen(QPen(tint(theme::accent), 1.5));
+    p.setBrush(tint(chosen ? theme::accent : theme::panel));
     p.drawRoundedRect(r, 6, 6);
-    p.setPen(tint(chosen ? ui::theme::accentSoft : ui::theme::inkSoft));
-    p.setFont(ui::theme::font(ui::theme::smallSize, true));
+    p.setPen(tint(chosen ? theme::accentSoft : theme::inkSoft));
+    p.setFont(theme::font(theme::smallSize, true));
     p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -118,12 +118,12 @@ void ScreenSizeDirection::paintEvent(QPaintEvent*) {
 void ScreenSizeDirection::paintDrawing(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF screen = screenRect();
-    p.setPen(QPen(ui::theme::ink, 1.2));
-    p.setBrush(ui::theme::drawingFill);
+    p.setPen(QPen(theme::ink, 1.2));
+    p.setBrush(theme::drawingFill);
     p.drawRect(screen);
-    const QColor quiet = ui::theme::panelEdge;
+    const QColor quiet = theme::panelEdge;
     const auto colour = [&](const char* code) {
-        return m_state == QLatin1String(code) ? ui::theme::accent : quiet;
+        return m_state == QLatin1String(code) ? theme::accent : quiet;
     };
     const auto thickness = [&](const char* code) { return m_state == QLatin1String(code) ? 2.0 : 1.0; };
     dimensionLine(p, screen.bottomLeft() + QPointF(4, -4), screen.topRight() + QPointF(-4, 4),

@@ -78,7 +78,7 @@ class ScreenSizeDirection : public QWidget {
 
     QString m_state = QString::fromLatin1(readout::sizeDirection::diagonal);
     // The drawing sits on the window's ground.
-    ui::paint::CachedPixmap m_picture{ui::theme::ground};
+    ui::paint::CachedPixmap m_picture{theme::ground};
 };
 
 // The screen size read-out of the first basic data screen: the diagonal, width and height buttons

@@ -33,8 +33,8 @@ TypeButton::TypeButton(const QString& name, const QString& caption, QWidget* par
 void TypeButton::paintArtwork(QPainter& p) {
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     const bool chosen = state() == QLatin1String("selected");
-    p.setPen(QPen(tint(chosen ? ui::theme::accent : ui::theme::panelEdge), chosen ? 2.0 : 1.0));
-    p.setBrush(tint(ui::theme::panel));
+    p.setPen(QPen(tint(chosen ? theme::accent : theme::panelEdge), chosen ? 2.0 : 1.0));
+    p.setBrush(tint(theme::panel));
     p.drawRoundedRect(r, 8, 8);
 
     // The screen, 16:9, and the image on it.
@@ -52,17 +52,17 @@ void TypeButton::paintArtwork(QPainter& p) {
         const double iw = sh * 4 / 3;
         image = QRectF(screen.center().x() - iw / 2, screen.top(), iw, sh);
     }
-    p.setPen(QPen(tint(ui::theme::ink), 1.2));
-    p.setBrush(tint(ui::theme::drawingFill));
+    p.setPen(QPen(tint(theme::ink), 1.2));
+    p.setBrush(tint(theme::drawingFill));
     p.drawRect(screen);
-    QColor fill = tint(ui::theme::imageFill);
+    QColor fill = tint(theme::imageFill);
     fill.setAlpha(210);
-    p.setPen(QPen(tint(ui::theme::accent), 1.2, code == QLatin1Char('2') ? Qt::DashLine : Qt::SolidLine));
+    p.setPen(QPen(tint(theme::accent), 1.2, code == QLatin1Char('2') ? Qt::DashLine : Qt::SolidLine));
     p.setBrush(fill);
     p.drawRect(image);
 
-    p.setPen(tint(ui::theme::ink));
-    p.setFont(ui::theme::font(ui::theme::smallSize, chosen));
+    p.setPen(tint(theme::ink));
+    p.setFont(theme::font(theme::smallSize, chosen));
     p.drawText(QRectF(r.left(), r.bottom() - 40, r.width(), 32), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 

@@ -10,10 +10,10 @@
 #include "projector/process/distance/ProjectionDistanceImage1.h"
 #include "projector/readout/Captions.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 #include "projector/ui/Unit.h"
 
 namespace projector::process {
@@ -51,7 +51,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
       m_lensList(main.selectedModelLensList()),
       m_variant(main.readout().variant()),
       m_ceiling(main.isCeiling()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     m_tableFrame = new ui::TableFrame(this);
     createProjectionDistanceTable();
@@ -64,11 +64,11 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     m_input->showValueText(QString::fromStdString(readout::LensReadout::numberText(main.distance())));
     m_forSpyderText = new QLabel(this);
     m_forSpyderText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
-                                       .arg(ui::theme::accentSoft.name(), ui::theme::ink.name()));
+                                       .arg(theme::accentSoft.name(), theme::ink.name()));
     m_forSpyderText->setObjectName(QStringLiteral("forSpyderText"));
     m_forSpyderText->setGeometry(330, 70, 170, 40);
     m_forSpyderText->setAlignment(Qt::AlignCenter);
-    m_forSpyderText->setFont(ui::theme::font(ui::theme::inputSize));
+    m_forSpyderText->setFont(theme::font(theme::inputSize));
     m_unit = new ui::Unit(main, *this, this);
     m_unit->move(520, 74);
 
@@ -190,7 +190,7 @@ void ProjectionDistance::buildHeadings() {
     m_txtDistance->setObjectName(QStringLiteral("txtDistance"));
     m_txtDistance->setWordWrap(false);
     if (rearSurface) {
-        m_txtDistance->setFont(ui::theme::font(ui::theme::smallSize - 1, true));
+        m_txtDistance->setFont(theme::font(theme::smallSize - 1, true));
     }
     ui::makeColumnHeading(
         qs(readout::caption::horizontalShiftColumn),
@@ -248,12 +248,12 @@ void ProjectionDistance::fitNotes() {
     // A model may carry several notes at once; rather than run the last one off the screen, they
     // all step down in type together until the row holds them.
     const auto* layout = static_cast<QHBoxLayout*>(m_notes->layout());
-    for (int px = ui::theme::smallSize; px >= ui::theme::smallSize - 3; --px) {
+    for (int px = theme::smallSize; px >= theme::smallSize - 3; --px) {
         int width = 0;
         int shown = 0;
         for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
                              m_kvd2CeilingText, m_kvd2FloorText}) {
-            note->setFont(ui::theme::font(px));
+            note->setFont(theme::font(px));
             if (!note->isHidden()) {
                 width += note->sizeHint().width();
                 ++shown;

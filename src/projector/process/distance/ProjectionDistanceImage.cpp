@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -25,29 +25,29 @@ void drawPart(QPainter& p, Part::Kind kind, const QRectF& r) {
     switch (kind) {
         case Part::Kind::Bar:
             p.setPen(Qt::NoPen);
-            p.setBrush(ui::theme::inkSoft);
+            p.setBrush(theme::inkSoft);
             p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
             break;
         case Part::Kind::Range:
-            p.setPen(QPen(ui::theme::accent, 1));
-            p.setBrush(ui::theme::accentSoft);
+            p.setPen(QPen(theme::accent, 1));
+            p.setBrush(theme::accentSoft);
             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
             break;
         case Part::Kind::Projector: {
             // Lens at the left, facing the screen at x 0; body to the right.
             const QRectF body = r.adjusted(r.width() * 0.22, 0.5, -0.5, -0.5);
-            p.setPen(QPen(ui::theme::ink, 1));
-            p.setBrush(ui::theme::drawingFill);
+            p.setPen(QPen(theme::ink, 1));
+            p.setBrush(theme::drawingFill);
             p.drawRoundedRect(body, 2, 2);
             const QRectF lens(r.left() + 0.5, r.center().y() - r.height() * 0.28, r.width() * 0.26,
                               r.height() * 0.56);
-            p.setBrush(ui::theme::panel);
+            p.setBrush(theme::panel);
             p.drawRect(lens);
             break;
         }
         case Part::Kind::Fixed: {
             p.setPen(Qt::NoPen);
-            p.setBrush(ui::theme::accent);
+            p.setBrush(theme::accent);
             const double cx = r.center().x();
             p.drawRect(QRectF(cx - 0.75, r.top(), 1.5, r.height() - 3));
             p.drawEllipse(QPointF(cx, r.bottom() - 3), 2.6, 2.6);

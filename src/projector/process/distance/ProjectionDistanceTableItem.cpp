@@ -3,12 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
-const QColor ProjectionDistanceTableItem::naColor = ui::theme::naViolet;
+const QColor ProjectionDistanceTableItem::naColor = theme::naViolet;
 
 ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image, const std::string& distance,
                                                          const std::string& lens, const std::string& vertical,
@@ -29,7 +29,7 @@ ProjectionDistanceTableItem::ProjectionDistanceTableItem(const MakeImage& image,
         m_image = image(this);
     }
     m_lens->setText(QString::fromStdString(lens));
-    m_lens->setFont(ui::theme::font(ui::theme::bodySize, true));
+    m_lens->setFont(theme::font(theme::bodySize, true));
     setDistanceText(distance);
     setVerticalShiftText(vertical);
     setHorizontalShiftText(horizontal);
@@ -70,7 +70,7 @@ void ProjectionDistanceTableItem::paintEvent(QPaintEvent*) {
     }
     // The rule under the row: a fill of exactly the pixels a one-pixel line along the bottom takes
     // at any pixel ratio.
-    p.fillRect(QRectF(0, height() - 1.5, width(), 1), ui::theme::panelEdge);
+    p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
 }
 
 }  // namespace projector::process

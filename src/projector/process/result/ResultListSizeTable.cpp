@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "projector/process/result/ResultListTableItem.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -49,13 +49,13 @@ void ResultListSizeTable::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintResultListRow(p, size(), -1);
-    p.setPen(QPen(ui::theme::rowOutline, 1));
+    p.setPen(QPen(theme::rowOutline, 1));
     for (int i = 0; i < 3; ++i) {
         const double x = columnX + i * columnWidth + 0.5;
         p.drawLine(QPointF(x, 0), QPointF(x, height() - 0.5));
     }
-    p.setPen(ui::theme::inkSoft);
-    p.setFont(ui::theme::font(ui::theme::smallSize));
+    p.setPen(theme::inkSoft);
+    p.setFont(theme::font(theme::smallSize));
     const QString headings[] = {QStringLiteral("Diagonal"), QStringLiteral("Width"),
                                 QStringLiteral("Height")};
     for (int i = 0; i < 3; ++i) {

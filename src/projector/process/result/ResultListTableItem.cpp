@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -15,10 +15,10 @@ QLabel* makeResultListLabel(const QString& name, const QString& text, int pixelS
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setFont(ui::theme::font(pixelSize));
+    label->setFont(theme::font(pixelSize));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::ink);
+    pal.setColor(QPalette::WindowText, theme::ink);
     label->setPalette(pal);
     return label;
 }
@@ -29,8 +29,8 @@ int fittedHeight(QLabel* label, int width) {
 }
 
 void paintResultListRow(QPainter& p, const QSize& size, double dividerX) {
-    p.fillRect(QRect(QPoint(0, 0), size), ui::theme::rowGrey);
-    p.setPen(QPen(ui::theme::rowOutline, 1));
+    p.fillRect(QRect(QPoint(0, 0), size), theme::rowGrey);
+    p.setPen(QPen(theme::rowOutline, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     if (dividerX >= 0) {
@@ -45,7 +45,7 @@ ResultListTableItem::ResultListTableItem(const QString& caption, const QString& 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     int captionHeight = fittedHeight(m_labelText, captionWidth);
     if (captionHeight > captionLimit) {
-        m_labelText->setFont(ui::theme::font(smallCaptionSize));
+        m_labelText->setFont(theme::font(smallCaptionSize));
         captionHeight = fittedHeight(m_labelText, captionWidth);
     }
     const int valueHeight = fittedHeight(m_itemValue, valueWidth);

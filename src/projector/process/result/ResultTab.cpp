@@ -26,12 +26,12 @@ void ResultTab::paintArtwork(QPainter& p) {
     const QRectF r(0.5, 0.5, width() - 1.0, height() + 4.0);
     QPainterPath path;
     path.addRoundedRect(r, 7, 7);
-    p.setPen(QPen(tint(ui::theme::accent), 1));
-    p.setBrush(tint(ui::theme::panel));
+    p.setPen(QPen(tint(theme::accent), 1));
+    p.setBrush(tint(theme::panel));
     p.drawPath(path);
-    p.fillRect(QRectF(0, 0, width(), 3), tint(ui::theme::accent));
-    p.setPen(tint(ui::theme::ink));
-    p.setFont(ui::theme::font(ui::theme::bodySize, true));
+    p.fillRect(QRectF(0, 0, width(), 3), tint(theme::accent));
+    p.setPen(tint(theme::ink));
+    p.setFont(theme::font(theme::bodySize, true));
     p.drawText(QRectF(0, 2, width(), height() - 2), Qt::AlignCenter, text());
 }
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -38,7 +38,7 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setProperty("measures", QString::fromUtf8(measures));
-        label->setFont(ui::theme::font(13));
+        label->setFont(theme::font(13));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
         m_fields[label->objectName()] = label;
@@ -76,12 +76,11 @@ void ResultView::showField(QLabel* label, const drawing::AreaField& field) {
     label->setGeometry(field.box.toAlignedRect());
     label->setAlignment(field.alignment);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
-    label->setStyleSheet(
-        text.isEmpty()
-            ? QStringLiteral("QLabel { background: transparent; }")
-            : QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                             " border-radius: 3px; padding: 0 4px; }")
-                  .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name()));
+    label->setStyleSheet(text.isEmpty()
+                             ? QStringLiteral("QLabel { background: transparent; }")
+                             : QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                              " border-radius: 3px; padding: 0 4px; }")
+                                   .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
     label->show();
 }
 

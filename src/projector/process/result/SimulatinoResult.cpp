@@ -4,9 +4,9 @@
 #include "Navigation.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -20,9 +20,9 @@ constexpr int tabY = 57;
 QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(ui::theme::font(ui::theme::smallSize, true));
+    label->setFont(theme::font(theme::smallSize, true));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::inkSoft);
+    pal.setColor(QPalette::WindowText, theme::inkSoft);
     label->setPalette(pal);
     return label;
 }
@@ -31,18 +31,17 @@ QLabel* caption(const QString& text, const QRect& geometry, QWidget* parent) {
 
 SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_ceiling(main.isCeiling()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     caption(QStringLiteral("Lens"), QRect(16, 88, 220, 20), this);
     caption(QStringLiteral("Lens adapter"), QRect(16, 338, 220, 18), this);
     m_lensAdapter = new QLabel(this);
     m_lensAdapter->setObjectName(QStringLiteral("lensAdapter"));
     m_lensAdapter->setGeometry(16, 358, 220, 26);
-    m_lensAdapter->setFont(ui::theme::font(ui::theme::bodySize));
-    m_lensAdapter->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 4px; padding: 0 6px; }")
-            .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::panelEdge.name()));
+    m_lensAdapter->setFont(theme::font(theme::bodySize));
+    m_lensAdapter->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                                " border-radius: 4px; padding: 0 6px; }")
+                                     .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
     m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
                                             QStringLiteral("This lens cannot be replaced."), this);
     m_disableLensReplaceText->setGeometry(16, 394, 220, 20);

@@ -1,13 +1,13 @@
 #include "projector/process/result/SimulationResultList.h"
 
 #include "Main.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
 SimulationResultList::SimulationResultList(Main& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_lensId(main.selectedLensID()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
     m_table = new process::SimulationResultListTable(getProjectorDimensionsData(), getLensData(),
                                                      getCalclationResultData(), this);
     m_table->move(tableX, tableY);

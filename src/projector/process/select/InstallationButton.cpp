@@ -30,9 +30,9 @@ void InstallationButton::paintArtwork(QPainter& p) {
     // Both looks are one drawing: the dimmed look differs only by its colour transform.
     const QRectF card = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
-    p.setPen(QPen(tint(ui::theme::accent), 2.0));
-    p.setBrush(tint(ui::theme::cardFill));
-    p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
+    p.setPen(QPen(tint(theme::accent), 2.0));
+    p.setBrush(tint(theme::cardFill));
+    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
 
     const QRectF art = card.adjusted(18, 18, -18, -captionHeight);
     p.save();
@@ -41,18 +41,18 @@ void InstallationButton::paintArtwork(QPainter& p) {
     p.restore();
 
     const QRectF captionBand(card.left(), card.bottom() - captionHeight, card.width(), captionHeight);
-    p.setPen(QPen(tint(ui::theme::panelEdge), 1.0));
+    p.setPen(QPen(tint(theme::panelEdge), 1.0));
     p.drawLine(QPointF(card.left() + 18, captionBand.top()), QPointF(card.right() - 18, captionBand.top()));
-    p.setPen(tint(ui::theme::accent));
-    p.setFont(ui::theme::font(ui::theme::captionSize, true));
+    p.setPen(tint(theme::accent));
+    p.setFont(theme::font(theme::captionSize, true));
     p.drawText(captionBand, Qt::AlignCenter, text());
 
     // Under the pointer a dimmed card shows a ring in the undimmed accent, so the offer to switch
     // reads clearly against the darker look.
     if (isHovered() && isEnabled()) {
-        p.setPen(QPen(ui::theme::accentSoft, 3.0));
+        p.setPen(QPen(theme::accentSoft, 3.0));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
+        p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
     }
 }
 
@@ -68,8 +68,8 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
 
     // Mount rod and plate, then the projector hung under them, lens towards the screen.
     const QRectF body(a.left() + 20, ceilingY + 64, a.width() * 0.38, a.height() * 0.17);
-    p.setPen(QPen(t.apply(ui::theme::ink), 1.6));
-    p.setBrush(t.apply(ui::theme::drawingFill));
+    p.setPen(QPen(t.apply(theme::ink), 1.6));
+    p.setBrush(t.apply(theme::drawingFill));
     p.drawRect(QRectF(body.center().x() - 14, ceilingY, 28, 5));
     p.drawRect(QRectF(body.center().x() - 3, ceilingY + 5, 6, body.top() - ceilingY - 5));
 
@@ -79,7 +79,7 @@ void CellingInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     ui::paint::drawProjector(p, body, true, t);
     ui::paint::drawScreenSide(p, screen, t);
     // Screen hangs from the ceiling too.
-    p.setPen(QPen(t.apply(ui::theme::ink), 1.2));
+    p.setPen(QPen(t.apply(theme::ink), 1.2));
     p.drawLine(QPointF(screen.center().x(), ceilingY), QPointF(screen.center().x(), screen.top()));
 }
 
@@ -95,8 +95,8 @@ void FloorInstallation::paintInstallation(QPainter& p, const QRectF& a) {
     // A low table carries the projector; the screen stands higher, on the wall.
     const qreal tableTop = floorY - a.height() * 0.22;
     const QRectF table(a.left() + 14, tableTop, a.width() * 0.42, 6);
-    p.setPen(QPen(t.apply(ui::theme::ink), 1.6));
-    p.setBrush(t.apply(ui::theme::drawingFill));
+    p.setPen(QPen(t.apply(theme::ink), 1.6));
+    p.setBrush(t.apply(theme::drawingFill));
     p.drawRect(table);
     p.drawLine(QPointF(table.left() + 8, table.bottom()), QPointF(table.left() + 8, floorY));
     p.drawLine(QPointF(table.right() - 8, table.bottom()), QPointF(table.right() - 8, floorY));

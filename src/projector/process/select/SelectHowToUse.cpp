@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "projector/process/select/InstallationButton.h"
 #include "projector/process/select/ScreenPrompt.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::process {
 
@@ -15,11 +15,11 @@ constexpr int cardGap = 40;
 }  // namespace
 
 SelectHowToUse::SelectHowToUse(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     process::makeScreenPrompt(QStringLiteral("How will the projector be installed?"), this);
 
-    const int left = (ui::theme::windowWidth - 2 * cardWidth - cardGap) / 2;
+    const int left = (theme::windowWidth - 2 * cardWidth - cardGap) / 2;
     m_ceiling = new process::CellingInstallation(this);
     m_ceiling->setGeometry(left, cardTop, cardWidth, cardHeight);
     m_floor = new process::FloorInstallation(this);

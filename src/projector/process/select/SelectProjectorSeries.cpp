@@ -3,8 +3,8 @@
 #include "Main.h"
 #include "projector/process/select/ScreenPrompt.h"
 #include "projector/process/select/SeriesButton.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -22,14 +22,14 @@ const std::vector<const char*>& SelectProjectorSeries::seriesTexts() {
 }
 
 SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWidget(parent), m_main(main) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     QLabel* prompt = process::makeScreenPrompt(QStringLiteral("Choose the projector series."), this);
     // A catalogue that cannot be read is said in place of the prompt; Back and another press on a
     // series stay open, so the person can put the file right and try again.
     QLabel* problem = ui::makeNotice(QStringLiteral("catalogueMessage"), QString(), this);
     problem->setWordWrap(true);
-    problem->setGeometry(24, 62, ui::theme::windowWidth - 48, 52);
+    problem->setGeometry(24, 62, theme::windowWidth - 48, 52);
     problem->hide();
     connect(&m_main, &Main::catalogueRead, this, [this, prompt, problem](bool ok) {
         problem->setText(m_main.catalogueProblem());
@@ -37,7 +37,7 @@ SelectProjectorSeries::SelectProjectorSeries(Main& main, QWidget* parent) : QWid
         prompt->setVisible(ok);
     });
 
-    const int left = (ui::theme::windowWidth - columns * cardWidth - (columns - 1) * gapX) / 2;
+    const int left = (theme::windowWidth - columns * cardWidth - (columns - 1) * gapX) / 2;
     int index = 0;
     for (const char* series : seriesTexts()) {
         auto* button = new process::SeriesButton(QString::fromUtf8(series), this);

@@ -33,37 +33,37 @@ void SeriesButton::paintArtwork(QPainter& p) {
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool hot = isEnabled() && (isHovered() || isDown());
 
-    p.setPen(QPen(tint(hot ? ui::theme::accent : ui::theme::cardEdge), hot ? 2.0 : 1.0));
-    p.setBrush(tint(isDown() ? ui::theme::accentSoft : (off ? ui::theme::quietFill : ui::theme::cardFill)));
-    p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
+    p.setPen(QPen(tint(hot ? theme::accent : theme::cardEdge), hot ? 2.0 : 1.0));
+    p.setBrush(tint(isDown() ? theme::accentSoft : (off ? theme::quietFill : theme::cardFill)));
+    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
 
     // The accent stripe marks a series in its full look; the quieter look keeps a grey one.
     p.save();
     p.setClipRect(QRectF(card.left(), card.top(), card.width(), 5));
     p.setPen(Qt::NoPen);
-    p.setBrush(tint(off ? ui::theme::panelEdge : ui::theme::accent));
-    p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
+    p.setBrush(tint(off ? theme::panelEdge : theme::accent));
+    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
     p.restore();
 
     // A small projector pictogram above the name.
     const ui::paint::ColorTransform& t = transform();
     const QRectF body(card.center().x() - 30, card.top() + 28, 50, 23);
     const QPointF lens = ui::paint::drawProjector(p, body, true, t);
-    QColor ray = tint(off ? ui::theme::rowOutline : ui::theme::accent);
+    QColor ray = tint(off ? theme::rowOutline : theme::accent);
     ray.setAlpha(160);
     p.setPen(QPen(ray, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(lens + QPointF(4, -4), lens + QPointF(12, -9));
     p.drawLine(lens + QPointF(5, 0), lens + QPointF(14, 0));
     p.drawLine(lens + QPointF(4, 4), lens + QPointF(12, 9));
 
-    p.setPen(tint(off ? ui::theme::inkSoft : ui::theme::ink));
-    p.setFont(ui::theme::font(ui::theme::buttonTextSize, true));
+    p.setPen(tint(off ? theme::inkSoft : theme::ink));
+    p.setFont(theme::font(theme::buttonTextSize, true));
     const QRectF nameBox(card.left() + 8, card.top() + 62, card.width() - 16, 44);
     p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text());
 
     if (second) {
-        p.setPen(ui::theme::inkSoft);
-        p.setFont(ui::theme::font(ui::theme::smallSize));
+        p.setPen(theme::inkSoft);
+        p.setFont(theme::font(theme::smallSize));
         p.drawText(QRectF(card.left() + 6, card.bottom() - 26, card.width() - 12, 20), Qt::AlignCenter,
                    QStringLiteral("Floor installation only"));
     }

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -19,8 +19,8 @@ AvailableShiftRangeTabelItem::AvailableShiftRangeTabelItem(const std::string& le
       m_availableValue(ui::makeTableCell(QStringLiteral("availableValue"), cellX[3], cellWidth[3], this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(rowWidth, 30);
-    m_lens->setFont(ui::theme::font(ui::theme::bodySize, true));
-    m_availableValue->setFont(ui::theme::font(ui::theme::bodySize, true));
+    m_lens->setFont(theme::font(theme::bodySize, true));
+    m_availableValue->setFont(theme::font(theme::bodySize, true));
     setLensText(lens);
     setDistanceText(distance);
     setFixedValueText(fixedValue);
@@ -55,8 +55,8 @@ QString AvailableShiftRangeTabelItem::state() const {
 
 void AvailableShiftRangeTabelItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), isAvailable() ? ui::theme::rowGrey : ui::theme::naViolet);
-    p.setPen(QPen(ui::theme::panel, 1));
+    p.fillRect(rect(), isAvailable() ? theme::rowGrey : theme::naViolet);
+    p.setPen(QPen(theme::panel, 1));
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 

@@ -4,7 +4,7 @@
 
 #include "Main.h"
 #include "Navigation.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/paint/InstallDrawing.h"
 
 namespace projector::process {
@@ -43,9 +43,9 @@ void FixedChoiceButton::paintArtwork(QPainter& p) {
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool selected = state() == QLatin1String("selected");
 
-    p.setPen(QPen(tint(selected ? ui::theme::accent : ui::theme::cardEdge), selected ? 2.5 : 1.2));
-    p.setBrush(tint(isHovered() && isEnabled() ? ui::theme::accentSoft : ui::theme::cardFill));
-    p.drawRoundedRect(card, ui::theme::cardRadius, ui::theme::cardRadius);
+    p.setPen(QPen(tint(selected ? theme::accent : theme::cardEdge), selected ? 2.5 : 1.2));
+    p.setBrush(tint(isHovered() && isEnabled() ? theme::accentSoft : theme::cardFill));
+    p.drawRoundedRect(card, theme::cardRadius, theme::cardRadius);
 
     const QRectF picture(card.left() + 40, card.top() + 20, card.width() - 80, card.height() - 110);
     ui::paint::Measure measure = ui::paint::Measure::ImageCentreToLensH;
@@ -63,19 +63,19 @@ void FixedChoiceButton::paintArtwork(QPainter& p) {
     } else {
         detail = floor ? QStringLiteral("Floor to lens centre") : QStringLiteral("Ceiling to lens centre");
     }
-    p.setPen(tint(ui::theme::ink));
-    p.setFont(ui::theme::font(ui::theme::captionSize, true));
+    p.setPen(tint(theme::ink));
+    p.setFont(theme::font(theme::captionSize, true));
     p.drawText(QRectF(card.left(), card.bottom() - 84, card.width(), 30), Qt::AlignCenter, title);
-    p.setPen(tint(ui::theme::inkSoft));
-    p.setFont(ui::theme::font(ui::theme::smallSize + 1));
+    p.setPen(tint(theme::inkSoft));
+    p.setFont(theme::font(theme::smallSize + 1));
     p.drawText(QRectF(card.left(), card.bottom() - 54, card.width(), 22), Qt::AlignCenter, detail);
     if (selected) {
         // A tick in the corner: this is the position that is fixed.
         const QPointF c(card.right() - 22, card.top() + 22);
         p.setPen(Qt::NoPen);
-        p.setBrush(tint(ui::theme::accent));
+        p.setBrush(tint(theme::accent));
         p.drawEllipse(c, 11, 11);
-        p.setPen(QPen(tint(ui::theme::panel), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(tint(theme::panel), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({c + QPointF(-5, 0), c + QPointF(-1.5, 4), c + QPointF(5, -4)}));
     }
 }

@@ -1,11 +1,11 @@
 #include "projector/process/shift/FixedPositionPanel.h"
 
 #include "Main.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 #include "projector/ui/Unit.h"
 
 namespace projector::process {
@@ -21,7 +21,7 @@ constexpr int headingHeight = 24;
 
 FixedPositionPanel::FixedPositionPanel(Main& main, readout::FixedAxis axis, QWidget* parent)
     : QWidget(parent), m_main(main), m_axis(axis), m_lensList(main.selectedModelLensList()) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     // Main has taken the starting position and rebuilt the model with it on entering the panel.
     m_input = new ui::NumericInput(QStringLiteral("-.0123456789"), main.inputTextFormat(), this);

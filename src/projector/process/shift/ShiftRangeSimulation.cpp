@@ -4,8 +4,8 @@
 #include "Navigation.h"
 #include "projector/process/shift/ChooseHorizontal.h"
 #include "projector/process/shift/ChooseVertical.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::process {
 
@@ -14,15 +14,15 @@ ShiftRangeSimulation::ShiftRangeSimulation(Main& main, QWidget* parent)
       m_main(main),
       m_chooseVertical(new process::ChooseVertical(main, this)),
       m_chooseHorizontal(new process::ChooseHorizontal(main, this)) {
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
 
     auto* prompt =
         new QLabel(QStringLiteral("Which position of the lens is fixed by the installation?"), this);
     prompt->setGeometry(16, 64, 822, 28);
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setFont(ui::theme::font(ui::theme::headingSize));
+    prompt->setFont(theme::font(theme::headingSize));
     QPalette pal = prompt->palette();
-    pal.setColor(QPalette::WindowText, ui::theme::ink);
+    pal.setColor(QPalette::WindowText, theme::ink);
     prompt->setPalette(pal);
 
     m_chooseVertical->setGeometry(67, 104, 340, 300);

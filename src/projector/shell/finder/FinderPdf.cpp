@@ -9,7 +9,7 @@
 #include "projector/plan/report/PlanReport.h"
 #include "projector/sim/NumberText.h"
 #include "projector/sim/Units.h"
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::shell::finder {
 
@@ -85,7 +85,7 @@ bool writeFinderPdf(const QString& path, const QString& planName, const Room& ro
                     const std::vector<projector::finder::LensRow>& rows,
                     const projector::finder::Answer& answer, const QDate& catalogueDate, QString* error) {
     using namespace projector::finder;
-    namespace theme = ui::theme;
+    namespace theme = projector::theme;
     const auto esc = [](const QString& text) { return text.toHtmlEscaped(); };
     const auto colour = [](const QColor& c) { return c.name(); };
     const QString title = planName.isEmpty() ? QStringLiteral("Projectors for the room")

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::shell::finder {
 
@@ -31,12 +31,12 @@ class FinderRow : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (m_leftOut) {
-            p.fillRect(rect(), ui::theme::naViolet);
+            p.fillRect(rect(), theme::naViolet);
         } else if (m_current) {
-            p.fillRect(rect(), ui::theme::accentSoft);
-            p.fillRect(QRectF(0, 0, 3, height()), ui::theme::accent);
+            p.fillRect(rect(), theme::accentSoft);
+            p.fillRect(QRectF(0, 0, 3, height()), theme::accent);
         }
-        p.fillRect(QRectF(0, height() - 1.5, width(), 1), ui::theme::panelEdge);
+        p.fillRect(QRectF(0, height() - 1.5, width(), 1), theme::panelEdge);
     }
 
   private:
@@ -178,14 +178,14 @@ SortHeading::SortHeading(const QString& text, Order order, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setFont(ui::theme::font(ui::theme::smallSize, true));
+    setFont(theme::font(theme::smallSize, true));
 }
 
 void SortHeading::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool lit = underMouse() || hasFocus() || m_order != Order::None;
-    p.setPen(lit ? ui::theme::accent : ui::theme::inkSoft);
+    p.setPen(lit ? theme::accent : theme::inkSoft);
     p.setFont(font());
     QString shown = text();
     if (m_order != Order::None) {
@@ -194,7 +194,7 @@ void SortHeading::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(rect()).adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
                shown);
     if (hasFocus()) {
-        p.fillRect(QRectF(6, height() - 1.5, width() - 12, 1.5), ui::theme::accent);
+        p.fillRect(QRectF(6, height() - 1.5, width() - 12, 1.5), theme::accent);
     }
 }
 

@@ -18,8 +18,8 @@
 #include "projector/shell/finder/FinderPdf.h"
 #include "projector/shell/finder/FinderTable.h"
 #include "projector/sim/Units.h"
+#include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
-#include "projector/ui/Theme.h"
 
 namespace projector::shell::finder {
 
@@ -58,16 +58,15 @@ QString fieldStyle() {
                "QComboBox:disabled, QLineEdit:disabled { color: %5; background: %6; }"
                "QComboBox QAbstractItemView { background: %1; color: %2; selection-background-color: %7;"
                " selection-color: %2; }")
-        .arg(ui::theme::panel.name(), ui::theme::ink.name(), ui::theme::cardEdge.name(),
-             ui::theme::accent.name(), ui::theme::inkSoft.name(), ui::theme::quietFill.name(),
-             ui::theme::accentSoft.name());
+        .arg(theme::panel.name(), theme::ink.name(), theme::cardEdge.name(), theme::accent.name(),
+             theme::inkSoft.name(), theme::quietFill.name(), theme::accentSoft.name());
 }
 
 QLabel* caption(const QString& text, int x, int y, int width, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(ui::theme::font(ui::theme::smallSize, true));
+    label->setFont(theme::font(theme::smallSize, true));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ui::theme::inkSoft);
+    p.setColor(QPalette::WindowText, theme::inkSoft);
     label->setPalette(p);
     label->setGeometry(x, y, width, lineHeight);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -89,7 +88,7 @@ QString numberShown(double v) {
 
 FinderView::FinderView(QString dataRoot, QWidget* parent) : QWidget(parent), m_dataRoot(std::move(dataRoot)) {
     setObjectName(QStringLiteral("finder"));
-    setFixedSize(ui::theme::windowWidth, ui::theme::windowHeight);
+    setFixedSize(theme::windowWidth, theme::windowHeight);
     setStyleSheet(fieldStyle());
     // Filling the form is no change of the room: the first search starts once it is whole.
     m_filling = true;
@@ -120,7 +119,7 @@ FinderView::FinderView(QString dataRoot, QWidget* parent) : QWidget(parent), m_d
     m_copy = new ActionButton(QStringLiteral("Copy"), ActionButton::Kind::Secondary,
                               ActionButton::Arrow::None, this);
     m_copy->setObjectName(QStringLiteral("finderCopy"));
-    int right = ui::theme::windowWidth - 16;
+    int right = theme::windowWidth - 16;
     for (ActionButton* b : {m_export, m_save, m_copy}) {
         right -= b->width();
         b->move(right, 432);
@@ -148,7 +147,7 @@ void FinderView::buildForm() {
         box->setObjectName(name);
         box->setAccessibleName(spoken);
         box->addItems(items);
-        box->setFont(ui::theme::font(ui::theme::bodySize));
+        box->setFont(theme::font(theme::bodySize));
         box->setGeometry(x, y, width, lineHeight);
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &QComboBox::currentIndexChanged, this, [this] { roomChanged(); });
@@ -159,7 +158,7 @@ void FinderView::buildForm() {
         auto* line = new QLineEdit(text, this);
         line->setObjectName(name);
         line->setAccessibleName(spoken);
-        line->setFont(ui::theme::font(ui::theme::bodySize));
+        line->setFont(theme::font(theme::bodySize));
         line->setAlignment(Qt::AlignCenter);
         line->setMaxLength(16);
         line->setGeometry(x, y, width, lineHeight);
@@ -226,13 +225,13 @@ void FinderView::buildForm() {
               {QStringLiteral("None"), QStringLiteral("Vertical"), QStringLiteral("Horizontal")}, x, y, 104);
     x += 104 + 4;
     m_fixedPosition = edit(QStringLiteral("fixedPosition"), QStringLiteral("Fixed lens position"), QString(),
-                           x, y, ui::theme::windowWidth - 16 - x);
+                           x, y, theme::windowWidth - 16 - x);
 
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("finderCount"));
-    m_count->setFont(ui::theme::font(ui::theme::bodySize));
+    m_count->setFont(theme::font(theme::bodySize));
     QPalette p = m_count->palette();
-    p.setColor(QPalette::WindowText, ui::theme::ink);
+    p.setColor(QPalette::WindowText, theme::ink);
     m_count->setPalette(p);
     m_count->setGeometry(formLeft, countTop, 560, 22);
 
@@ -240,8 +239,8 @@ void FinderView::buildForm() {
     m_series = new QComboBox(this);
     m_series->setObjectName(QStringLiteral("seriesFilter"));
     m_series->setAccessibleName(QStringLiteral("Series shown"));
-    m_series->setFont(ui::theme::font(ui::theme::bodySize));
-    m_series->setGeometry(650, countTop - 3, ui::theme::windowWidth - 16 - 650, lineHeight - 2);
+    m_series->setFont(theme::font(theme::bodySize));
+    m_series->setGeometry(650, countTop - 3, theme::windowWidth - 16 - 650, lineHeight - 2);
     m_series->addItem(QStringLiteral("All series"), QString());
     connect(m_series, &QComboBox::activated, this,
             [this](int index) { showSeries(m_series->itemData(index).toString()); });

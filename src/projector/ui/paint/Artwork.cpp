@@ -2,7 +2,7 @@
 
 #include <QPainterPath>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui::paint {
 

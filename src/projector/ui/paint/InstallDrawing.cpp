@@ -4,7 +4,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 namespace projector::ui::paint {
 

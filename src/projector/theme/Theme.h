@@ -8,7 +8,7 @@
 // colours and fonts from here, and so do the drawings and the report, which have no widgets: this is
 // Qt Gui only (the application's own font is set up by ProductType.h, beside the widgets). The colour
 // multiply that dims a control is paint::ColorTransform.
-namespace projector::ui::theme {
+namespace projector::theme {
 
 // --- palette ---
 inline const QColor ground{0xF4, 0xF6, 0xF8};       // window background
@@ -58,4 +58,4 @@ constexpr int buttonTextSize = 16;  // Next, Back and the other text buttons
 constexpr int captionSize = 17;     // captions of drawn choice buttons
 constexpr int cardRadius = 10;      // corner radius of cards and panels
 
-}  // namespace projector::ui::theme
+}  // namespace projector::theme

@@ -1,8 +1,8 @@
-#include "projector/ui/Theme.h"
+#include "projector/theme/Theme.h"
 
 #include <QFontDatabase>
 
-namespace projector::ui::theme {
+namespace projector::theme {
 
 QString fontFamily() {
     static const QString family = [] {
@@ -28,4 +28,4 @@ QFont font(int pixelSize, bool bold) {
     return f;
 }
 
-}  // namespace projector::ui::theme
+}  // namespace projector::theme
