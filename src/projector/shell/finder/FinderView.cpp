@@ -38,6 +38,10 @@ constexpr int headingTop = 148;
 constexpr int headingHeight = 35;
 constexpr int tableTop = 184;
 constexpr int fieldGap = 8;
+// The most rows the table holds: each row is a row of widgets, and a catalogue of thousands of
+// models would have the window build them all while the person types. Copy, Save and Export take
+// every row.
+constexpr std::size_t maxTableRows = 500;
 // A search that takes longer than this shows how far it has gone.
 constexpr int progressDelayMs = 250;
 
@@ -485,6 +489,9 @@ QString FinderView::countText() const {
     if (m_answeredRoom) {
         text += QStringLiteral("; lengths in%1").arg(qs(std::string(sim::unitTextOf(m_answeredRoom->unit))));
     }
+    if (m_shown.size() > maxTableRows) {
+        text += QStringLiteral("; the first %1 shown").arg(maxTableRows);
+    }
     return text + QStringLiteral(".");
 }
 
@@ -552,6 +559,8 @@ void FinderView::refreshTable() {
             leftOut.push_back(model);
         }
     }
+    const std::size_t lensRows = std::min(m_shown.size(), maxTableRows);
+    leftOut.resize(std::min(leftOut.size(), maxTableRows - lensRows));
 
     FinderTable::Layout layout;
     layout.columns = shownColumns();
@@ -590,7 +599,9 @@ void FinderView::refreshTable() {
     }
 
     delete m_table;
-    m_table = new FinderTable(m_shown, leftOut, layout, this);
+    m_table = new FinderTable(
+        std::vector<LensRow>(m_shown.begin(), m_shown.begin() + static_cast<std::ptrdiff_t>(lensRows)),
+        leftOut, layout, this);
     connect(m_table, &FinderTable::rowChosen, this, [this](int index) { chooseRow(index); });
     delete m_emptyNotice;
     m_emptyNotice =
