@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -165,6 +167,9 @@ void FinderView::buildForm() {
         line->setFont(theme::font(theme::bodySize));
         line->setAlignment(Qt::AlignCenter);
         line->setMaxLength(16);
+        // Digits with one decimal point (or comma) and a leading minus: what a length can be.
+        line->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[.,]?[0-9]*")), line));
         line->setGeometry(x, y, width, lineHeight);
         connect(line, &QLineEdit::textChanged, this, [this] { roomChanged(); });
         return line;
