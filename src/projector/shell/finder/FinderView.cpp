@@ -267,6 +267,8 @@ void FinderView::buildForm() {
     labelSeries->setBuddy(m_series);
 
     m_frame = new ui::TableFrame(this);
+    // Placed and shown with the first answer's table.
+    m_frame->hide();
     m_headings = new QWidget(this);
     m_headings->setGeometry(formLeft + 1, headingTop, ui::ScrollingRowList::rowWidth, headingHeight);
 
@@ -615,6 +617,7 @@ void FinderView::refreshTable() {
     if (m_emptyNotice != nullptr) {
         m_emptyNotice->show();
     }
+    m_frame->show();
     m_table->show();
     if (focusedHeading >= 0 && focusedHeading + 1 < static_cast<int>(tabChain.size())) {
         tabChain[static_cast<std::size_t>(focusedHeading) + 1]->setFocus(Qt::TabFocusReason);
