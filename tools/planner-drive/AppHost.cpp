@@ -8,6 +8,7 @@
 #include "projector/plan/report/PlanReport.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanActions.h"
+#include "projector/shell/finder/FinderView.h"
 
 namespace projector::drive {
 
@@ -34,8 +35,58 @@ QWidget* AppHost::backButton() const {
     return m_window.backButton();
 }
 bool AppHost::isBusy() const {
-    return m_main.isBusy() || m_window.planActions()->isBusy();
+    const auto* finder = qobject_cast<const shell::finder::FinderView*>(m_window.currentView());
+    return m_main.isBusy() || m_window.planActions()->isBusy() ||
+           (finder != nullptr && finder->isSearching());
 }
+
+namespace {
+
+// The room of `find-room`: words KEY=VALUE over the finder's starting room (ceiling, 16:9 screen of
+// 100 inches, 16:9 image, metres, 1 m to the image's edge, no fixed position). Empty on success,
+// else what is wrong.
+QString readRoom(const QString& words, finder::Room* room) {
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype eq = word.indexOf(QLatin1Char('='));
+        const QString key = word.left(eq);
+        const QString value = eq < 0 ? QString() : word.mid(eq + 1);
+        bool ok = true;
+        const auto number = [&value, &ok] { return value.toDouble(&ok); };
+        if (key == QLatin1String("installation")) {
+            ok = value == QLatin1String("Ceiling") || value == QLatin1String("Floor");
+            room->ceiling = value == QLatin1String("Ceiling");
+        } else if (key == QLatin1String("screen")) {
+            room->screenAspect = value.toStdString();
+        } else if (key == QLatin1String("image")) {
+            room->imageAspect = value.toStdString();
+        } else if (key == QLatin1String("fit")) {
+            room->fit = value.toStdString();
+        } else if (key == QLatin1String("size")) {
+            room->screenSize = number();
+        } else if (key == QLatin1String("throw")) {
+            room->throwDistanceMin = room->throwDistanceMax = number();
+        } else if (key == QLatin1String("to")) {
+            room->throwDistanceMax = number();
+        } else if (key == QLatin1String("unit")) {
+            room->unit = value.toStdString();
+            if (room->fixed) {
+                room->fixed->unit = room->unit;
+            }
+        } else if (key == QLatin1String("edge")) {
+            room->distance = number();
+        } else if (key == QLatin1String("vertical") || key == QLatin1String("horizontal")) {
+            room->fixed = finder::Room::Fixed{key == QLatin1String("vertical"), number(), room->unit};
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            return QStringLiteral("find-room cannot read \"%1\"").arg(word);
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 std::optional<QString> AppHost::appCommand(const QString& verb, const QString& argument) {
     shell::PlanActions& actions = *m_window.planActions();
@@ -70,6 +121,49 @@ std::optional<QString> AppHost::appCommand(const QString& verb, const QString& a
             actions.printTo(printer);
         }
         return offered(actions.onResultView());
+    }
+    auto* finderView = qobject_cast<shell::finder::FinderView*>(m_window.currentView());
+    const QString notOnFinder = QStringLiteral("%1 is offered on the finder only").arg(verb);
+    if (verb == QLatin1String("find-room")) {
+        if (finderView == nullptr) {
+            return notOnFinder;
+        }
+        finder::Room room;
+        room.throwDistanceMin = room.throwDistanceMax = 3;
+        const QString problem = readRoom(argument, &room);
+        if (problem.isEmpty()) {
+            finderView->setRoom(room);
+        }
+        return problem;
+    }
+    if (verb == QLatin1String("find-series")) {
+        if (finderView == nullptr) {
+            return notOnFinder;
+        }
+        finderView->showSeries(argument);
+        return QString();
+    }
+    if (verb == QLatin1String("find-choose")) {
+        if (finderView == nullptr) {
+            return notOnFinder;
+        }
+        return finderView->chooseRow(argument.toInt())
+                   ? QString()
+                   : QStringLiteral("the finder shows no row %1 to choose").arg(argument);
+    }
+    if (verb == QLatin1String("save-room")) {
+        if (finderView == nullptr) {
+            return notOnFinder;
+        }
+        actions.saveRoom(argument);
+        return QString();
+    }
+    if (verb == QLatin1String("export-finder-pdf")) {
+        if (finderView == nullptr) {
+            return notOnFinder;
+        }
+        actions.exportFinderPdf(argument);
+        return QString();
     }
     if (verb == QLatin1String("plan-name") || verb == QLatin1String("plan-notes")) {
         QString text = argument;

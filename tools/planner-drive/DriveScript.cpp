@@ -63,6 +63,12 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("copy"), {Shape::None}},
         {QStringLiteral("expect-clipboard"), {Shape::RestText}},
         {QStringLiteral("clipboard"), {Shape::RestText}},
+        // The finder's screen.
+        {QStringLiteral("find-room"), {Shape::RestText}},
+        {QStringLiteral("find-series"), {Shape::RestText}},
+        {QStringLiteral("find-choose"), {Shape::Rest}},
+        {QStringLiteral("save-room"), {Shape::Rest}},
+        {QStringLiteral("export-finder-pdf"), {Shape::Rest}},
     };
     return table;
 }

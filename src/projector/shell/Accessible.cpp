@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -277,6 +278,24 @@ class ReadingOrderAccessible : public QAccessibleWidget {
     }
 };
 
+// A drop-down choice that carries a name of its own (the finder's room form): read by that name,
+// its value the choice shown, where the desktop's own reading would give the choice as the name.
+class NamedChoiceAccessible : public QAccessibleWidget {
+  public:
+    explicit NamedChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name) {
+            return box->accessibleName();
+        }
+        if (t == QAccessible::Value) {
+            return box->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // The window, and the plain containers it holds (the view shown, its overlays, the plan strip).
 bool readsInOrder(const QWidget* widget) {
     if (qobject_cast<const MainWindow*>(widget) != nullptr) {
@@ -310,6 +329,9 @@ QAccessibleInterface* planner(const QString&, QObject* object) {
     if (auto* readout = qobject_cast<QLabel*>(object);
         readout != nullptr && readout->objectName() == QLatin1String("screenSizeText")) {
         return new ScreenSizeReadoutAccessible(readout);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(object); box != nullptr && !box->accessibleName().isEmpty()) {
+        return new NamedChoiceAccessible(box);
     }
     if (QAccessibleInterface* table = tableAccessible(object)) {
         return table;

@@ -23,6 +23,7 @@
 #include "projector/shell/PlanActions.h"
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
+#include "projector/shell/finder/FinderView.h"
 #include "projector/theme/Theme.h"
 
 namespace projector::shell {
@@ -67,7 +68,7 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     m_next = new NextButton(this);
     m_next->move(nextLeft, navTop);
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_main.next(); });
-    connect(m_back, &QAbstractButton::clicked, this, [this] { m_main.back(); });
+    connect(m_back, &QAbstractButton::clicked, this, &MainWindow::backClicked);
 
     // The keyboard's way through the wizard: Alt+N or Ctrl+Enter is Next, Alt+B, Escape or Alt+Left
     // is Back, wherever the control is shown, exactly as a click on it.
@@ -87,11 +88,14 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
                          m_back->click();
                          return;
                      }
-                     // The about view carries a Back of its own, to the start view.
-                     auto* aboutBack =
-                         m_view ? m_view->findChild<QAbstractButton*>(QStringLiteral("aboutBack")) : nullptr;
-                     if (aboutBack != nullptr && aboutBack->isVisible() && aboutBack->isEnabled()) {
-                         aboutBack->click();
+                     // The about view and the finder carry a Back of their own, to the start view.
+                     for (const char* name : {"aboutBack", "finderBack"}) {
+                         auto* ownBack =
+                             m_view ? m_view->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+                         if (ownBack != nullptr && ownBack->isVisible() && ownBack->isEnabled()) {
+                             ownBack->click();
+                             return;
+                         }
                      }
                  });
     installAccessibility();
@@ -135,10 +139,13 @@ void MainWindow::showAgreement() {
 }
 
 void MainWindow::showStart() {
+    m_backToFinder = false;
+    m_finderKept.reset();
     // currentProcess stays as it is: Start, not Agree, enters the wizard.
     auto* view = new StartView(this);
     connect(view, &StartView::started, this, [this] { m_main.start(); });
     connect(view, &StartView::aboutRequested, this, &MainWindow::showAbout);
+    connect(view, &StartView::finderRequested, this, &MainWindow::showFinder);
     replaceView(view, QStringLiteral("start"), QStringLiteral("Welcome"));
     arrangeFocus(view->findChild<QWidget*>(QStringLiteral("startButton")));
 }
@@ -150,8 +157,45 @@ void MainWindow::showAbout() {
     arrangeFocus(nullptr, m_keyboardLast);
 }
 
+void MainWindow::backClicked() {
+    if (m_backToFinder && m_viewName == QLatin1String(processName::SimulatinoResult.data())) {
+        showFinder();
+        return;
+    }
+    m_main.back();
+}
+
+void MainWindow::showFinder() {
+    m_backToFinder = false;
+    auto* view = new finder::FinderView(m_main.dataRoot(), this);
+    connect(view, &finder::FinderView::closed, this, &MainWindow::showStart);
+    connect(view, &finder::FinderView::copyRequested, this, [this] { m_planActions->copy(); });
+    connect(view, &finder::FinderView::saveRoomRequested, this,
+            [this] { m_planActions->saveRoomInteractive(); });
+    connect(view, &finder::FinderView::exportRequested, this,
+            [this] { m_planActions->exportFinderInteractive(); });
+    connect(view, &finder::FinderView::planChosen, this, [this, view](const Plan& plan) {
+        const auto kept = view->kept();
+        m_finderKept = kept ? std::make_unique<finder::FinderView::Kept>(*kept) : nullptr;
+        // The walk shows the wizard's screens as Main reaches them; the finder goes with the first.
+        const bool reached = m_planActions->openChosen(plan);
+        m_backToFinder = reached && m_finderKept != nullptr;
+    });
+    replaceView(view, QStringLiteral("finder"), QStringLiteral("Find a projector"));
+    if (m_finderKept) {
+        const finder::FinderView::Kept kept = *m_finderKept;
+        m_finderKept.reset();
+        view->restore(kept);
+    }
+    arrangeFocus(view->findChild<QWidget*>(QStringLiteral("screenSize")));
+}
+
 void MainWindow::showProcess(const QString& process) {
     const std::string name = process.toStdString();
+    // Back leads to the finder only from the chosen row's result screen and its list.
+    if (name != processName::SimulatinoResult && name != processName::SimulatinoResultList) {
+        m_backToFinder = false;
+    }
     const QString title = shell::processTitle(name);
     // Someone moving by the keyboard (a part of the window held the focus) goes on at the first part
     // of the new screen; someone using the pointer gets no ring out of the blue.
@@ -204,7 +248,7 @@ void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
     QList<QWidget*> parts;
     const auto collect = [&parts](QWidget* root) {
         for (QWidget* w : root->findChildren<QWidget*>()) {
-            if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->isWindow()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->isWindow() && w->window() == root->window()) {
                 parts.append(w);
             }
         }
@@ -287,7 +331,7 @@ void MainWindow::replaceView(QWidget* view, const QString& name, const QString& 
 
 void MainWindow::updateControls() {
     const bool wizard = m_viewName != QLatin1String("agreement") && m_viewName != QLatin1String("start") &&
-                        m_viewName != QLatin1String("about");
+                        m_viewName != QLatin1String("about") && m_viewName != QLatin1String("finder");
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));

@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
+
+#include "projector/shell/finder/FinderView.h"
 
 class QLabel;
 
@@ -31,7 +34,7 @@ class MainWindow : public QWidget {
     explicit MainWindow(Main& main, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // "agreement", "start", "about", or the process name of the screen shown.
+    // "agreement", "start", "about", "finder", or the process name of the screen shown.
     QString currentViewName() const { return m_viewName; }
     // The root widget of that view; its children carry the named parts.
     QWidget* currentView() const { return m_view; }
@@ -65,6 +68,9 @@ class MainWindow : public QWidget {
     void showAgreement();
     void showStart();
     void showAbout();
+    // The finder, empty, or as it was kept when one of its rows was opened in the wizard.
+    void showFinder();
+    void backClicked();
     void showProcess(const QString& process);
     // Replaces the view; overlays that the old view put on the window are dropped with it.
     void replaceView(QWidget* view, const QString& name, const QString& title);
@@ -80,6 +86,10 @@ class MainWindow : public QWidget {
     ActionButton* m_next = nullptr;
     ActionButton* m_back = nullptr;
     shell::PlanActions* m_planActions = nullptr;
+    // What the finder showed when a row of it was opened; while the wizard shows that row's result
+    // screen or result list, Back on the result screen returns to the finder.
+    std::unique_ptr<finder::FinderView::Kept> m_finderKept;
+    bool m_backToFinder = false;
     FocusRing* m_focusRing = nullptr;
     // The parts Tab visits, in the order arrangeFocus set.
     QList<QPointer<QWidget>> m_tabParts;

@@ -24,6 +24,8 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/MainWindow.h"
 #include "projector/shell/PlanDetailsDialog.h"
+#include "projector/shell/finder/FinderPdf.h"
+#include "projector/shell/finder/FinderView.h"
 #include "projector/theme/Theme.h"
 
 namespace projector::shell {
@@ -168,7 +170,7 @@ void PlanActions::viewChanged(const QString& viewName) {
     for (QAction* action : {m_saveAction, m_exportAction, m_printAction}) {
         action->setEnabled(result);
     }
-    m_copyAction->setEnabled(result || isTableView(viewName));
+    m_copyAction->setEnabled(result || isTableView(viewName) || viewName == QLatin1String("finder"));
 
     int x = 0;
     for (shell::ActionButton* b : {m_open, m_save, m_export, m_print, m_copy}) {
@@ -284,15 +286,69 @@ void PlanActions::printInteractive() {
     }
 }
 
-bool PlanActions::savePlan(const QString& path) {
+bool PlanActions::writePlanOrRoom(const QString& path, const Plan& plan, const QString& what) {
     const QString target = withPlanEnding(path);
     QString error;
-    if (!writePlanFile(target, planOf(m_main), &error)) {
-        showNotice(QStringLiteral("The plan %1 %2.").arg(fileName(target), error), true);
+    if (!writePlanFile(target, plan, &error)) {
+        showNotice(QStringLiteral("The %1 %2 %3.").arg(what, fileName(target), error), true);
         return false;
     }
-    showNotice(QStringLiteral("Saved the plan as %1.").arg(fileName(target)));
+    showNotice(QStringLiteral("Saved the %1 as %2.").arg(what, fileName(target)));
     return true;
+}
+
+bool PlanActions::savePlan(const QString& path) {
+    return writePlanOrRoom(path, planOf(m_main), QStringLiteral("plan"));
+}
+
+bool PlanActions::saveRoom(const QString& path) {
+    const auto* view = qobject_cast<const finder::FinderView*>(m_window.currentView());
+    const std::optional<projector::finder::Room> room = view != nullptr ? view->room() : std::nullopt;
+    if (!room) {
+        showNotice(QStringLiteral("The room is not complete: type its screen size and throw distance."),
+                   true);
+        return false;
+    }
+    return writePlanOrRoom(path, finder::planOf(*room), QStringLiteral("room"));
+}
+
+bool PlanActions::exportFinderPdf(const QString& path) {
+    const auto* view = qobject_cast<const finder::FinderView*>(m_window.currentView());
+    if (view == nullptr) {
+        return false;
+    }
+    QString error;
+    if (!view->exportPdf(path, &error)) {
+        showNotice(QStringLiteral("The PDF %1 %2.").arg(fileName(path), error), true);
+        return false;
+    }
+    showNotice(QStringLiteral("Wrote the PDF %1.").arg(fileName(path)));
+    return true;
+}
+
+void PlanActions::saveRoomInteractive() {
+    if (m_viewName != QLatin1String("finder") || !canShowDialogs()) {
+        return;
+    }
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save room"),
+                                     QStringLiteral("room") + QString::fromLatin1(planFile::ending),
+                                     QStringLiteral("Plans (*.plan.json)"));
+    if (!path.isEmpty()) {
+        saveRoom(path);
+    }
+}
+
+void PlanActions::exportFinderInteractive() {
+    if (m_viewName != QLatin1String("finder") || !canShowDialogs()) {
+        return;
+    }
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export PDF"),
+                                     QStringLiteral("projectors.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty()) {
+        exportFinderPdf(path);
+    }
 }
 
 bool PlanActions::openPlan(const QString& path) {
@@ -321,6 +377,28 @@ bool PlanActions::openPlan(const QString& path) {
                    true);
     }
     return true;
+}
+
+bool PlanActions::openChosen(const Plan& plan) {
+    if (isBusy()) {
+        return false;
+    }
+    m_main.setPlanName(plan.planName);
+    m_main.setPlanNotes(plan.notes);
+    m_applying = true;
+    const plan::ApplyResult applied = plan::applyPlan(m_main, plan);
+    m_applying = false;
+    const QString chosen =
+        QStringLiteral("%1 with %2")
+            .arg(QString::fromStdString(plan.modelName), QString::fromStdString(plan.lensName));
+    if (applied.problems.isEmpty() && applied.reachedResult) {
+        showNotice(QStringLiteral("Opened %1 for the room.").arg(chosen));
+    } else {
+        showNotice(QStringLiteral("Opened %1 for the room as far as it goes. %2")
+                       .arg(chosen, applied.problems.join(QLatin1Char(' '))),
+                   true);
+    }
+    return applied.reachedResult;
 }
 
 bool PlanActions::onResultView() const {
@@ -367,6 +445,9 @@ QString PlanActions::copyText() const {
     if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
         return plan::lensTableText(plan::fixedPositionTableOf(panel->columnTitles(), m_main));
     }
+    if (const auto* finder = qobject_cast<const finder::FinderView*>(view)) {
+        return finder->copyText();
+    }
     return {};
 }
 
@@ -381,7 +462,9 @@ bool PlanActions::copy() {
     }
     QGuiApplication::clipboard()->setText(text);
     showNotice(isResultView(m_viewName) ? QStringLiteral("Copied the result list.")
-                                        : QStringLiteral("Copied the lens table."));
+               : m_viewName == QLatin1String("finder")
+                   ? QStringLiteral("Copied the table of lenses that fit.")
+                   : QStringLiteral("Copied the lens table."));
     return true;
 }
 

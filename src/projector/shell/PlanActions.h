@@ -53,6 +53,17 @@ class PlanActions : public QObject {
     // Copies what the view shown holds as tab-separated text; false where there is nothing to copy.
     bool copy();
 
+    // The finder's room saved as a plan file without model or lens, and its answer as a PDF; only
+    // while the finder is shown.
+    bool saveRoom(const QString& path);
+    bool exportFinderPdf(const QString& path);
+    // Opens the plan the finder made for a chosen row, as Open plan opens a file: walked through Main
+    // to the result screen, and what did not apply said in the notice.
+    bool openChosen(const Plan& plan);
+    // The same, with the platform's file dialog choosing the file (which asks before replacing one).
+    void saveRoomInteractive();
+    void exportFinderInteractive();
+
     // Whether the result screen or the result list is shown, where a plan is saved and reported.
     bool onResultView() const;
     // True while an opened plan is being applied.
@@ -79,6 +90,9 @@ class PlanActions : public QObject {
     // Asks for the plan's name and notes; false when the person cancels.
     bool askDetails();
     void showNotice(const QString& text, bool problem = false);
+    // The one way a plan or a room reaches its file: the ending added, written whole or not at
+    // all, and the outcome said in the notice (`what` is "plan" or "room").
+    bool writePlanOrRoom(const QString& path, const Plan& plan, const QString& what);
     QString fileName(const QString& path) const;
 
     Main& m_main;

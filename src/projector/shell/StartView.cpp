@@ -13,6 +13,7 @@ namespace {
 constexpr int startWidth = 180;
 constexpr int startHeight = 48;
 constexpr int startTop = 352;
+constexpr int findWidth = 190;
 }  // namespace
 
 StartView::StartView(QWidget* parent) : QWidget(parent) {
@@ -30,6 +31,13 @@ StartView::StartView(QWidget* parent) : QWidget(parent) {
     about->setObjectName(QStringLiteral("aboutButton"));
     about->move(16, 432);
     connect(about, &QAbstractButton::clicked, this, &StartView::aboutRequested);
+
+    auto* find = new ActionButton(QStringLiteral("Find a projector…"), ActionButton::Kind::Secondary,
+                                  ActionButton::Arrow::None, this);
+    find->setObjectName(QStringLiteral("findButton"));
+    find->resize(findWidth, theme::navButtonHeight);
+    find->move(theme::windowWidth - 16 - find->width(), 432);
+    connect(find, &QAbstractButton::clicked, this, &StartView::finderRequested);
 }
 
 void StartView::paintEvent(QPaintEvent*) {

@@ -5,7 +5,8 @@
 namespace projector::shell {
 
 // The view after the agreement: what the planner is for, Start (`startButton`), which enters the
-// wizard at "Select How To Use", and About (`aboutButton`), which shows the about view.
+// wizard at "Select How To Use", About (`aboutButton`), which shows the about view, and "Find a
+// projector…" (`findButton`), which shows the finder.
 class StartView : public QWidget {
     Q_OBJECT
 
@@ -15,6 +16,7 @@ class StartView : public QWidget {
   signals:
     void started();
     void aboutRequested();
+    void finderRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

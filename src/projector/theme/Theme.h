@@ -50,6 +50,7 @@ inline const QColor bandFill{0xFF, 0xFF, 0xFF};       // the title band
 inline const QColor bandRule{0xD5, 0xDB, 0xE2};       // the line under the title band
 inline const QColor cardFill{0xFF, 0xFF, 0xFF};       // drawn choice buttons
 inline const QColor cardEdge{0xC9, 0xD2, 0xDC};       // their outline
+inline const QColor quietFill{0xEC, 0xEF, 0xF3};      // the soft grey behind a field out of use
 inline const QColor quietStripe{0xA9, 0xC5, 0xE3};    // the light stripe of a series button's "off" look
 inline const QColor beamFill{0xFF, 0xE9, 0xA8};       // the light of a projector on a drawing
 

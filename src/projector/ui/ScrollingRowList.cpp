@@ -121,6 +121,20 @@ void ScrollingRowList::scrollTo(double y) {
     updateThumb();
 }
 
+void ScrollingRowList::scrollRowIntoView(int index) {
+    if (!isScrollable() || index < 0 || index >= rowCount()) {
+        return;
+    }
+    const int top = m_rowsY + rowHeight * index;
+    int y = m_rowsY;
+    if (top < 0) {
+        y = -rowHeight * index;
+    } else if (top + rowHeight > clipHeight) {
+        y = clipHeight - rowHeight * (index + 1);
+    }
+    scrollTo(std::clamp(y, dragMinimum(), 0));
+}
+
 void ScrollingRowList::wheelEvent(QWheelEvent* event) {
     if (!isScrollable() || m_drag.isDragging()) {
         event->ignore();

@@ -46,6 +46,8 @@ class ScrollingRowList : public QWidget {
     void addRow(QWidget* row);
     // Sizes the block for its rows and shows or hides the track; call once all rows are added.
     void finishRows();
+    // Moves the rows the least that brings row `index` wholly into the window.
+    void scrollRowIntoView(int index);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
