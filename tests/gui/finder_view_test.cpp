@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -54,6 +55,23 @@ TEST_F(FinderViewTest, OnlyTheLatestRoomIsAnswered) {
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->text().endsWith(QStringLiteral("No lens of the model projects from 3.5 m.")))
         << reason->text().toStdString();
+}
+
+TEST_F(FinderViewTest, TheAspectListsAreTheCataloguesOnceItIsRead) {
+    // The fixture's screen entries are 16:9 and 4:3, in that order; the room's 16:9 stays chosen.
+    view.setRoom(floorRoom(3.5, 3.5));
+    ASSERT_TRUE(settled(view));
+    for (const char* name : {"screenAspect", "imageAspect"}) {
+        SCOPED_TRACE(name);
+        const auto* box = view.findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+        }
+        EXPECT_EQ(items, (QStringList{QStringLiteral("16:9"), QStringLiteral("4:3")}));
+        EXPECT_EQ(box->currentText(), QStringLiteral("16:9"));
+    }
 }
 
 TEST_F(FinderViewTest, AnIncompleteRoomStartsNoSearchAndSaysWhatIsMissing) {

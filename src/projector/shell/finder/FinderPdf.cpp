@@ -7,8 +7,7 @@
 
 #include "projector/finder/AnswerTable.h"
 #include "projector/plan/report/PlanReport.h"
-#include "projector/sim/NumberText.h"
-#include "projector/sim/Units.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/theme/Theme.h"
 
 namespace projector::shell::finder {
@@ -61,8 +60,8 @@ Plan planOf(const Room& room) {
 }
 
 QStringList roomLines(const Room& room) {
-    const QString unit = qs(std::string(sim::unitTextOf(room.unit)));
-    const auto num = [](double v) { return qs(sim::numberText(v)); };
+    const QString unit = qs(readout::LensReadout::unitText(room.unit));
+    const auto num = [](double v) { return qs(readout::LensReadout::numberText(v)); };
     QStringList lines;
     lines << QStringLiteral("%1 installation, %2 inch %3 screen, %4 image (fit %5)")
                  .arg(room.ceiling ? QStringLiteral("Ceiling") : QStringLiteral("Floor"),
@@ -76,7 +75,7 @@ QStringList roomLines(const Room& room) {
     if (room.fixed) {
         lines << QStringLiteral("Fixed %1 position %2%3")
                      .arg(room.fixed->vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"),
-                          num(room.fixed->position), qs(std::string(sim::unitTextOf(room.fixed->unit))));
+                          num(room.fixed->position), qs(readout::LensReadout::unitText(room.fixed->unit)));
     }
     return lines;
 }
@@ -104,7 +103,7 @@ bool writeFinderPdf(const QString& path, const QString& planName, const Room& ro
     html += QStringLiteral("<p>%1 of the catalogue's %2 lenses fit; lengths in%3.</p>")
                 .arg(rows.size())
                 .arg(answer.lensCount)
-                .arg(qs(std::string(sim::unitTextOf(room.unit))));
+                .arg(qs(readout::LensReadout::unitText(room.unit)));
     html += QStringLiteral(
                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
                 "style=\"border-color:%1; border-style:solid\"><thead><tr>")

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -16,10 +17,11 @@
 #include <utility>
 
 #include "projector/catalogue/Document.h"
+#include "projector/catalogue/Entry.h"
+#include "projector/readout/LensReadout.h"
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/finder/FinderPdf.h"
 #include "projector/shell/finder/FinderTable.h"
-#include "projector/sim/Units.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
 
@@ -47,7 +49,8 @@ constexpr std::size_t maxTableRows = 500;
 // A search that takes longer than this shows how far it has gone.
 constexpr int progressDelayMs = 250;
 
-// The screen and image aspects the catalogue offers, in its order.
+// The aspects offered before the catalogue has been read (those of the shipped catalogue, in its
+// order); once it has been read, the two lists hold the aspects of its screen entries.
 const QStringList aspects{QStringLiteral("4:3"), QStringLiteral("16:9"),   QStringLiteral("16:10"),
                           QStringLiteral("5:4"), QStringLiteral("1.85:1"), QStringLiteral("2.35:1"),
                           QStringLiteral("1:1")};
@@ -316,10 +319,8 @@ std::optional<Room> FinderView::room() const {
 void FinderView::setRoom(const Room& room) {
     m_filling = true;
     m_installation->setCurrentIndex(room.ceiling ? 0 : 1);
-    m_screenAspect->setCurrentIndex(
-        static_cast<int>(std::max<qsizetype>(0, aspects.indexOf(qs(room.screenAspect)))));
-    m_imageAspect->setCurrentIndex(
-        static_cast<int>(std::max<qsizetype>(0, aspects.indexOf(qs(room.imageAspect)))));
+    m_screenAspect->setCurrentIndex(std::max(0, m_screenAspect->findText(qs(room.screenAspect))));
+    m_imageAspect->setCurrentIndex(std::max(0, m_imageAspect->findText(qs(room.imageAspect))));
     m_fit->setCurrentIndex(std::clamp(QString::fromStdString(room.fit).toInt() - 1, 0, 2));
     m_unit->setCurrentIndex(room.unit == "F" ? 1 : room.unit == "I" ? 2 : 0);
     m_size->setText(numberShown(room.screenSize));
@@ -430,6 +431,7 @@ void FinderView::searchDone(int generation, projector::finder::Answer answer,
                             std::shared_ptr<const catalogue::Document> catalogue, QString problem) {
     if (catalogue && !m_catalogue) {
         m_catalogue = std::move(catalogue);
+        offerCatalogueAspects();
     }
     if (generation != m_generation) {
         return;
@@ -494,12 +496,39 @@ QString FinderView::countText() const {
     }
     // The lengths of the table are all in the room's unit, named once here as the PDF names it.
     if (m_answeredRoom) {
-        text += QStringLiteral("; lengths in%1").arg(qs(std::string(sim::unitTextOf(m_answeredRoom->unit))));
+        text +=
+            QStringLiteral("; lengths in%1").arg(qs(readout::LensReadout::unitText(m_answeredRoom->unit)));
     }
     if (m_shown.size() > maxTableRows) {
         text += QStringLiteral("; the first %1 shown").arg(maxTableRows);
     }
     return text + QStringLiteral(".");
+}
+
+void FinderView::offerCatalogueAspects() {
+    QStringList offered;
+    for (const catalogue::Entry& screen : m_catalogue->screens()) {
+        const QString aspect = qs(screen.text("aspect"));
+        if (!aspect.isEmpty() && !offered.contains(aspect)) {
+            offered << aspect;
+        }
+    }
+    if (offered.isEmpty()) {
+        return;
+    }
+    // The room as typed stays: an aspect the catalogue lacks is kept at the end of the list, and
+    // the search it started says that no model offers it.
+    for (QComboBox* box : {m_screenAspect, m_imageAspect}) {
+        const QString current = box->currentText();
+        QStringList items = offered;
+        if (!current.isEmpty() && !items.contains(current)) {
+            items << current;
+        }
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(static_cast<int>(items.indexOf(current)));
+    }
 }
 
 void FinderView::rebuildSeriesChoice() {

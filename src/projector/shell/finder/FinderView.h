@@ -103,6 +103,8 @@ class FinderView : public QWidget {
                     std::shared_ptr<const catalogue::Document> catalogue, QString problem);
     void showProgress(int generation, int walked, int total);
     void refreshTable();
+    // Fills the two aspect lists with the aspects of the catalogue's screen entries, in its order.
+    void offerCatalogueAspects();
     void rebuildSeriesChoice();
     void stopSearches();
 
