@@ -92,17 +92,7 @@ ResultContent contentOf(const readout::LensReadout& readout, int id) {
     ResultContent c;
     c.texts = readout.resultTexts(id);
     const readout::DrawingFigures d = readout.drawingFigures(id);
-    ResultFigures& f = c.figures;
-    f.surfaceToImageCentre = d.surfaceToImageCentre;
-    f.imageHeight = d.imageHeight;
-    f.imageWidth = d.imageWidth;
-    f.lensLow = d.lensLow;
-    f.lensHigh = d.lensHigh;
-    f.lensFromImageCentre = d.lensFromImageCentre;
-    f.offsetLow = d.offsetLow;
-    f.offsetHigh = d.offsetHigh;
-    f.distanceLow = d.distanceLow;
-    f.distanceHigh = d.distanceHigh;
+    static_cast<readout::DrawingFigures&>(c.figures) = d;
     const auto label = readout.labelPositions(id);
     for (std::size_t i = 0; i < label.size(); ++i) {
         c.labelPositions[i] = QPointF(label[i].x, label[i].y);

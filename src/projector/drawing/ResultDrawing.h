@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "projector/readout/LensReadout.h"
+
 namespace projector::drawing {
 
 // Where a named value of a result drawing sits: the box of its text and the caption above it.
@@ -16,22 +18,9 @@ struct ResultFieldPlace {
     QRectF box;       // the value box, in the 600 x 340 coordinates of the result view
 };
 
-// The numbers a drawing is placed from, all in the unit of the shown texts; NaN where a figure is
-// absent or not a number, and that part of the drawing then stays schematic. Vertical positions are
-// measured away from the ceiling (floor); an offset from the image centre counts positive away from
-// the ceiling (floor) too.
-struct ResultFigures {
-    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    double surfaceToImageCentre = none;  // ceiling (floor) to the centre of the image
-    double imageHeight = none;           // the image the lens throws
-    double imageWidth = none;
-    double lensLow = none;  // the lens centre's vertical position, or the two ends of its range
-    double lensHigh = none;
-    bool lensFromImageCentre = false;  // the lens position is an offset from the image centre
-    double offsetLow = none;           // image centre to lens centre, sideways (right positive)
-    double offsetHigh = none;
-    double distanceLow = none;  // the projection distance, or the two ends of its zoom range
-    double distanceHigh = none;
+// The numbers a drawing is placed from: the read-out's drawing figures (NaN where a figure is absent,
+// and that part of the drawing then stays schematic), with the fields that carry a figure.
+struct ResultFigures : readout::DrawingFigures {
     // Which fields carry a figure; a field without one gets neither caption nor dimension line.
     std::vector<QString> filled;
     bool isFilled(const QString& field) const;
