@@ -203,9 +203,10 @@ class Soak {
         const QString view = m_host.viewName();
         ++m_viewsSeen[view];
         const QString process = m_host.currentProcess();
-        // The agreement, the start view and the about view stand outside the wizard's processes.
+        // The agreement, the start view, the about view and the finder stand outside the wizard's
+        // processes.
         const bool wizard = view != QLatin1String("agreement") && view != QLatin1String("start") &&
-                            view != QLatin1String("about");
+                            view != QLatin1String("about") && view != QLatin1String("finder");
         if (wizard && view != process) {
             return QStringLiteral("the view shown is \"%1\" but the current process is \"%2\"")
                 .arg(view, process);

@@ -219,9 +219,15 @@ class Walk {
         if (!m_main.enableShiftSim()) {
             return true;
         }
-        // The panel starts from the stored position in the stored unit.
+        // The panel starts from the stored position in the stored unit; a plan without a position
+        // (a room from the finder, or null in the file) starts from the panel's own position.
         m_main.setFixedUnit(m_plan.fixedUnit);
-        m_main.setFixedDistance(m_plan.fixedPosition);
+        if (std::isfinite(m_plan.fixedPosition)) {
+            m_main.setFixedDistance(m_plan.fixedPosition);
+        } else {
+            // Seeded again as "Shift Range Simulation" seeds it, now in the plan's unit.
+            m_main.setFixedDirection(m_main.fixedDirection());
+        }
         m_main.next();
         if (!isFixedPositionProcess(m_main.currentProcess())) {
             return false;
