@@ -23,6 +23,18 @@ namespace projector::shell {
 
 namespace {
 
+// The child at index of an element's children in reading order, or null.
+QAccessibleInterface* childOf(const std::vector<QAccessibleInterface*>& children, int index) {
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
+}
+
+// Where child stands among an element's children, or -1.
+int indexAmong(const std::vector<QAccessibleInterface*>& children, const QAccessibleInterface* child) {
+    const auto at = std::find(children.begin(), children.end(), child);
+    return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+}
+
 // An accessible element that stands for no widget of its own (a heading, a painted picture, a
 // cell of the result list): it reads what `name` says at the moment it is asked, lies where
 // `rect` says, and lives as long as the interface that made it.
@@ -56,16 +68,10 @@ class VirtualAccessible : public QAccessibleInterface, public QAccessibleTableCe
     QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return m_parent(); }
-    QAccessibleInterface* child(int index) const override {
-        const auto all = children();
-        return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                  : nullptr;
-    }
+    QAccessibleInterface* child(int index) const override { return childOf(children(), index); }
     int childCount() const override { return static_cast<int>(children().size()); }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto all = children();
-        const auto at = std::find(all.begin(), all.end(), child);
-        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+        return indexAmong(children(), child);
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -229,16 +235,8 @@ class LensRowAccessible : public QAccessibleWidget {
     }
     QAccessibleInterface* parent() const override { return of(lensTableOf(widget())); }
     int childCount() const override { return static_cast<int>(cells().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto all = cells();
-        return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                  : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto all = cells();
-        const auto at = std::find(all.begin(), all.end(), child);
-        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
-    }
+    QAccessibleInterface* child(int index) const override { return childOf(cells(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return indexAmong(cells(), child); }
 
     // The cells in the order they are seen: the picture (on a distance row), then the text cells,
     // each read as the text it shows.
@@ -680,16 +678,8 @@ class ResultRowAccessible : public QAccessibleWidget {
         return list != nullptr ? list->sectionOf(widget()) : nullptr;
     }
     int childCount() const override { return static_cast<int>(cells().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto all = cells();
-        return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
-                                                                  : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto all = cells();
-        const auto at = std::find(all.begin(), all.end(), child);
-        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
-    }
+    QAccessibleInterface* child(int index) const override { return childOf(cells(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return indexAmong(cells(), child); }
 
   private:
     std::vector<QAccessibleInterface*> cells() const {
