@@ -33,10 +33,6 @@ std::string LensReadout::numberText(double value) {
     return sim::numberText(value);
 }
 
-std::string LensReadout::unitText(const std::string& code) {
-    return std::string(sim::unitTextOf(code));
-}
-
 double LensReadout::readNumber(std::string_view text) {
     return sim::textToNumber(text);
 }

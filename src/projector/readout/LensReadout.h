@@ -194,8 +194,6 @@ class LensReadout {
     // The text of a number wherever one is shown: the shortest digits that read back as the same
     // double, no trailing zeros, "NaN" for not-a-number.
     static std::string numberText(double value);
-    // The text shown after a length in this unit: " inch", " m" or " feet"; empty for another code.
-    static std::string unitText(const std::string& code);
     // A typed text read as a number, as the inputs read it: blanks around it ignored, the empty text
     // 0, anything that is not a decimal number not-a-number.
     static double readNumber(std::string_view text);

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "Main.h"
 #include "projector/finder/AnswerTable.h"
 #include "projector/plan/report/PlanReport.h"
 #include "projector/readout/LensReadout.h"
@@ -60,7 +61,7 @@ Plan planOf(const Room& room) {
 }
 
 QStringList roomLines(const Room& room) {
-    const QString unit = qs(readout::LensReadout::unitText(room.unit));
+    const QString unit = qs(Main::unitTextOf(room.unit));
     const auto num = [](double v) { return qs(readout::LensReadout::numberText(v)); };
     QStringList lines;
     lines << QStringLiteral("%1 installation, %2 inch %3 screen, %4 image (fit %5)")
@@ -75,7 +76,7 @@ QStringList roomLines(const Room& room) {
     if (room.fixed) {
         lines << QStringLiteral("Fixed %1 position %2%3")
                      .arg(room.fixed->vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"),
-                          num(room.fixed->position), qs(readout::LensReadout::unitText(room.fixed->unit)));
+                          num(room.fixed->position), qs(Main::unitTextOf(room.fixed->unit)));
     }
     return lines;
 }
@@ -103,7 +104,7 @@ bool writeFinderPdf(const QString& path, const QString& planName, const Room& ro
     html += QStringLiteral("<p>%1 of the catalogue's %2 lenses fit; lengths in%3.</p>")
                 .arg(rows.size())
                 .arg(answer.lensCount)
-                .arg(qs(readout::LensReadout::unitText(room.unit)));
+                .arg(qs(Main::unitTextOf(room.unit)));
     html += QStringLiteral(
                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
                 "style=\"border-color:%1; border-style:solid\"><thead><tr>")

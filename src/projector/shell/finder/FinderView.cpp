@@ -16,6 +16,7 @@
 #include <limits>
 #include <utility>
 
+#include "Main.h"
 #include "projector/catalogue/Document.h"
 #include "projector/catalogue/Entry.h"
 #include "projector/readout/LensReadout.h"
@@ -496,8 +497,7 @@ QString FinderView::countText() const {
     }
     // The lengths of the table are all in the room's unit, named once here as the PDF names it.
     if (m_answeredRoom) {
-        text +=
-            QStringLiteral("; lengths in%1").arg(qs(readout::LensReadout::unitText(m_answeredRoom->unit)));
+        text += QStringLiteral("; lengths in%1").arg(qs(Main::unitTextOf(m_answeredRoom->unit)));
     }
     if (m_shown.size() > maxTableRows) {
         text += QStringLiteral("; the first %1 shown").arg(maxTableRows);
