@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "CommandOutput.h"
 #include "DataFolder.h"
 #include "FindCommand.h"
 #include "Main.h"

@@ -22,8 +22,11 @@ struct FindRun {
     QString err;
 };
 
+enum class Output { Pipe, Full, Closed };
+
 FindRun runFind(const QStringList& args, const QString& runtimeDir,
-                const QString& data = QStringLiteral(PLANNER_TEST_DATA_DIR "/finder")) {
+                const QString& data = QStringLiteral(PLANNER_TEST_DATA_DIR "/finder"),
+                Output output = Output::Pipe) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -33,7 +36,18 @@ FindRun runFind(const QStringList& args, const QString& runtimeDir,
     // Whatever display the test runs under, the command chooses its platform itself.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLANNER_PROGRAM), QStringList{QStringLiteral("--data"), data} + args);
+    const QStringList all = QStringList{QStringLiteral("--data"), data} + args;
+    if (output == Output::Full) {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    if (output == Output::Closed) {
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                            QStringLiteral(PLANNER_PROGRAM)} +
+                    all);
+    } else {
+        p.start(QStringLiteral(PLANNER_PROGRAM), all);
+    }
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -73,6 +87,14 @@ TEST(FindCommand, WritesTheAnswerOrSaysInOneLineWhatIsWrong) {
               heading + QStringLiteral("S-One\tF-Fits\t1\tZoom\t1\t3.13 to 4.68\t3.13\t4.68\t1.41 to 2.11\t"
                                        "0.5 to 1.24\t-0.44 to 0.44\t1.91\t2.84\t1.66\t2.48\t0.93\t1.39\t"
                                        "75\t112\tm\n"));
+
+    // Standard output that cannot take the answer is said, never success with nothing written.
+    for (const Output output : {Output::Full, Output::Closed}) {
+        const FindRun lost = runFind({QStringLiteral("--find"), fits, QStringLiteral("-")}, dir.path(),
+                                     QStringLiteral(PLANNER_TEST_DATA_DIR "/finder"), output);
+        EXPECT_EQ(lost.exitCode, 1);
+        EXPECT_EQ(lost.err, QStringLiteral("projector-planner: -: cannot be written\n"));
+    }
 
     // Nothing throws from 20 m: the heading alone, and success.
     const QString far = dir.filePath(QStringLiteral("far.plan.json"));
