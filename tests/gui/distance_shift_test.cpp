@@ -289,6 +289,9 @@ TEST_F(ShiftRangeTest, UnderVariantTwoTheVerticalPanelStartsAtTheFirstLensLarges
     ASSERT_NE(seeded, 0.29);
     auto panel = f.open<EnterDistanceFromCeiling>(vertical);
     EXPECT_EQ(textOf(panel.get(), u"input"_s), u"0.29"_s) << "the first lens's largest vertical shift";
+    // The typed figure is an offset from the image centre, so the caption says so, not the ceiling.
+    EXPECT_EQ(stateOf(panel.get(), u"enterDistanceText"_s), u"2"_s);
+    EXPECT_TRUE(textOf(panel.get(), u"enterDistanceText"_s).startsWith(u"Image centre to lens centre"_s));
     EXPECT_NE(available(panel.get(), 0), u"NA"_s);
     EXPECT_EQ(f.main.fixedDistance(), seeded) << "not written back before the first edit";
     retype(panel.get(), u"0.1"_s);

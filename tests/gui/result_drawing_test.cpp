@@ -41,6 +41,13 @@ ResultFigures figures(double lensLow, double lensHigh, double offsetLow = 0, dou
     return f;
 }
 
+// The same with a throw, from `low` to `high` metres, so the drawing is drawn to scale.
+ResultFigures thrown(ResultFigures f, double low, double high) {
+    f.distanceLow = low;
+    f.distanceHigh = high;
+    return f;
+}
+
 QString caption(const ResultScene& scene, const char* field) {
     const ResultFieldPlace* place = scene.field(QString::fromLatin1(field));
     return place == nullptr ? QStringLiteral("(no field)") : place->caption;
@@ -130,18 +137,18 @@ TEST(ResultDrawing, LensHeightCaptionAndLineSayWhatTheFigureIs) {
          false},
         {"position-from-the-floor", "resultFloor", false, 1.0, 1.0, "Floor \u2013 centre of lens", true,
          false},
-        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Image centre \u2013 lens centre",
-         true, true},
+        {"offset-range-from-the-image-centre", "result", true, -1.61, 0.53, "Lens from image centre", true,
+         true},
         // The folded lens's figure is the ceiling (floor) to the top (bottom) of the image less the
         // lens's own fitted lens-to-edge offset: a distance from the ceiling (floor), like the others.
         {"folded-lens-from-the-ceiling", "result_zrnl7150", false, 0.45, 0.45,
          "Ceiling \u2013 centre of lens", true, false},
         {"folded-lens-from-the-floor", "result_zrnl7150_floor", false, 0.45, 0.45,
          "Floor \u2013 centre of lens", true, false},
-        {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0,
-         "Image centre \u2013 lens centre", false, false},
+        // A lens without shift on these models has no height to give: its 0 measures nothing.
+        {"lens-centre-to-edge-model-offset-zero", "result_spider", true, 0, 0, "", false, false},
         {"lens-centre-to-edge-model-offset-range", "result_spider_floor", true, -1.5, 0.5,
-         "Image centre \u2013 lens centre", true, true},
+         "Lens from image centre", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +189,7 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         const QString name = QString::fromLatin1(view);
         // The lens at the image centre's height is drawn level with it, and no sideways offset is
         // drawn for 0.
-        const ResultScene level = ResultDrawing::scene(name, figures(2.25, 2.25, 0, 0));
+        const ResultScene level = ResultDrawing::scene(name, thrown(figures(2.25, 2.25, 0, 0), 6, 6));
         EXPECT_TRUE(level.toScale);
         EXPECT_NEAR(level.lens.y(), level.image.center().y(), 0.01);
         EXPECT_EQ(level.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
@@ -196,7 +203,7 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         EXPECT_NEAR(std::min(toTop, toBottom) / span, 1.0 / 3.5, 0.01);
 
         // A range is a band between its ends; a sideways range spans the front view's image to scale.
-        const ResultScene band = ResultDrawing::scene(name, figures(1.0, 2.0, -1.1, 1.1));
+        const ResultScene band = ResultDrawing::scene(name, thrown(figures(1.0, 2.0, -1.1, 1.1), 6, 6));
         EXPECT_NEAR(std::abs(band.lensHighY - band.lensLowY), span / 3.5, 0.01);
         EXPECT_NEAR(band.insetLensHighX - band.insetLensLowX, band.insetImage.width() / 2, 0.01);
         EXPECT_NE(band.dimension(QStringLiteral("centerOfImageToCenterOfLens")), nullptr);
@@ -211,10 +218,11 @@ TEST(ResultDrawing, DrawingMovesWithTheFigures) {
         const double screenX = std::min(distance->from.x(), distance->to.x());
         const double lensX = std::max(distance->from.x(), distance->to.x());
         EXPECT_NEAR((zoomed.distanceNearX - screenX) / (lensX - screenX), 6.0 / 9, 0.01);
-        EXPECT_EQ(level.distanceNearX, lensX);
+        ASSERT_NE(level.dimension(QStringLiteral("projectionDistance")), nullptr);
+        EXPECT_EQ(level.distanceNearX, level.dimension(QStringLiteral("projectionDistance"))->to.x());
 
         // A higher lens moves the drawing: lens and cabinet go up (down) with the figure.
-        const ResultScene high = ResultDrawing::scene(name, figures(0.5, 0.5));
+        const ResultScene high = ResultDrawing::scene(name, thrown(figures(0.5, 0.5), 6, 6));
         EXPECT_LT(std::abs(high.lens.y() - high.surfaceY), std::abs(level.lens.y() - level.surfaceY));
 
         // Without a number the drawing stays schematic and says no more than it knows.

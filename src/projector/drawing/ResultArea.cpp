@@ -104,6 +104,8 @@ ResultContent contentOf(const readout::LensReadout& readout, int id) {
     c.cabinet.holeToLensCentre = d.holeToLensCentre;
     c.cabinet.lensProtrusion = d.lensProtrusion;
     c.cabinet.lensCentreFromSide = d.lensCentreFromSide;
+    c.figures.cabinetHeight = c.cabinet.height;
+    c.figures.cabinetDepth = c.cabinet.depth;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "projector/drawing/ResultDrawing.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -61,7 +62,7 @@ bool caseOf(const QString& view, Case& out) {
 
 // Every length below is in the ceiling case's coordinates (ceiling line at the top); the floor case
 // mirrors them top to bottom.
-constexpr double surfaceY = 24;     // the ceiling line
+constexpr double surfaceY = 24;     // the ceiling line of the schematic drawings
 constexpr double screenFaceX = 50;  // the projected image on the screen's face
 constexpr double captionHeight = 14;
 constexpr double valueHeight = 22;
@@ -94,17 +95,23 @@ struct Geometry {
     // front view's column wherever the cabinet hangs.
     double mountX = 0;
     double plateHalfWidth = 22;
+    double surface = surfaceY;  // the ceiling (floor) line
 };
 
 // The rod from the ceiling (floor) plate to the cabinet, and the plate itself (ceiling case).
 QRectF rodOf(const Geometry& g) {
-    return {g.mountX - 5, surfaceY, 10, g.body.top() - surfaceY};
+    return {g.mountX - 5, g.surface, 10, g.body.top() - g.surface};
 }
 QRectF plateOf(const Geometry& g) {
-    return {g.mountX - g.plateHalfWidth, surfaceY, 2 * g.plateHalfWidth, 4};
+    return {g.mountX - g.plateHalfWidth, g.surface, 2 * g.plateHalfWidth, 4};
+}
+// The barrel and the front glass are as high as a small cabinet allows.
+double barrelHeightOf(const Geometry& g) {
+    return std::clamp(g.body.height() * 0.6, 6.0, 24.0);
 }
 QRectF barrelOf(const Geometry& g) {
-    return {g.lens.x(), g.lens.y() - 12, g.body.left() - g.lens.x(), 24};
+    const double h = barrelHeightOf(g);
+    return {g.lens.x(), g.lens.y() - h / 2, g.body.left() - g.lens.x(), h};
 }
 // The front view's frame and its image, for a frame whose top is at `top` (ceiling case).
 QRectF insetFrameOf(double top) {
@@ -167,8 +174,9 @@ QString edgeWord(bool floor) {
 // Captions that name what a figure is. The vertical position of the lens is an offset from the
 // image centre for the models that measure it so; its caption must not claim the ceiling (floor).
 QString lensCaption(const Case& c, bool fromImageCentre) {
+    // Said apart from the front view's sideways offset, which is measured from the image centre too.
     if (fromImageCentre || c.kind == Kind::Spider) {
-        return QStringLiteral("Image centre \u2013 lens centre");
+        return QStringLiteral("Lens from image centre");
     }
     return surfaceWord(c.floor) + QStringLiteral(" \u2013 centre of lens");
 }
@@ -236,6 +244,14 @@ struct Line {
     QPointF b;
 };
 
+// Where the dimension lines of the side view run across (ceiling case coordinates).
+struct LineColumns {
+    double top = 70;      // ceiling (floor) to the image's near edge
+    double centre = 224;  // ceiling (floor) to the image centre
+    double lens = 380;    // the lens centre's height
+    double edge = 240;    // the lens centre (the short-throw face) to the image's near edge
+};
+
 // What a drawing places, in the ceiling case's coordinates; the floor case mirrors it when painted
 // and when handed out as a scene.
 struct Layout {
@@ -244,6 +260,15 @@ struct Layout {
     double lensLow = 0;  // the ends of the lens centre's range along the lens barrel
     double lensHigh = 0;
     bool toScale = false;
+    double pxPerUnit = 0;  // the one scale of a drawing to scale, across and down
+    double pxPerMetre = 0;
+    bool fixedLens = false;    // the lens has no shift: its one position is said on the drawing
+    bool broken = false;       // the throw is cut short on the drawing
+    double breakX = 0;         // the middle of the cut
+    double breakOmitted = 0;   // how many pixels of the throw the cut leaves out
+    double breakRealLeft = 0;  // the throw's pixels shown left and right of the cut
+    double breakRealRight = 0;
+    LineColumns x;
     std::vector<ResultFieldPlace> fields;
     std::vector<ResultDimension> dims;
     std::vector<Line> witnesses;
@@ -258,16 +283,203 @@ struct Layout {
 
 constexpr double lowestImageY = 262;
 constexpr double distanceY = 303;
-constexpr double smallestImagePx = 40;  // below this the image is drawn schematic, not to scale
+constexpr double smallestImagePx = 40;  // below this the schematic image is left as it is
+// The side view to scale: its parts stand between topY and lowestImageY, and across from the
+// screen's face to rightX. An image drawn lower than readableImagePx would be too small to read:
+// then the throw is cut (a break on the distance line) rather than the whole drawing shrunk.
+constexpr double topY = 24;
+constexpr double rightX = 592;
+constexpr double readableImagePx = 64;
+constexpr double breakGap = 12;  // the width of the cut on the distance line
+// The cabinet of a model whose size text does not read as a size, in pixels.
+constexpr double nominalCabinetDepthPx = 130;
+constexpr double nominalCabinetHeightPx = 44;
 
 bool finite(double v) {
     return std::isfinite(v);
 }
 
-// Places the image and the lens from the figures, scaled so the room from the ceiling (floor) down
-// to the image's far edge or the lens, whichever is farther, fills the drawing's height. Leaves the
-// schematic geometry when a figure is missing or the parts would be too small to read.
-void placeToScale(Layout& l, const ResultFigures& f) {
+// The x of a point `r` pixels of throw away from the screen's face, on a drawing whose throw may be
+// cut: the pixels left of the cut stand as they are, those right of it are counted back from the
+// lens, and a point inside the cut sits on it.
+double throwX(const Layout& l, double r) {
+    if (!l.broken) {
+        return screenFaceX + r;
+    }
+    if (r <= l.breakRealLeft) {
+        return screenFaceX + r;
+    }
+    const double total = l.breakRealLeft + l.breakOmitted + breakGap + l.breakRealRight;
+    if (r >= total - l.breakRealRight) {
+        return l.breakX + breakGap / 2 + (r - (total - l.breakRealRight));
+    }
+    return l.breakX;
+}
+
+// Places the whole side view from the figures at one scale, across and down: the image, the lens
+// at its height and its throw, and the cabinet of the model's size text (its depth across, its
+// height down, the lens centre at its catalogue height above the cabinet's bottom and the lens front
+// ahead of the cabinet's front). The ceiling (floor) line stands where the figures put it, above the
+// lens or below it, even when the figures put the lens beyond it. False, and the schematic drawing
+// left as it is, when a figure the view needs is no number.
+bool placeToScale(Layout& l, const ResultFigures& f) {
+    const Kind kind = l.c.kind;
+    const double h = f.imageHeight;
+    const double e = f.surfaceToImageCentre - h / 2;
+    const double far = f.distanceHigh;
+    const double u = f.metresPerUnit;
+    if (!finite(h) || h <= 0 || !finite(far) || far <= 0 || !finite(u) || u <= 0) {
+        return false;
+    }
+    // Heights in the unit, downward from the image's near edge.
+    double lo = 0;
+    double hi = 0;
+    switch (kind) {
+        case Kind::Shift:
+        case Kind::Periscope:
+        case Kind::NonShift:
+            lo = f.lensLow;
+            hi = f.lensHigh;
+            if (f.lensFromImageCentre) {
+                lo += e + h / 2;
+                hi += e + h / 2;
+            }
+            lo -= e;
+            hi -= e;
+            break;
+        case Kind::Spider:
+        case Kind::Valiation3:
+        case Kind::Valiation4:
+            lo = hi = -f.lensToImageEdge;
+            break;
+        case Kind::Ust:
+            lo = hi = -f.imageEdgeToCabinet;
+            break;
+    }
+    const bool ust = kind == Kind::Ust;
+    // The views that measure the lens (the short-throw face) from the image edge take no ceiling
+    // (floor) figure: the line stands just beyond the cabinet, on a short drop, or flush to it for
+    // the cabinet that sits flush.
+    const bool surfaceFigure = kind == Kind::Shift || kind == Kind::Periscope || kind == Kind::NonShift;
+    const double dropPx = surfaceFigure || kind == Kind::Valiation4 ? 0 : 12;
+    if (!finite(lo) || !finite(hi) || (surfaceFigure && !finite(e))) {
+        return false;
+    }
+    if (lo > hi) {
+        std::swap(lo, hi);
+    }
+    const double mm = 0.001 / u;  // a millimetre in the unit
+    const bool cabinetRead = f.cabinetDepth > 0 && f.cabinetHeight > 0;
+    const double lensMid = (lo + hi) / 2;
+    // The cabinet's near face toward the ceiling (floor) and its far face, in the unit where it reads.
+    double depth = cabinetRead ? f.cabinetDepth * mm : 0;
+    double height = cabinetRead ? f.cabinetHeight * mm : 0;
+    const double lensAboveBottom =
+        f.lensCentreHeight > 0 && f.lensCentreHeight < f.cabinetHeight ? f.lensCentreHeight * mm : height / 2;
+    const double protrusion = f.lensProtrusion > 0 ? f.lensProtrusion * mm : 0;
+    double cabTop = ust ? lo - height : lensMid - lensAboveBottom;
+    double cabBottom = cabTop + height;
+    const double across = ust ? far : far + protrusion + depth;
+    double top = std::min({0.0, lo, cabTop});
+    double bottom = std::max({h, hi, cabBottom});
+    if (surfaceFigure) {
+        top = std::min(top, -e);
+        bottom = std::max(bottom, -e);
+    }
+    // A cabinet of no size is drawn at the schematic size: leave room for it in pixels below.
+    double kDown =
+        (lowestImageY - topY - dropPx - (cabinetRead ? 0 : nominalCabinetHeightPx)) / (bottom - top);
+    // The lens front stands a little way ahead of the cabinet at least, the folded lens's tube
+    // farther: room for that in pixels.
+    const double frontPx = ust ? 0 : kind == Kind::Periscope ? 50.0 : 8.0;
+    const double roomAcross =
+        rightX - screenFaceX - frontPx - (cabinetRead || ust ? 0 : nominalCabinetDepthPx);
+    const double kAcross = roomAcross / across;
+    double k = std::min(kDown, kAcross);
+    l.broken = false;
+    if (h * k < readableImagePx && kAcross < kDown) {
+        k = std::min(kDown, readableImagePx / h);
+        l.broken = across * k > roomAcross;
+    }
+    if (!(k > 0) || !finite(k)) {
+        return false;
+    }
+    l.pxPerUnit = k;
+    l.pxPerMetre = k / u;
+    const double realAcross = across * k;
+    if (l.broken) {
+        // The cut stands halfway between the screen and the lens; what it leaves out is the throw
+        // beyond the room the drawing has.
+        const double lensX = screenFaceX + roomAcross - (across - far) * k;
+        l.breakX = (screenFaceX + lensX) / 2;
+        l.breakRealLeft = l.breakX - breakGap / 2 - screenFaceX;
+        l.breakOmitted = realAcross - roomAcross;
+        l.breakRealRight = realAcross - l.breakRealLeft - l.breakOmitted - breakGap;
+    }
+    // Pixels down from the top of the drawing's room.
+    const double y0 = topY + dropPx - top * k;
+    const auto y = [&](double v) { return y0 + v * k; };
+    Geometry& g = l.g;
+    g.imageTop = y(0);
+    g.imageBottom = y(h);
+    l.lensLow = y(lo);
+    l.lensHigh = y(hi);
+    const double lensX = throwX(l, far * k);
+    if (ust) {
+        const double faceY = y(lo);
+        const double depthPx = cabinetRead ? depth * k : g.body.width();
+        const double heightPx = cabinetRead ? height * k : g.body.height();
+        g.body = QRectF(lensX - depthPx, faceY - heightPx, depthPx, heightPx);
+        g.lens = QPointF(g.body.left() + std::min(16.0, depthPx / 3), faceY);
+        g.surface = g.body.top() - dropPx;
+        g.dropMount = true;
+        g.mountX = g.body.center().x();
+    } else {
+        g.surface = surfaceFigure ? y(-e) : 0;
+        g.lens = QPointF(lensX, y(lensMid));
+        const double depthPx = cabinetRead ? depth * k : nominalCabinetDepthPx;
+        const double heightPx = cabinetRead ? height * k : nominalCabinetHeightPx;
+        const double aboveBottomPx = cabinetRead ? lensAboveBottom * k : heightPx / 2;
+        const double front = lensX + std::max(protrusion * k, frontPx);
+        g.body = QRectF(front, g.lens.y() - aboveBottomPx, depthPx, heightPx);
+        if (!surfaceFigure) {
+            g.surface = g.body.top() - dropPx;
+        }
+        g.dropMount = g.body.top() > g.surface + 8;
+        const bool withFront = kind == Kind::Shift || kind == Kind::Periscope || kind == Kind::Spider;
+        // Hung by its rear end, clear of the values in front of the lens; by its front end where the
+        // rear reaches into the front view's column.
+        if (withFront) {
+            g.mountX = g.body.right() > insetLeft ? g.body.left() + 7 : g.body.right() - 7;
+        } else {
+            g.mountX = g.body.center().x();
+        }
+    }
+    // The lines beside the screen, and the lens height's line just in front of the lens.
+    // The lines beside the screen: the longer one to the image centre outside, so the value of the
+    // shorter one to the image's edge stands clear of it, and that of the longer one below the
+    // shorter's end.
+    l.x.centre = screenFaceX + 14;
+    l.x.top = screenFaceX + 30;
+    // The lens height's line in front of the lens, or behind the cabinet when the lens stands too
+    // close to the screen for a value between them.
+    l.x.lens = g.lens.x() - 18;
+    if (l.x.lens - l.x.top < 170 && g.body.right() + 14 + 150 <= rightX) {
+        l.x.lens = g.body.right() + 14;
+    }
+    l.x.lens = std::max(l.x.lens, screenFaceX + 46);
+    l.x.edge = kind == Kind::Spider ? std::max(g.lens.x() - 36, screenFaceX + 62) : l.x.lens;
+    if (ust) {
+        l.x.edge = std::min(g.body.right() + 14, rightX - 4);
+    }
+    l.toScale = true;
+    return true;
+}
+
+// The schematic drawing's heights from the figures: the image and the lens, scaled so the room
+// from the ceiling (floor) down to the image's far edge or the lens fills the drawing's height (the
+// throw stays as drawn). Used where the throw is no number.
+void placeHeights(Layout& l, const ResultFigures& f) {
     const double h = f.imageHeight;
     const double e = f.surfaceToImageCentre - h / 2;
     double lo = f.lensLow;
@@ -283,7 +495,7 @@ void placeToScale(Layout& l, const ResultFigures& f) {
         std::swap(lo, hi);
     }
     if (lo < 0) {
-        return;  // a lens beyond the ceiling (floor) cannot be drawn truthfully
+        return;
     }
     const double total = std::max(e + h, hi);
     const double k = (lowestImageY - surfaceY) / total;
@@ -292,8 +504,6 @@ void placeToScale(Layout& l, const ResultFigures& f) {
     }
     const double lensY = surfaceY + (lo + hi) / 2 * k;
     Geometry& g = l.g;
-    // The folded lens's cabinet stays up by the ceiling (floor) and its tube reaches down (up) to the
-    // exit; an exit higher than that is drawn schematic.
     if (l.c.kind == Kind::Periscope && lensY < g.body.bottom() + 16) {
         return;
     }
@@ -309,7 +519,6 @@ void placeToScale(Layout& l, const ResultFigures& f) {
         g.lens.setY(lensY);
         g.dropMount = top > surfaceY + 8;
     }
-    l.toScale = true;
 }
 
 // The lens in the front view, from the sideways offset and the image width.
@@ -331,6 +540,167 @@ void placeInset(Layout& l, const ResultFigures& f) {
     l.insetHighX = x(hi);
 }
 
+// A caption as painted: 11 px type just left of its box, on the line above it.
+QRectF captionRectOf(const ResultFieldPlace& place) {
+    if (place.caption.isEmpty()) {
+        return {};
+    }
+    const QFontMetricsF fm(theme::font(11));
+    return {place.box.x() - 2, place.box.y() - captionHeight, fm.horizontalAdvance(place.caption),
+            captionHeight};
+}
+
+// Moves each value box of a drawing to scale next to its own line, clear of the other lines, the
+// cabinet and its mount, the front view, the ceiling (floor) line and the boxes placed before it:
+// the nearest free place along its line, on either side; a box without a line keeps its place when
+// that is free. A box that finds no free place keeps its first candidate.
+void placeBoxes(Layout& l, const ResultFigures& f) {
+    const Mirror m{l.c.floor};
+    const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
+    std::vector<QRectF> parts{m.r(l.g.body)};
+    if (l.c.kind != Kind::Periscope && l.c.kind != Kind::Ust) {
+        parts.push_back(m.r(barrelOf(l.g)));
+    }
+    if (l.g.dropMount) {
+        parts.push_back(m.r(rodOf(l.g)));
+        parts.push_back(m.r(plateOf(l.g)));
+    }
+    // The ceiling (floor) line with its hatching, and the screen.
+    parts.push_back(m.r(QRectF(0, l.g.surface - 10, ResultDrawing::width, 12)));
+    parts.push_back(m.r(QRectF(36, l.g.imageTop - 12, 16, l.g.imageBottom - l.g.imageTop + 24)));
+    // The cut of a broken throw stays in sight.
+    if (l.broken) {
+        parts.push_back(m.r(QRectF(l.breakX - breakGap, distanceY - 10, 2 * breakGap, 20)));
+    }
+    const QRectF insetFrame = l.inset ? m.r(insetFrameOf(l.insetTop)) : QRectF();
+    const auto lineRect = [&m](const ResultDimension& d) {
+        return QRectF(m.p(d.from), m.p(d.to)).normalized().adjusted(-1, -1, 1, 1);
+    };
+    std::vector<QRectF> taken;
+    const auto fits = [&](const ResultFieldPlace& place, const QRectF& box) {
+        ResultFieldPlace at = place;
+        at.box = box;
+        const QRectF caption = captionRectOf(at);
+        for (const QRectF& r : {box, caption}) {
+            if (r.isEmpty()) {
+                continue;
+            }
+            if (!area.contains(r) || r.intersects(insetFrame)) {
+                return false;
+            }
+            for (const ResultDimension& d : l.dims) {
+                if (d.field != place.name && lineRect(d).intersects(r)) {
+                    return false;
+                }
+            }
+            for (const QRectF& part : parts) {
+                if (part.intersects(r)) {
+                    return false;
+                }
+            }
+            for (const QRectF& other : taken) {
+                if (other.intersects(r)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto take = [&taken](const ResultFieldPlace& place) {
+        taken.push_back(place.box);
+        if (const QRectF caption = captionRectOf(place); !caption.isEmpty()) {
+            taken.push_back(caption);
+        }
+    };
+    // The front view's own value stays in its frame.
+    for (const ResultFieldPlace& place : l.fields) {
+        if (place.name == QLatin1String("centerOfImageToCenterOfLens") && l.inset) {
+            take(place);
+        }
+    }
+    for (ResultFieldPlace& place : l.fields) {
+        if ((place.name == QLatin1String("centerOfImageToCenterOfLens") && l.inset) ||
+            !f.isFilled(place.name)) {
+            continue;
+        }
+        const double w = place.box.width();
+        std::vector<std::pair<double, QRectF>> candidates;  // a place and how far it is from the best
+        const ResultDimension* line = nullptr;
+        for (const ResultDimension& d : l.dims) {
+            if (d.field == place.name) {
+                line = &d;
+            }
+        }
+        if (line != nullptr && line->from.y() == line->to.y()) {
+            // On its own line, the line running through the value.
+            const double mid = (line->from.x() + line->to.x()) / 2;
+            // A line too short to show beside its value carries it beside, not on it.
+            const double onLineCost = std::abs(line->to.x() - line->from.x()) < w + 40 ? 3000 : 0;
+            for (double offset = 0; offset < ResultDrawing::width; offset += 6) {
+                for (double sign : {1.0, -1.0}) {
+                    candidates.push_back(
+                        {onLineCost + offset, m.onLine(mid - w / 2 + sign * offset,
+                                                       line->from.y() - captionHeight - valueHeight / 2, w)});
+                }
+            }
+            // Off the line, above (below) it, where the line is too crowded.
+            for (double offset = 0; offset < ResultDrawing::width; offset += 6) {
+                candidates.push_back(
+                    {1000 + offset, m.box(mid - w / 2 + offset, distanceY - 8 - blockHeight, w)});
+                candidates.push_back(
+                    {1000 + offset, m.box(mid - w / 2 - offset, distanceY - 8 - blockHeight, w)});
+            }
+        } else if (line != nullptr) {
+            const double x = line->from.x();
+            const double mid = (line->from.y() + line->to.y()) / 2;
+            // Beside the line, or a little farther across when another line runs close by.
+            for (double offset = -ResultDrawing::height; offset < ResultDrawing::height; offset += 6) {
+                for (double across = 0; across < 240; across += 8) {
+                    const double cost = std::abs(offset) + across * 1.5;
+                    candidates.push_back({cost, m.box(x + 5 + across, mid - blockHeight / 2 + offset, w)});
+                    candidates.push_back(
+                        {cost + 1, m.box(x - 5 - w - across, mid - blockHeight / 2 + offset, w)});
+                }
+            }
+        } else {
+            candidates.push_back({0, place.box});
+            for (double top = 0; top < ResultDrawing::height; top += 12) {
+                for (double left = 60; left + w < ResultDrawing::width; left += 12) {
+                    const QRectF box = m.box(left, top, w);
+                    const QPointF d = box.center() - place.box.center();
+                    candidates.push_back({1 + std::abs(d.x()) + std::abs(d.y()), box});
+                }
+            }
+        }
+        // On whole pixels, where the screen's text fields stand.
+        for (auto& [cost, box] : candidates) {
+            box.moveTopLeft(QPointF(std::round(box.x()), std::round(box.y())));
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [cost, box] : candidates) {
+            if (fits(place, box)) {
+                place.box = box;
+                break;
+            }
+        }
+        take(place);
+    }
+}
+
+// Whether a field's figure is a 0 that measures nothing: the lens height of a lens without shift on
+// the models that measure the lens from the image edge, and a sideways offset of 0 where the lens
+// has no shift. Such a figure gets neither caption nor line.
+bool measuresNothing(const Case& c, const QString& field, const ResultFigures& f) {
+    if (field == QLatin1String("ceilingToCenterOfLens")) {
+        return c.kind == Kind::Spider && f.lensLow == 0 && f.lensHigh == 0;
+    }
+    if (field == QLatin1String("centerOfImageToCenterOfLens")) {
+        return !f.lensShift && f.offsetLow == 0 && f.offsetHigh == 0;
+    }
+    return false;
+}
+
 Layout layoutOf(const Case& c, const ResultFigures& f) {
     Layout l;
     l.c = c;
@@ -339,29 +709,40 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
     l.g.mountX = withFront ? l.g.body.left() + 7 : l.g.body.center().x();
     l.g.plateHalfWidth = withFront ? 7 : c.kind == Kind::Ust ? 30 : 22;
     l.lensLow = l.lensHigh = l.g.lens.y();
+    if (c.kind == Kind::Periscope) {
+        l.x.lens = 358;
+    }
     const bool shiftLike = c.kind == Kind::Shift || c.kind == Kind::Periscope;
-    if (shiftLike) {
-        placeToScale(l, f);
+    if (!placeToScale(l, f) && shiftLike) {
+        placeHeights(l, f);
     }
     l.fields = placesOf(c, f.lensFromImageCentre);
     for (ResultFieldPlace& place : l.fields) {
-        if (!f.isFilled(place.name)) {
+        if (!f.isFilled(place.name) || measuresNothing(c, place.name, f)) {
             place.caption.clear();
         }
     }
     const Geometry& g = l.g;
     const double imageCentre = (g.imageTop + g.imageBottom) / 2;
-    const auto dim = [&l, &f](const char* field, QPointF a, QPointF b) {
+    const auto dim = [&l, &f, &c](const char* field, QPointF a, QPointF b) {
         const QString name = QString::fromLatin1(field);
-        if (f.isFilled(name) && std::abs(a.y() - b.y()) + std::abs(a.x() - b.x()) > 0.5) {
+        if (f.isFilled(name) && !measuresNothing(c, name, f) &&
+            std::abs(a.y() - b.y()) + std::abs(a.x() - b.x()) > 0.5) {
             l.dims.push_back({name, a, b});
             return true;
         }
         return false;
     };
     const auto witness = [&l](QPointF a, QPointF b) { l.witnesses.push_back({a, b}); };
+    // Where a throw of `r` in the unit ends on the distance line.
+    const auto throwAt = [&l](double r, double schematicX, double schematicFar) {
+        if (l.toScale) {
+            return throwX(l, r * l.pxPerUnit);
+        }
+        return screenFaceX + (schematicX - screenFaceX) * r / schematicFar;
+    };
     // The lens stands at the longest distance; a zoom range shows its near end as a band on the
-    // line, to the scale of the longest.
+    // line.
     const auto projectionDistance = [&](double toX, double fromY) {
         l.distanceNearX = l.distanceFarX = toX;
         if (dim("projectionDistance", QPointF(screenFaceX, distanceY), QPointF(toX, distanceY))) {
@@ -370,13 +751,13 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
             const double near = f.distanceLow;
             const double far = f.distanceHigh;
             if (finite(near) && finite(far) && far > 0 && near >= 0 && near < far) {
-                l.distanceNearX = screenFaceX + (toX - screenFaceX) * near / far;
+                l.distanceNearX = throwAt(near, toX, far);
             }
         }
     };
-    // The lens centre to the image edge, measured beside the beam, right of the longest caption.
+    // The lens centre to the image edge, measured beside the beam.
     const auto lensToEdge = [&](const char* field) {
-        constexpr double x = 240;
+        const double x = l.x.edge;
         if (dim(field, QPointF(x, g.lens.y()), QPointF(x, g.imageTop))) {
             witness(g.lens, QPointF(x - 6, g.lens.y()));
             witness(QPointF(screenFaceX, g.imageTop), QPointF(x + 6, g.imageTop));
@@ -385,15 +766,16 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
     // The lens centre's vertical position: from the ceiling (floor), or from the image centre for
     // the models that measure it so, to the near end of its range; a range shows as a band.
     const auto lensHeight = [&](double x, bool fromCentre) {
-        const double from = fromCentre ? imageCentre : surfaceY;
+        const double from = fromCentre ? imageCentre : g.surface;
         const double far = std::abs(l.lensHigh - from) > std::abs(l.lensLow - from) ? l.lensHigh : l.lensLow;
         if (dim("ceilingToCenterOfLens", QPointF(x, from), QPointF(x, far))) {
             if (fromCentre) {
                 witness(QPointF(screenFaceX, imageCentre), QPointF(x + 6, imageCentre));
             }
-            witness(QPointF(g.lens.x(), l.lensLow), QPointF(x - 6, l.lensLow));
+            const double past = x < g.lens.x() ? x - 6 : x + 6;  // just across the line
+            witness(QPointF(g.lens.x(), l.lensLow), QPointF(past, l.lensLow));
             if (l.lensHigh != l.lensLow) {
-                witness(QPointF(g.lens.x(), l.lensHigh), QPointF(x - 6, l.lensHigh));
+                witness(QPointF(g.lens.x(), l.lensHigh), QPointF(past, l.lensHigh));
             }
         }
     };
@@ -401,29 +783,29 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
     switch (c.kind) {
         case Kind::Shift:
         case Kind::Periscope: {
-            if (dim("ceilingToTopOfImage", QPointF(70, surfaceY), QPointF(70, g.imageTop))) {
-                witness(QPointF(screenFaceX, g.imageTop), QPointF(76, g.imageTop));
+            if (dim("ceilingToTopOfImage", QPointF(l.x.top, g.surface), QPointF(l.x.top, g.imageTop))) {
+                witness(QPointF(screenFaceX, g.imageTop), QPointF(l.x.top + 6, g.imageTop));
             }
-            if (dim("ceilingToCenterOfImage", QPointF(224, surfaceY), QPointF(224, imageCentre))) {
-                witness(QPointF(screenFaceX, imageCentre), QPointF(230, imageCentre));
+            if (dim("ceilingToCenterOfImage", QPointF(l.x.centre, g.surface),
+                    QPointF(l.x.centre, imageCentre))) {
+                witness(QPointF(screenFaceX, imageCentre), QPointF(l.x.centre + 6, imageCentre));
             }
-            lensHeight(c.kind == Kind::Periscope ? 358 : 380, f.lensFromImageCentre);
+            lensHeight(l.x.lens, f.lensFromImageCentre);
             projectionDistance(g.lens.x(), g.lens.y() + 12);
             l.inset = true;
             break;
         }
         case Kind::Spider:
             lensToEdge("ceilingToTopOfImage");
-            // The vertical figure is the lens centre's offset from the image centre; "0" draws no
-            // offset.
-            if (!(f.lensLow == 0 && f.lensHigh == 0)) {
-                lensHeight(380, true);
-            }
+            lensHeight(l.toScale ? l.x.lens : 380, true);
             projectionDistance(g.lens.x(), g.lens.y() + 12);
             l.inset = true;
             break;
         case Kind::NonShift:
+            l.fixedLens = !f.lensShift;
             projectionDistance(g.lens.x(), g.lens.y() + 12);
+            // A lens with shift on a model without it shows its shift in the front view.
+            l.inset = f.lensShift && f.offsetLow != f.offsetHigh;
             break;
         case Kind::Valiation3:
         case Kind::Valiation4:
@@ -434,9 +816,10 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
             // The figure runs from the image edge to the projector's top surface, the face that
             // carries the mirror and looks toward the image, whether hung or standing.
             const double face = g.body.bottom();
-            if (dim("centerDistance", QPointF(240, face), QPointF(240, g.imageTop))) {
-                witness(QPointF(g.body.right(), face), QPointF(246, face));
-                witness(QPointF(screenFaceX, g.imageTop), QPointF(246, g.imageTop));
+            const double x = l.toScale ? l.x.edge : 240;
+            if (dim("centerDistance", QPointF(x, face), QPointF(x, g.imageTop))) {
+                witness(QPointF(g.body.right(), face), QPointF(x + 6, face));
+                witness(QPointF(screenFaceX, g.imageTop), QPointF(x + 6, g.imageTop));
             }
             projectionDistance(g.body.right(), g.body.bottom());
             break;
@@ -447,7 +830,44 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
         // that hangs into that place, or above one that hangs too low for that. The column holds
         // the cabinet and the front view on either side of it wherever the cabinet hangs.
         const double below = g.body.bottom() + insetGap;
-        if (below > insetLowTop) {
+        if (l.toScale) {
+            // To scale, the cabinet, its mount and the lines may stand anywhere in the column: the
+            // front view takes the free place nearest its low one.
+            std::vector<QRectF> taken{g.body.adjusted(-insetGap, -insetGap, insetGap, insetGap),
+                                      QRectF(0, g.surface - 10, ResultDrawing::width, 12)};
+            if (g.dropMount) {
+                taken.push_back(rodOf(g));
+            }
+            for (const ResultDimension& d : l.dims) {
+                taken.push_back(QRectF(d.from, d.to).normalized().adjusted(-2, -2, 2, 2));
+            }
+            // The extension lines from the lens (or the rear of the short-throw cabinet) down to the
+            // distance line.
+            for (const Line& w : l.witnesses) {
+                taken.push_back(QRectF(w.a, w.b).normalized().adjusted(-2, -2, 2, 2));
+            }
+            const auto free = [&](double top) {
+                const QRectF frame = insetFrameOf(top);
+                return std::none_of(taken.begin(), taken.end(),
+                                    [&](const QRectF& r) { return r.intersects(frame); });
+            };
+            for (double offset = 0; offset < ResultDrawing::height; offset += 2) {
+                if (const double down = insetLowTop + offset;
+                    down + insetHeight <= insetLower && free(down)) {
+                    l.insetTop = down;
+                    break;
+                }
+                if (const double up = insetLowTop - offset; up >= 2 && free(up)) {
+                    l.insetTop = up;
+                    break;
+                }
+            }
+            for (ResultFieldPlace& place : l.fields) {
+                if (place.name == QLatin1String("centerOfImageToCenterOfLens")) {
+                    place.box = Mirror{c.floor}.box(insetBoxX, l.insetTop + insetBoxTop, insetBoxWidth);
+                }
+            }
+        } else if (below > insetLowTop && g.body.right() > insetLeft) {
             l.insetTop = below + insetHeight <= insetLower ? below : insetUpper;
             for (ResultFieldPlace& place : l.fields) {
                 if (place.name == QLatin1String("centerOfImageToCenterOfLens")) {
@@ -455,9 +875,10 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
                 }
             }
         }
-        l.inset = f.isFilled(QStringLiteral("centerOfImageToCenterOfLens"));
+        const bool fromFigures = f.isFilled(QStringLiteral("centerOfImageToCenterOfLens"));
+        l.inset = fromFigures || (c.kind == Kind::NonShift && l.inset);
         placeInset(l, f);
-        if (l.inset) {
+        if (l.inset && fromFigures) {
             const double lensX = (l.insetLowX + l.insetHighX) / 2;
             const bool range = l.insetHighX != l.insetLowX;
             const double t = l.insetTop;
@@ -468,6 +889,9 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
                 witness(QPointF(b.x(), t + 30), QPointF(b.x(), t + 85));
             }
         }
+    }
+    if (l.toScale) {
+        placeBoxes(l, f);
     }
     return l;
 }
@@ -492,11 +916,11 @@ void drawSurface(QPainter& p, double y, double dir) {
 
 class Sheet {
   public:
-    Sheet(QPainter& p, const Case& c) : m_p(p), m_m{c.floor} {}
+    Sheet(QPainter& p, const Case& c, double surface) : m_p(p), m_m{c.floor}, m_surface(surface) {}
 
     // The ceiling (floor) line with its hatching. It is the first thing drawn, on the panel colour.
     void surface() {
-        const double y = m_m.y(surfaceY);
+        const double y = m_m.y(m_surface);
         const double dir = m_m.floor ? 1 : -1;  // hatching lies beyond the surface
         if (!surfaceThroughPicture(y, dir)) {
             drawSurface(m_p, y, dir);
@@ -554,13 +978,47 @@ class Sheet {
         m_p.setBrush(Qt::NoBrush);
     }
 
-    void beam(QPointF from, double top, double bottom) {
+    // The light from the lens to the image; on a cut throw, the two ends on either side of the cut,
+    // each at its true slope.
+    void beam(QPointF from, double top, double bottom, const Layout& l) {
         QColor light = theme::beamFill;
         light.setAlpha(150);
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(light);
-        m_p.drawPolygon(QPolygonF{m_m.p(from), m_m.p(screenFaceX, top), m_m.p(screenFaceX, bottom)});
+        if (!l.broken) {
+            m_p.drawPolygon(QPolygonF{m_m.p(from), m_m.p(screenFaceX, top), m_m.p(screenFaceX, bottom)});
+        } else {
+            // The beam's edges a fraction t of the way from the screen to the lens.
+            const double total = l.breakRealLeft + l.breakOmitted + breakGap + l.breakRealRight;
+            const auto at = [&](double t, double edge) { return edge + (from.y() - edge) * t; };
+            const double left = l.breakRealLeft / total;
+            const double right = 1 - l.breakRealRight / total;
+            const double cutLeft = l.breakX - breakGap / 2;
+            const double cutRight = l.breakX + breakGap / 2;
+            m_p.drawPolygon(QPolygonF{m_m.p(screenFaceX, top), m_m.p(cutLeft, at(left, top)),
+                                      m_m.p(cutLeft, at(left, bottom)), m_m.p(screenFaceX, bottom)});
+            m_p.drawPolygon(
+                QPolygonF{m_m.p(cutRight, at(right, top)), m_m.p(from), m_m.p(cutRight, at(right, bottom))});
+        }
         m_p.setBrush(Qt::NoBrush);
+    }
+
+    // The cut on a throw too long for the drawing: the distance line broken by two short wavy
+    // strokes, the usual mark for a length left out.
+    void breakMark(const Layout& l, double y) {
+        const double cutLeft = l.breakX - breakGap / 2;
+        const double cutRight = l.breakX + breakGap / 2;
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(theme::panel);
+        m_p.drawRect(m_m.r(QRectF(cutLeft + 1, y - 3, breakGap - 2, 6)));
+        m_p.setBrush(Qt::NoBrush);
+        m_p.setPen(QPen(theme::accent, 1.1));
+        for (double x : {cutLeft, cutRight}) {
+            QPainterPath wave;
+            wave.moveTo(m_m.p(x - 3, y + 8));
+            wave.cubicTo(m_m.p(x + 4, y + 3), m_m.p(x - 4, y - 3), m_m.p(x + 3, y - 8));
+            m_p.drawPath(wave);
+        }
     }
 
     // The rod from the plate on the surface down (up) to the cabinet.
@@ -573,7 +1031,8 @@ class Sheet {
     // The front glass at the end of the lens barrel.
     void lensFace(const Geometry& g) {
         m_p.setBrush(theme::ink);
-        m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - 9, 3, 18)));
+        const double h = barrelHeightOf(g) * 0.75;
+        m_p.drawRect(m_m.r(QRectF(g.lens.x() - 2, g.lens.y() - h / 2, 3, h)));
         m_p.setBrush(Qt::NoBrush);
     }
 
@@ -632,12 +1091,14 @@ class Sheet {
         const double axis = g.body.center().y();
         QPainterPath tube;
         tube.moveTo(m_m.p(g.body.left(), axis - 10));
-        tube.lineTo(m_m.p(380, axis - 10));
-        tube.lineTo(m_m.p(380, g.lens.y() - 12));
+        const double near = g.lens.x() + 18;  // the tube's two walls
+        const double far = g.lens.x() + 42;
+        tube.lineTo(m_m.p(near, axis - 10));
+        tube.lineTo(m_m.p(near, g.lens.y() - 12));
         tube.lineTo(m_m.p(g.lens.x(), g.lens.y() - 12));
         tube.lineTo(m_m.p(g.lens.x(), g.lens.y() + 12));
-        tube.lineTo(m_m.p(404, g.lens.y() + 12));
-        tube.lineTo(m_m.p(404, axis + 10));
+        tube.lineTo(m_m.p(far, g.lens.y() + 12));
+        tube.lineTo(m_m.p(far, axis + 10));
         tube.lineTo(m_m.p(g.body.left(), axis + 10));
         tube.closeSubpath();
         m_p.setBrush(theme::drawingFill);
@@ -695,7 +1156,15 @@ class Sheet {
         QPen pen(theme::inkSoft, 0.7, Qt::DashLine);
         pen.setDashPattern({4, 3});
         m_p.setPen(pen);
-        m_p.drawLine(m_m.p(a), m_m.p(b));
+        a = m_m.p(a);
+        b = m_m.p(b);
+        // A level line on the middle of a pixel row: a thin dashed line between two rows comes out
+        // a shade different with where the drawing stands in the window.
+        if (a.y() == b.y()) {
+            a.setY(std::floor(a.y()) + 0.5);
+            b.setY(a.y());
+        }
+        m_p.drawLine(a, b);
     }
 
     void note(const QRectF& r, const QString& text, Qt::Alignment align) {
@@ -746,14 +1215,15 @@ class Sheet {
 
     QPainter& m_p;
     Mirror m_m;
+    double m_surface;
 };
 
 void paintLayout(QPainter& p, const Layout& l) {
     const Geometry& g = l.g;
-    Sheet s(p, l.c);
+    Sheet s(p, l.c, g.surface);
     s.surface();
     s.screen(g.imageTop, g.imageBottom);
-    s.beam(g.lens, g.imageTop, g.imageBottom);
+    s.beam(g.lens, g.imageTop, g.imageBottom, l);
     if (l.c.kind == Kind::Periscope) {
         s.periscope(g);
     } else if (l.c.kind == Kind::Ust) {
@@ -766,9 +1236,13 @@ void paintLayout(QPainter& p, const Layout& l) {
     if (l.inset) {
         s.frontInset(l);
     }
-    if (l.c.kind == Kind::NonShift) {
-        s.note(Mirror{l.c.floor}.r(QRectF(430, 112, 150, 14)), QStringLiteral("Fixed lens position"),
-               Qt::AlignLeft);
+    const Mirror m{l.c.floor};
+    if (l.c.kind == Kind::NonShift && l.fixedLens) {
+        // Beside the cabinet, below (above) it, wherever the cabinet hangs.
+        const QRectF body = g.body;
+        const double x = std::clamp(body.left(), 8.0, rightX - 150);
+        const double y = body.bottom() + 20 + 14 <= lowestImageY + 20 ? body.bottom() + 6 : body.top() - 20;
+        s.note(m.r(QRectF(x, y, 150, 14)), QStringLiteral("Fixed lens position"), Qt::AlignLeft);
     }
     for (const Line& w : l.witnesses) {
         s.witness(w.a, w.b);
@@ -776,7 +1250,14 @@ void paintLayout(QPainter& p, const Layout& l) {
     for (const ResultDimension& d : l.dims) {
         s.dim(d.from, d.to);
     }
+    if (l.broken) {
+        s.breakMark(l, distanceY);
+    }
     s.captions(l.fields);
+    if (!l.toScale) {
+        // Not to scale: said in the corner away from the ceiling (floor), on screen and on paper.
+        s.note(m.r(QRectF(rightX - 110, 322, 110, 14)), QStringLiteral("Not to scale"), Qt::AlignRight);
+    }
 }
 
 }  // namespace
@@ -840,7 +1321,7 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     for (const ResultDimension& d : l.dims) {
         out.dimensions.push_back({d.field, m.p(d.from), m.p(d.to)});
     }
-    out.surfaceY = m.y(surfaceY);
+    out.surfaceY = m.y(l.g.surface);
     out.image = m.r(QRectF(46, l.g.imageTop, 4, l.g.imageBottom - l.g.imageTop));
     out.body = m.r(l.g.body);
     if (l.c.kind != Kind::Periscope && l.c.kind != Kind::Ust) {
@@ -854,6 +1335,11 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.lensLowY = m.y(l.lensLow);
     out.lensHighY = m.y(l.lensHigh);
     out.toScale = l.toScale;
+    out.pxPerUnit = l.pxPerUnit;
+    out.pxPerMetre = l.pxPerMetre;
+    out.throwBroken = l.broken;
+    out.breakX = l.breakX;
+    out.breakOmitted = l.breakOmitted;
     out.distanceNearX = l.distanceNearX;
     out.frontInset = l.inset;
     out.insetImageCentreX = l.insetCentreX;
@@ -864,6 +1350,18 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.insetLensLowX = l.insetLowX;
     out.insetLensHighX = l.insetHighX;
     return out;
+}
+
+QString ResultDrawing::scaleText(const ResultScene& scene) {
+    if (!scene.toScale) {
+        return QStringLiteral("not to scale");
+    }
+    const QString perMetre = QString::number(scene.pxPerMetre, 'f', 1);
+    QString text = QStringLiteral("to scale, %1 px/m across, %1 px/m down").arg(perMetre);
+    if (scene.throwBroken) {
+        text += QStringLiteral(", throw broken");
+    }
+    return text;
 }
 
 void ResultDrawing::paint(QPainter& painter, const QString& view, const ResultFigures& figures) {

@@ -24,6 +24,9 @@ struct ResultFigures : readout::DrawingFigures {
     // Which fields carry a figure; a field without one gets neither caption nor dimension line.
     std::vector<QString> filled;
     bool isFilled(const QString& field) const;
+    // The cabinet of the model's size text in millimetres, 0 where the text reads as no size.
+    double cabinetHeight = 0;
+    double cabinetDepth = 0;
 };
 
 // A dimension line of a drawing and the field whose figure it measures, in view coordinates.
@@ -48,7 +51,12 @@ struct ResultScene {
     QPointF lens;         // the centre of the lens exit (the middle of its range)
     double lensLowY = 0;  // the two ends of the lens centre's range (equal for one position)
     double lensHighY = 0;
-    bool toScale = false;      // placed from the figures rather than schematic
+    bool toScale = false;      // placed from the figures at one scale, rather than schematic
+    double pxPerUnit = 0;      // that scale, across and down, in pixels per unit of the figures
+    double pxPerMetre = 0;     // and in pixels per metre
+    bool throwBroken = false;  // the throw is cut by a break on the distance line
+    double breakX = 0;         // the middle of the cut
+    double breakOmitted = 0;   // the pixels of throw the cut leaves out
     double distanceNearX = 0;  // where the shortest projection distance ends (the lens at the longest)
     bool frontInset = false;   // the front view with the sideways offset
     QRectF inset;              // its frame
@@ -79,6 +87,10 @@ class ResultDrawing {
 
     // The whole drawing of a view for these figures; empty for a name that is no installation view.
     static ResultScene scene(const QString& view, const ResultFigures& figures);
+
+    // What a drawing's scale is, in words: "to scale, 57.3 px/m across, 57.3 px/m down", with
+    // ", throw broken" for a cut throw, or "not to scale" for a schematic drawing.
+    static QString scaleText(const ResultScene& scene);
 
     // Paints the drawing of the view into the 600 x 340 area of any painter (nothing for an unknown
     // name): the screen and a report paint the same drawing.

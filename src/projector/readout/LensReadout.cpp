@@ -8,6 +8,7 @@
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
 #include "projector/sim/NumberText.h"
+#include "projector/sim/UnitCode.h"
 #include "projector/sim/Units.h"
 #include "projector/sim/VariantCode.h"
 
@@ -550,6 +551,25 @@ DrawingFigures LensReadout::drawingFigures(int id) const {
         f.offsetLow = at.horizontal->lo;
         f.offsetHigh = at.horizontal->hi;
     }
+    // A lens with shift on a model without it: the texts stay empty, but the drawing shows the
+    // shift the lens's own figures give, as its rows and the result list do.
+    f.lensShift = p.getEnableLensShift(id);
+    if (f.lensShift && !m_choices.modelShift) {
+        f.lensLow = p.getVerticalLensShift(id, u, rangeEnd::min);
+        f.lensHigh = p.getVerticalLensShift(id, u, rangeEnd::max);
+        f.offsetLow = p.getHorizontalLensShift(id, u, rangeEnd::min);
+        f.offsetHigh = p.getHorizontalLensShift(id, u, rangeEnd::max);
+    }
+    // The empty text of a model without the figure reads as 0 elsewhere; here it is no figure.
+    const auto figure = [](const std::string& text) {
+        return text.empty() ? DrawingFigures::none : sim::textToNumber(text);
+    };
+    f.lensToImageEdge = figure(p.getCenterOfLensFromEdgeOfScreen(u));
+    if (code.isShortThrow()) {
+        f.imageEdgeToCabinet =
+            figure(m_choices.ceiling ? p.getCeilingTopOfTheScreen(u) : p.getFloorBottomOfTheScreen(u));
+    }
+    f.metresPerUnit = sim::metresOf(1, sim::foldedUnitOf(u));
     f.lensCentreHeight = sim::textToNumber(p.getProjectorInformation01mm(id));
     f.holeToLensFront = sim::textToNumber(p.getProjectorInformation02mm(id));
     f.holeToLensCentre = sim::textToNumber(p.getProjectorInformation03mm(id));

@@ -279,6 +279,13 @@ struct DrawingFigures {
     double offsetHigh = none;
     double distanceLow = none;  // the projection distance, or the two ends of its zoom range
     double distanceHigh = none;
+    // The lens centre to the near edge of the image (the models that measure the lens so), or the
+    // near edge of the image to the projector's face (the short-throw models); not a number where
+    // the model gives a range or no such figure.
+    double lensToImageEdge = none;
+    double imageEdgeToCabinet = none;
+    bool lensShift = false;    // the lens has shift, whatever the model offers
+    double metresPerUnit = 1;  // one unit of these figures in metres
     // The dimension items of the lens, in millimetres: 01, 02, 03, 04 and 06.
     double lensCentreHeight = 0;    // 01, cabinet bottom to lens centre
     double holeToLensFront = 0;     // 02, nearest mount hole to lens front

@@ -43,8 +43,21 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent) {
         label->hide();
         m_fields[label->objectName()] = label;
     }
+    // The drawing's scale as a state of its own, so the driver's dump and the tests read it
+    // without measuring the picture; it takes no room and no pointer.
+    m_scale = new QWidget(this);
+    m_scale->setObjectName(QStringLiteral("drawing"));
+    m_scale->setGeometry(0, 0, 0, 0);
+    m_scale->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The view a fresh result area starts on, before any lens is shown.
     setView(m_area.view());
+}
+
+void ResultView::showScale() {
+    const bool installation = drawing::ResultDrawing::isResultView(m_area.view());
+    m_scale->setProperty("state",
+                         installation ? drawing::ResultDrawing::scaleText(m_area.scene()) : QString());
+    m_scale->setVisible(installation);
 }
 
 void ResultView::setSimulatinoResult(const readout::ResultTexts& texts) {
@@ -53,11 +66,13 @@ void ResultView::setSimulatinoResult(const readout::ResultTexts& texts) {
 
 void ResultView::setFigures(const drawing::ResultFigures& figures) {
     m_area.setFigures(figures);
+    showScale();
     update();
 }
 
 void ResultView::setContent(const drawing::ResultContent& content) {
     m_area.setContent(content);
+    showScale();
     update();
 }
 
@@ -92,6 +107,7 @@ void ResultView::setView(const QString& name) {
     for (const drawing::AreaField& field : m_area.fields()) {
         showField(m_fields.at(field.name), field);
     }
+    showScale();
     // The drawing follows the view and the texts (the option view's badges and legend too).
     update();
 }

@@ -70,9 +70,12 @@ class ResultView : public QWidget {
 
   private:
     void showField(QLabel* label, const drawing::AreaField& field);
+    // The drawing's scale, as the state of the part "drawing" (hidden on the option view).
+    void showScale();
 
     drawing::ResultArea m_area;
     std::map<QString, QLabel*> m_fields;
+    QWidget* m_scale = nullptr;
 };
 
 }  // namespace projector::process

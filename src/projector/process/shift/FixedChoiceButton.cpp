@@ -17,9 +17,12 @@ FixedChoiceButton::FixedChoiceButton(Main& main, readout::FixedAxis axis, const 
                                                            : QStringLiteral("Fixed horizontal position"));
     const bool floor = !main.isCeiling();
     m_look = QString::fromLatin1(floor ? "floor" : "ceiling");
-    if (main.readout().variant().hasLensOffsetFromEdge()) {
+    const readout::ModelVariant variant = main.readout().variant();
+    if (variant.hasLensOffsetFromEdge()) {
         m_look += QStringLiteral("-1");
     }
+    // The vertical position these models take is an offset from the image centre.
+    m_fromCentre = variant.hasLensOffsetFromEdge() || variant.measuresShiftFromImageCentre();
     connect(this, &QAbstractButton::clicked, this, [this] {
         m_main.chooseFixedDirection(std::string(processNameOf(m_axis)));
         emit chosen();
@@ -39,7 +42,7 @@ void FixedChoiceButton::setSelected(bool selected) {
 void FixedChoiceButton::paintArtwork(QPainter& p) {
     const bool vertical = m_axis == readout::FixedAxis::Vertical;
     const bool floor = m_look.startsWith(QLatin1String("floor"));
-    const bool fromCentre = m_look.endsWith(QLatin1String("-1"));
+    const bool fromCentre = m_fromCentre;
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool selected = state() == QLatin1String("selected");
 

@@ -46,6 +46,7 @@ class FixedChoiceButton : public ui::PaintedButton {
     Main& m_main;
     readout::FixedAxis m_axis;
     QString m_look;
+    bool m_fromCentre = false;  // the vertical position is measured from the image centre
 };
 
 }  // namespace projector::process

@@ -162,9 +162,16 @@ void FixedPositionPanel::buildCaption() {
                                                           ui::paint::Measure::CeilingToLens, true});
         m_caption->addState(QStringLiteral("1"), Look{QStringLiteral("Image centre to lens centre"), typed,
                                                       ui::paint::Measure::ImageCentreToLensV, floor});
+        // The models that measure the vertical shift from the image centre take an offset from it,
+        // which runs negative on the far side, not a distance from the ceiling (floor).
+        m_caption->addState(QStringLiteral("2"), Look{QStringLiteral("Image centre to lens centre"), typed,
+                                                      ui::paint::Measure::ImageCentreToLensV, floor});
         QString look = floor ? QStringLiteral("floor") : QStringLiteral("ceiling");
-        if (m_main.positionReadout().variant().hasLensOffsetFromEdge()) {
+        const readout::ModelVariant variant = m_main.positionReadout().variant();
+        if (variant.hasLensOffsetFromEdge()) {
             look = QStringLiteral("1");
+        } else if (variant.measuresShiftFromImageCentre()) {
+            look = QStringLiteral("2");
         }
         m_caption->setState(look);
     } else {
