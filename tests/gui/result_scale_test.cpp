@@ -76,14 +76,16 @@ TEST(ResultScale, OneScaleAcrossAndDownFromTheFigures) {
     for (const Case& c : cases) {
         for (const char* view : {"result", "resultFloor"}) {
             SCOPED_TRACE(std::string(c.name) + " " + view);
-            const ResultScene s = ResultDrawing::scene(QString::fromLatin1(view), room(c.throwLow, c.throwHigh));
+            const ResultScene s =
+                ResultDrawing::scene(QString::fromLatin1(view), room(c.throwLow, c.throwHigh));
             ASSERT_TRUE(s.toScale);
             EXPECT_NEAR(s.pxPerMetre, c.pxPerMetre, 0.01);
             EXPECT_EQ(s.throwBroken, c.broken);
             EXPECT_NEAR(s.breakOmitted, c.omitted, 0.01);
             // Down: the image 2.5 m high, its top 0.5 m from the ceiling; across: the throw.
             EXPECT_NEAR(s.image.height(), 2.5 * c.pxPerMetre, 0.5);
-            const double toImage = std::min(std::abs(s.image.top() - s.surfaceY), std::abs(s.image.bottom() - s.surfaceY));
+            const double toImage =
+                std::min(std::abs(s.image.top() - s.surfaceY), std::abs(s.image.bottom() - s.surfaceY));
             EXPECT_NEAR(toImage, 0.5 * c.pxPerMetre, 0.5);
             const auto* distance = s.dimension(QStringLiteral("projectionDistance"));
             ASSERT_NE(distance, nullptr);
@@ -106,9 +108,11 @@ TEST(ResultScale, ScaleIsInTheDumpAndAViewWithoutNumbersSaysNotToScale) {
     view.setView(QStringLiteral("result"));
     const QWidget* part = view.findChild<QWidget*>(QStringLiteral("drawing"));
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->property("state").toString(), QStringLiteral("to scale, 25.6 px/m across, 25.6 px/m down, throw broken"));
+    EXPECT_EQ(part->property("state").toString(),
+              QStringLiteral("to scale, 25.6 px/m across, 25.6 px/m down, throw broken"));
     view.setFigures(room(3.43, 3.43));
-    EXPECT_EQ(part->property("state").toString(), QStringLiteral("to scale, 79.3 px/m across, 79.3 px/m down"));
+    EXPECT_EQ(part->property("state").toString(),
+              QStringLiteral("to scale, 79.3 px/m across, 79.3 px/m down"));
     // A lens centre given as a range of text (the models that measure it from the image edge with
     // two ends) is no number: the view is drawn schematic.
     ResultFigures text = room(1.1, 1.1);
@@ -162,7 +166,8 @@ bool waitIdle(const Main& main) {
 // no figure of one number.
 double figureOf(const QString& view, const QString& field, const ResultFigures& f) {
     const bool ust = view.startsWith(QStringLiteral("result_qmx4"));
-    const bool edge = view.startsWith(QStringLiteral("result_spider")) || view.contains(QStringLiteral("valiation"));
+    const bool edge =
+        view.startsWith(QStringLiteral("result_spider")) || view.contains(QStringLiteral("valiation"));
     const double e = f.surfaceToImageCentre - f.imageHeight / 2;
     if (field == QLatin1String("ceilingToTopOfImage")) {
         return edge ? std::abs(f.lensToImageEdge) : e;
@@ -211,7 +216,10 @@ void checkViews(Main& main, double size) {
             if (const auto* line = s.dimension(field.name)) {
                 const QRectF near = field.box.adjusted(-40, -40, 40, 40);
                 const QRectF lineRect = QRectF(line->from, line->to).normalized().adjusted(-1, -1, 1, 1);
-                EXPECT_TRUE(near.intersects(lineRect)) << field.name.toStdString() << " stands away from its line " << field.box.x() << "," << field.box.y() << " line " << lineRect.x() << "," << lineRect.y() << " " << lineRect.width() << "x" << lineRect.height() << " " << view.toStdString();
+                EXPECT_TRUE(near.intersects(lineRect))
+                    << field.name.toStdString() << " stands away from its line " << field.box.x() << ","
+                    << field.box.y() << " line " << lineRect.x() << "," << lineRect.y() << " "
+                    << lineRect.width() << "x" << lineRect.height() << " " << view.toStdString();
             }
         }
         if (!s.toScale) {
@@ -243,14 +251,16 @@ void checkViews(Main& main, double size) {
             SCOPED_TRACE(d.field.toStdString());
             const double figure = figureOf(view, d.field, f);
             ASSERT_TRUE(std::isfinite(figure));
-            const double drawn = length(d) + (d.field == QLatin1String("projectionDistance") ? s.breakOmitted : 0);
+            const double drawn =
+                length(d) + (d.field == QLatin1String("projectionDistance") ? s.breakOmitted : 0);
             EXPECT_NEAR(drawn, figure * k, 1);
         }
         // The ceiling (floor) lines start on the ceiling (floor) line.
         for (const char* field : {"ceilingToCenterOfImage", "ceilingToCenterOfLens"}) {
             const auto* d = s.dimension(QString::fromLatin1(field));
             if (d != nullptr && !f.lensFromImageCentre) {
-                EXPECT_NEAR(std::min(std::abs(d->from.y() - s.surfaceY), std::abs(d->to.y() - s.surfaceY)), 0, 1)
+                EXPECT_NEAR(std::min(std::abs(d->from.y() - s.surfaceY), std::abs(d->to.y() - s.surfaceY)), 0,
+                            1)
                     << field;
             }
         }
@@ -278,7 +288,8 @@ TEST_P(ResultScaleOfShippedModel, LinesMeetTheirFiguresAtThreeSizes) {
         ASSERT_EQ(main.currentProcess(), processName::ProjectionDistance);
         if (main.enableShiftSim()) {
             // Each fixed direction at the position it starts from.
-            for (const std::string_view direction : {processName::FixedVertical, processName::FixedHorizontal}) {
+            for (const std::string_view direction :
+                 {processName::FixedVertical, processName::FixedHorizontal}) {
                 main.navigateTo(std::string(processName::ShiftRangeSimulation));
                 main.chooseFixedDirection(std::string(direction));
                 main.next();

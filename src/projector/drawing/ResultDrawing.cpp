@@ -468,7 +468,9 @@ bool placeToScale(Layout& l, const ResultFigures& f) {
         l.x.lens = g.body.right() + 14;
     }
     l.x.lens = std::max(l.x.lens, screenFaceX + 46);
-    l.x.edge = kind == Kind::Spider ? std::max(g.lens.x() - 36, screenFaceX + 62) : l.x.lens;
+    // The lens centre to the image edge, in front of the lens.
+    l.x.edge = kind == Kind::Spider ? std::max(g.lens.x() - 36, screenFaceX + 62)
+                                    : std::max(g.lens.x() - 18, screenFaceX + 46);
     if (ust) {
         l.x.edge = std::min(g.body.right() + 14, rightX - 4);
     }
