@@ -85,18 +85,19 @@ const double na = std::nan("");
 // Copy: figures of walk 205 ("start", "vertical", "vertical, lens 0, list").
 TEST(CopiedFigures, EveryTableCopiesItsContextAndTwoPlainNumbersBesideEachFigure) {
     PlannerRun run;
-    ASSERT_TRUE(run.play(QStringLiteral("click agreeButton\nclick startButton\nclick ceilingInstallation\n"
-                                        "click next\nclick ZRN-20 Series\npick modelPicker 1\nclick next\n"
-                                        "click next\nexpect-view Projection Distance\n")));
+    ASSERT_TRUE(
+        run.play(QStringLiteral("click agreeButton\nclick startButton\nclick ceilingInstallation\n"
+                                "click next\nclick ZRN-20 Series\npick modelPicker 1\nclick next\n"
+                                "click next\nexpect-view Projection Distance\n")));
     ASSERT_TRUE(run.actions().copy());
     Pasted distance = paste(QGuiApplication::clipboard()->text());
-    EXPECT_EQ(distance.context, (std::map<QString, QString>{{QStringLiteral("Model"), QStringLiteral("ZRN-20U")},
-                                                            {QStringLiteral("Screen size"),
-                                                             QStringLiteral("200 inch diagonal")},
-                                                            {QStringLiteral("Ceiling to top of image"),
-                                                             QStringLiteral("1 m")},
-                                                            {QStringLiteral("Unit"), QStringLiteral("m")}}));
-    EXPECT_EQ(distance.heading.value(5), QStringLiteral("Vertical lens shift, lens centre position from (m)"));
+    EXPECT_EQ(distance.context, (std::map<QString, QString>{
+                                    {QStringLiteral("Model"), QStringLiteral("ZRN-20U")},
+                                    {QStringLiteral("Screen size"), QStringLiteral("200 inch diagonal")},
+                                    {QStringLiteral("Ceiling to top of image"), QStringLiteral("1 m")},
+                                    {QStringLiteral("Unit"), QStringLiteral("m")}}));
+    EXPECT_EQ(distance.heading.value(5),
+              QStringLiteral("Vertical lens shift, lens centre position from (m)"));
     ASSERT_EQ(distance.rows.size(), 1u);
     EXPECT_EQ(distance.rows[0].value(1), QStringLiteral("5.58 to 8.93"));
     expectNumbers(numbersOfRow(distance.rows[0], {2, 3, 5, 6, 8, 9}), {5.58, 8.93, 0.87, 2.57, -0.64, 0.64});
@@ -113,9 +114,9 @@ TEST(CopiedFigures, EveryTableCopiesItsContextAndTwoPlainNumbersBesideEachFigure
     ASSERT_TRUE(run.actions().copy());
     Pasted list = paste(QGuiApplication::clipboard()->text());
     EXPECT_EQ(list.context[QStringLiteral("Lens")], QStringLiteral("ZRN-20U Zoom Lens"));
-    EXPECT_EQ(list.heading, QStringList({QStringLiteral("Section"), QStringLiteral("Item"),
-                                         QStringLiteral("Value"), QStringLiteral("From"), QStringLiteral("To"),
-                                         QStringLiteral("Unit")}));
+    EXPECT_EQ(list.heading,
+              QStringList({QStringLiteral("Section"), QStringLiteral("Item"), QStringLiteral("Value"),
+                           QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Unit")}));
     const struct {
         const char* item;
         double from;
@@ -132,8 +133,9 @@ TEST(CopiedFigures, EveryTableCopiesItsContextAndTwoPlainNumbersBesideEachFigure
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.item);
-        const auto row = std::find_if(list.rows.begin(), list.rows.end(),
-                                      [&](const QStringList& cells) { return cells.value(1) == QLatin1String(r.item); });
+        const auto row = std::find_if(list.rows.begin(), list.rows.end(), [&](const QStringList& cells) {
+            return cells.value(1) == QLatin1String(r.item);
+        });
         ASSERT_NE(row, list.rows.end());
         expectNumbers(numbersOfRow(*row, {3, 4}), {r.from, r.to});
         EXPECT_EQ(row->value(5), QString::fromLatin1(r.unit));
@@ -141,7 +143,8 @@ TEST(CopiedFigures, EveryTableCopiesItsContextAndTwoPlainNumbersBesideEachFigure
     // Every range a person reads carries its two numbers.
     for (const QStringList& row : list.rows) {
         if (row.value(2).contains(QLatin1String(" to "))) {
-            EXPECT_FALSE(row.value(3).isEmpty() || row.value(4).isEmpty()) << row.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(row.value(3).isEmpty() || row.value(4).isEmpty())
+                << row.join(QLatin1Char('|')).toStdString();
         }
     }
 }
@@ -150,16 +153,18 @@ TEST(CopiedFigures, EveryTableCopiesItsContextAndTwoPlainNumbersBesideEachFigure
 // "start"), and no installation distance to stand among the context lines.
 TEST(CopiedFigures, ALensWithoutShiftLeavesItsShiftCellsEmpty) {
     PlannerRun run;
-    ASSERT_TRUE(run.play(QStringLiteral("click agreeButton\nclick startButton\nclick floorInstallation\n"
-                                        "click next\nclick ZRN-10 Series\npick modelPicker 0\nclick next\n"
-                                        "click next\nexpect-view Projection Distance\n")));
+    ASSERT_TRUE(
+        run.play(QStringLiteral("click agreeButton\nclick startButton\nclick floorInstallation\n"
+                                "click next\nclick ZRN-10 Series\npick modelPicker 0\nclick next\n"
+                                "click next\nexpect-view Projection Distance\n")));
     ASSERT_TRUE(run.actions().copy());
     const Pasted distance = paste(QGuiApplication::clipboard()->text());
     EXPECT_EQ(distance.context.size(), 3u);
     ASSERT_EQ(distance.rows.size(), 1u);
-    EXPECT_EQ(distance.rows[0], QStringList({QStringLiteral("ZRN-10X Zoom Lens"), QStringLiteral("6 to 7.21"),
-                                             QStringLiteral("6"), QStringLiteral("7.21"), QStringLiteral("NA"),
-                                             QString(), QString(), QStringLiteral("NA"), QString(), QString()}));
+    EXPECT_EQ(distance.rows[0],
+              QStringList({QStringLiteral("ZRN-10X Zoom Lens"), QStringLiteral("6 to 7.21"),
+                           QStringLiteral("6"), QStringLiteral("7.21"), QStringLiteral("NA"), QString(),
+                           QString(), QStringLiteral("NA"), QString(), QString()}));
 }
 
 TEST(CopiedFigures, ReadsThePlainNumbersOfEachKindOfFigure) {
@@ -244,14 +249,17 @@ TEST(PlanReportContents, HoldsThePanelTableTheScreensNotesAndTheShiftLimitLine) 
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString text = reportText(ceilingZrn20u(), QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                    dir.filePath(QStringLiteral("r.pdf")), pdftotext, {QStringLiteral("-raw")})
-                             .simplified();
+    const QString text =
+        reportText(ceilingZrn20u(), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                   dir.filePath(QStringLiteral("r.pdf")), pdftotext, {QStringLiteral("-raw")})
+            .simplified();
     for (const char* shown : {
-             "Fixed Vertical: Ceiling to lens centre 2.21 m Lens Projection distance (m) Vertical position range "
+             "Fixed Vertical: Ceiling to lens centre 2.21 m Lens Projection distance (m) Vertical position "
+             "range "
              "(m) Available horizontal shift (m) ZRN-20U Zoom Lens 5.58 to 8.93 0.87 to 2.57 -0.64 to 0.64",
              "Lens shift: 0.36 m to the nearest shift limit",
-             "Notes of the planner The lens of this model cannot be replaced. This lens cannot be replaced.",
+             "Notes on the model and lens The lens of this model cannot be replaced. This lens cannot be "
+             "replaced.",
          }) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\n" << text.toStdString();
     }
@@ -284,8 +292,8 @@ TEST(PlanReportContents, LongNamesWordsAndNotesStayInsideThePage) {
         SCOPED_TRACE(paper.name);
         const QString path = dir.filePath(QString::fromLatin1(paper.name) + QStringLiteral(".pdf"));
         const QString boxes = reportText(plan, paper.locale, path, pdftotext, {QStringLiteral("-bbox")});
-        static const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
         int words = 0;
         for (auto m = word.globalMatch(boxes); m.hasNext();) {
             const QRegularExpressionMatch w = m.next();
@@ -295,8 +303,8 @@ TEST(PlanReportContents, LongNamesWordsAndNotesStayInsideThePage) {
         }
         EXPECT_GT(words, 300);
 
-        const QStringList pages =
-            runTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const QStringList pages = runTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                                      .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         ASSERT_GE(pages.size(), 3);
         for (qsizetype i = 0; i < pages.size(); ++i) {
             EXPECT_TRUE(pages[i].contains(QStringLiteral("page %1 of %2").arg(i + 1).arg(pages.size()))) << i;
@@ -304,7 +312,8 @@ TEST(PlanReportContents, LongNamesWordsAndNotesStayInsideThePage) {
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Inputs")));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("The notes continue on the next page.")));
         EXPECT_FALSE(pages[0].contains(QStringLiteral("Line 40 of the notes")));
-        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Projector Installation Planner Report of")));
+        EXPECT_TRUE(
+            pages[1].simplified().startsWith(QStringLiteral("Projector Installation Planner Report of")));
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Notes (continued)")));
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Line 40 of the notes")));
         // The footer's name gives way to the page number, cut short with an ellipsis.

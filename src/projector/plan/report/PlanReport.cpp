@@ -31,12 +31,14 @@ constexpr int bodySize = 9;
 constexpr int smallSize = 8;
 constexpr int sectionSize = 13;
 constexpr int titleSize = 18;
+constexpr int longTitleSize = 14;
 constexpr double cellPad = 4;
 constexpr double sectionGap = 14;
 // The most of the first page's body that the notes take before they continue on the next page.
 constexpr double notesShareOfFirstPage = 0.15;
 // The smallest share of the page width a result drawing is set at to stay on its page.
-constexpr double smallestDrawing = 0.8;
+constexpr double smallestDrawing = 0.75;
+constexpr double captionGap = 5;
 const QString productName = QStringLiteral("Projector Installation Planner");
 
 // The painter is scaled to points, so a font's pixel size is its size in points on paper.
@@ -255,20 +257,26 @@ void addInputs(Pages& pages, const std::vector<Figure>& inputs) {
 
 // The result area as the result screen draws it, painted as vectors through the painter: the drawing
 // of the installation case or the option view, with the value boxes on it.
-void addResultView(Pages& pages, const drawing::ResultArea& area, const QString& heading) {
+// `caption`, where given, stands under the drawing, on the same page.
+void addResultView(Pages& pages, const drawing::ResultArea& area, const QString& heading,
+                   const QString& caption = {}) {
     const double fullScale = pages.width() / drawing::ResultArea::width;
     // Where the page has a little less room than the whole width takes, the drawing is set a little
     // smaller (down to smallestDrawing of the width) rather than moved to the next page.
     const QFont headingFont = reportFont(sectionSize, true);
-    const double room = pages.remaining() - sectionGap - textHeight(headingFont, pages.width(), heading) - 6;
+    const QFont captionFont = reportFont(bodySize);
+    const double captionHeight =
+        caption.isEmpty() ? 0 : textHeight(captionFont, pages.width(), caption) + captionGap;
+    const double room =
+        pages.remaining() - sectionGap - textHeight(headingFont, pages.width(), heading) - 6 - captionHeight;
     const double fitScale = room / drawing::ResultArea::height;
     const double scale =
         fitScale < fullScale && fitScale >= smallestDrawing * fullScale ? fitScale : fullScale;
     const double h = drawing::ResultArea::height * scale;
-    addSectionHeading(pages, heading, h);
-    pages.add(h, [area, scale](QPainter& p, const QRectF& box) {
+    addSectionHeading(pages, heading, h + captionHeight);
+    pages.add(h + captionHeight, [area, scale, h, caption, captionFont](QPainter& p, const QRectF& box) {
         const QRectF frame(box.left() + (box.width() - drawing::ResultArea::width * scale) / 2, box.top(),
-                           drawing::ResultArea::width * scale, box.height());
+                           drawing::ResultArea::width * scale, h);
         p.save();
         p.translate(frame.topLeft());
         p.scale(scale, scale);
@@ -278,6 +286,10 @@ void addResultView(Pages& pages, const drawing::ResultArea& area, const QString&
         p.setPen(QPen(theme::panelEdge, 0.75));
         p.setBrush(Qt::NoBrush);
         p.drawRect(frame);
+        if (!caption.isEmpty()) {
+            drawText(p, QRectF(box.left(), frame.bottom() + captionGap, box.width(), box.bottom()),
+                     captionFont, theme::ink, caption);
+        }
     });
 }
 
@@ -402,7 +414,7 @@ void addNotices(Pages& pages, const QStringList& notices) {
     if (notices.isEmpty()) {
         return;
     }
-    addSectionHeading(pages, QStringLiteral("Notes of the planner"), 12);
+    addSectionHeading(pages, QStringLiteral("Notes on the model and lens"), 12);
     for (const QString& notice : notices) {
         addParagraph(pages, notice);
     }
@@ -454,7 +466,11 @@ int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails
             ? QStringLiteral("Installation plan: %1")
                   .arg(QString::fromStdString(catalogue::shownName(main.selectedModelXML())))
             : details.planName;
-    const QFont titleFont = reportFont(titleSize, true);
+    // A long name is set smaller rather than take the room of the inputs and the drawing.
+    QFont titleFont = reportFont(titleSize, true);
+    if (textHeight(titleFont, area.width(), title) > 2.5 * QFontMetricsF(titleFont).lineSpacing()) {
+        titleFont = reportFont(longTitleSize, true);
+    }
     pages.add(textHeight(titleFont, area.width(), title) + 4,
               [title, titleFont](QPainter& p, const QRectF& box) {
                   drawText(p, box, titleFont, theme::ink, title);
@@ -473,12 +489,10 @@ int paintReport(const Main& main, QPagedPaintDevice& device, const ReportDetails
     // The drawings are decoded once for the report, as by the screen showing them.
     const QImage top = main.topImageData().image();
     const QImage front = main.frontImageData().image();
-    addResultView(pages, resultAreaOf(main, resultViewName, top, front),
-                  QStringLiteral("Result: %1").arg(figures.lensName));
-    if (!figures.shiftLimit.isEmpty()) {
-        pages.space(4);
-        addParagraph(pages, QStringLiteral("Lens shift: ") + figures.shiftLimit);
-    }
+    addResultView(
+        pages, resultAreaOf(main, resultViewName, top, front),
+        QStringLiteral("Result: %1").arg(figures.lensName),
+        figures.shiftLimit.isEmpty() ? QString() : QStringLiteral("Lens shift: ") + figures.shiftLimit);
     addNotices(pages, figures.notices);
     addResultView(pages, resultAreaOf(main, drawing::ResultArea::optionView, top, front),
                   QStringLiteral("Projector dimensions"));
