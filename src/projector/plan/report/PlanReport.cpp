@@ -132,7 +132,6 @@ class Pages {
     }
     double height() const { return m_bottom - m_top; }
     double remaining() const { return m_bottom - m_y; }
-    double used() const { return m_y - m_top; }
     // Places a block; starts a new page first unless the block and `keep` more fit on this one.
     void add(double height, Paint paint, double keep = 0) {
         if (!fits(height + keep)) {

@@ -1,5 +1,6 @@
 #include "projector/plan/report/ReportFigures.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "Main.h"
@@ -50,20 +51,26 @@ std::optional<Figure> installationDistanceOf(const Main& main) {
     if (!caption::showsInstallationDistance(main.shiftFlag(), variant)) {
         return std::nullopt;
     }
-    QString value;
-    if (variant.computesInstallationHeight()) {
-        value = qs(main.readout().distanceInPlaceOfInput());
-    } else if (main.shiftFlag()) {
-        value = qs(readout::LensReadout::numberText(main.distance()));
-    } else {
-        return std::nullopt;
-    }
     const auto& shown =
         caption::installationDistances[caption::installationDistanceOf(main.isCeiling(), variant)];
-    return Figure{qs(shown.caption), value + qs(main.unitString())};
+    if (variant.computesInstallationHeight()) {
+        return Figure{qs(shown.caption), qs(main.readout().distanceInPlaceOfInput() + main.unitString())};
+    }
+    if (!main.shiftFlag()) {
+        return std::nullopt;
+    }
+    // A typed text that is no number has no figure: the value stands empty.
+    if (!std::isfinite(main.distance())) {
+        return Figure{qs(shown.caption), QString()};
+    }
+    return Figure{qs(shown.caption),
+                  qs(readout::LensReadout::numberText(main.distance()) + main.unitString())};
 }
 
 QString fixedPositionValue(const Main& main) {
+    if (!std::isfinite(main.fixedDistance())) {
+        return {};  // a typed text that is no number
+    }
     return qs(readout::LensReadout::numberText(main.fixedDistance()) + Main::unitTextOf(main.fixedUnit()));
 }
 
