@@ -205,7 +205,10 @@ ReportFigures collectFigures(const Main& main) {
     f.lensName = qs(main.selectedLensName());
     f.resultList = resultListOf(main);
     f.notices = noticesOf(main);
-    if (const auto envelope = main.readout().resultEnvelope(main.selectedLensID())) {
+    // The line about the fixed position; the picture's own caption ("Where the lens centre can go by
+    // lens shift") says nothing without the picture.
+    const auto envelope = main.readout().resultEnvelope(main.selectedLensID());
+    if (envelope && envelope->fixed) {
         f.shiftLimit = qs(envelope->text);
     }
     return f;

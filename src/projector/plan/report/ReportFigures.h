@@ -55,7 +55,9 @@ struct ReportFigures {
     // With the shift range simulation: the panel the plan went through.
     std::optional<FixedPositionFigures> fixedPosition;
     QStringList notices;  // the notes the distance and result screens show, in that order
-    QString shiftLimit;   // the line beside the result screen's shift picture; empty without one
+    // The line beside the result screen's shift picture about the fixed position ("0.36 m to the
+    // nearest shift limit"); empty without a fixed position.
+    QString shiftLimit;
 };
 
 // The figures of the result the application state holds now (the lens chosen on the result screen).
