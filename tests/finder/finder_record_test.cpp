@@ -31,8 +31,8 @@ std::string n(double v) {
 
 void writeSizes(std::ostream& out, const char* name, const ImageSizes& s) {
     out << "  " << name << ' ' << (s.found ? "found" : "none") << ' ' << n(s.screenMin) << ' '
-        << n(s.screenMax) << ' ' << n(s.diagonalMin) << ' ' << n(s.diagonalMax) << ' ' << n(s.widthMin)
-        << ' ' << n(s.widthMax) << ' ' << n(s.heightMin) << ' ' << n(s.heightMax) << '\n';
+        << n(s.screenMax) << ' ' << n(s.diagonalMin) << ' ' << n(s.diagonalMax) << ' ' << n(s.widthMin) << ' '
+        << n(s.widthMax) << ' ' << n(s.heightMin) << ' ' << n(s.heightMax) << '\n';
 }
 
 std::string dump(const Answer& answer) {
@@ -55,7 +55,8 @@ std::string dump(const Answer& answer) {
     }
     for (const ModelVerdict& v : answer.models) {
         out << "model " << v.series << " | " << v.model << ' ' << v.modelId << " | "
-            << static_cast<int>(v.missing) << ' ' << v.lenses << ' ' << v.fitting << " | " << v.reason << '\n';
+            << static_cast<int>(v.missing) << ' ' << v.lenses << ' ' << v.fitting << " | " << v.reason
+            << '\n';
     }
     return out.str();
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "projector/catalogue/Conversions.h"
 #include "projector/catalogue/Document.h"
@@ -135,9 +136,9 @@ std::pair<double, double> unroundedEnds(const sim::CProjector& projector, int id
     return {lens.ThrowDistanceMin[unit], lens.ThrowDistanceMax[unit]};
 }
 
-// The model built at other screen sizes, as the wizard builds it when the size is set there: what
-// each lens shows and its unrounded ends. Every lens of the model is computed by each build, so the
-// sizes asked for one lens serve the others.
+// The model at other screen sizes, as the wizard computes it when the size is set there: the screen
+// at that size, and a lens's distances from it. A lens's distances depend on the screen and the lens
+// alone, so only the lens asked for is computed, as the model's build computes each of its lenses.
 class SizeProbe {
   public:
     struct Lens {
@@ -149,25 +150,18 @@ class SizeProbe {
     explicit SizeProbe(SetUp& setUp)
         : m_setUp(setUp), m_readout(setUp.projector, setUp.screen, setUp.choices) {}
 
-    const Lens& at(double size, int id) {
-        auto known = m_built.find(size);
-        if (known == m_built.end()) {
-            known = m_built.emplace(size, std::map<int, Lens>()).first;
-        }
-        auto lens = known->second.find(id);
-        if (lens == known->second.end()) {
-            build(size);
-            Lens l;
-            l.shown = shownOf(m_readout.projectionDistance(id));
-            std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
-            lens = known->second.emplace(id, l).first;
-        }
-        return lens->second;
+    Lens at(double size, int id) {
+        screenAt(size);
+        m_setUp.projector.objLens.at(id).CalcThrowDistance(m_setUp.screen);
+        Lens l;
+        l.shown = shownOf(m_readout.distanceEnds(id));
+        std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
+        return l;
     }
 
     // The screen at this size, in the room's unit, as the wizard shows the projected image.
     void image(double size, double& diagonal, double& width, double& height) {
-        build(size);
+        screenAt(size);
         const std::string& u = m_setUp.choices.unit;
         diagonal = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::diagonal, true);
         width = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::width, true);
@@ -177,21 +171,18 @@ class SizeProbe {
     SetUp& setUp() { return m_setUp; }
 
   private:
-    void build(double size) {
+    void screenAt(double size) {
         if (size == m_lastSize) {
             return;
         }
         m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
-        m_setUp.projector.SetScreen(m_setUp.screen);
-        m_setUp.projector.Build();
         m_lastSize = size;
     }
 
     SetUp& m_setUp;
-    // Reads the model as the last build left it.
+    // Reads the lenses as they were last computed.
     const LensReadout m_readout;
     double m_lastSize = notANumber;
-    std::map<double, std::map<int, Lens>> m_built;
 };
 
 // The sizes the wizard takes at which the lens's shown distance range meets a throw distance.
@@ -222,7 +213,7 @@ class SizeSolver {
             // Lines that do not rise (a catalogue may say anything): every size is tried.
             lo = hi = notANumber;
             for (double s = m_lowest; s <= m_highest && s - m_lowest < scanLimit; ++s) {
-                const Shown shown = this->shown(s);
+                const Shown shown = m_probe.at(s, m_id).shown;
                 if (shown.low <= farthest && shown.high >= nearest) {
                     lo = std::isnan(lo) ? s : lo;
                     hi = s;
@@ -268,11 +259,11 @@ class SizeSolver {
         const auto end = [lowerEnd](const SizeProbe::Lens& l) {
             return lowerEnd ? std::min(l.wide, l.tele) : std::max(l.wide, l.tele);
         };
-        const double d0 = end(m_probe.at(m_lowest, m_id));
+        const double d0 = end(lensAt(m_lowest));
         if (m_highest == m_lowest) {
             return m_lowest;
         }
-        const double d1 = end(m_probe.at(m_highest, m_id));
+        const double d1 = end(lensAt(m_highest));
         const double slope = (d1 - d0) / (m_highest - m_lowest);
         m_rising = m_rising && slope >= 0;
         return m_lowest + (distance - d0) / slope;
@@ -286,7 +277,19 @@ class SizeSolver {
         return std::clamp(solved, m_lowest, m_highest);
     }
 
-    Shown shown(double size) { return m_probe.at(size, m_id).shown; }
+    Shown shown(double size) { return lensAt(size).shown; }
+
+    // The lens at a size, each size computed once: the solutions and walks of the two ends of a
+    // range, and of each end alone, ask for the same few sizes.
+    SizeProbe::Lens lensAt(double size) {
+        for (const auto& [probed, lens] : m_probed) {
+            if (probed == size) {
+                return lens;
+            }
+        }
+        m_probed.emplace_back(size, m_probe.at(size, m_id));
+        return m_probed.back().second;
+    }
 
     // The last size at which `holds` (true up to some size, false beyond): a walk from the guess,
     // which is one or two steps off, and halving when the walk goes on longer than that.
@@ -382,6 +385,7 @@ class SizeSolver {
     bool m_rising = true;
     std::map<double, double> m_smallest;
     std::map<double, double> m_largest;
+    std::vector<std::pair<double, SizeProbe::Lens>> m_probed;
 };
 
 class Search {
@@ -522,7 +526,7 @@ class Search {
                     continue;
                 }
                 served = true;
-                const readout::DistanceFigure f = r.projectionDistance(id);
+                const readout::DistanceFigure f = r.distanceEnds(id);
                 const Shown shown = shownOf(f);
                 if (!(shown.low <= farthest && shown.high >= nearest)) {
                     continue;
