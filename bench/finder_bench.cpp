@@ -128,8 +128,24 @@ void BM_BareSearch10k(benchmark::State& state) {
         benchmark::DoNotOptimize(bareSearch(bytes, room));
     }
 }
+// The two parses alone, to tell how much of each side is the search.
+void BM_CheckedParse10k(benchmark::State& state) {
+    const std::string& bytes = syntheticCatalogue(10000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(projector::catalogue::Document::parse(bytes).ok());
+    }
+}
+void BM_BareParse10k(benchmark::State& state) {
+    const std::string& bytes = syntheticCatalogue(10000);
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(static_cast<bool>(document.load_buffer(bytes.data(), bytes.size())));
+    }
+}
 BENCHMARK(BM_FinderSearch10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSearch10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckedParse10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse10k)->Unit(benchmark::kMillisecond);
 
 void reportScaling(const Room& room) {
     for (const int models : {1000, 3000, 10000}) {

@@ -1,6 +1,7 @@
 #include "projector/finder/Finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -171,18 +172,50 @@ class SizeProbe {
     SetUp& setUp() { return m_setUp; }
 
   private:
+    // What the screen computes from a size: its own, the image's and the panel image's diagonal,
+    // width and height.
+    struct ScreenFigures {
+        std::array<sim::UnitValue, 9> sides;
+
+        explicit ScreenFigures(const sim::CScreen& s)
+            : sides{s.ScreenDiagonal,     s.ScreenWidth,     s.ScreenHeight,
+                    s.ImageDiagonal,      s.ImageWidth,      s.ImageHeight,
+                    s.PanelImageDiagonal, s.PanelImageWidth, s.PanelImageHeight} {}
+        void into(sim::CScreen& s) const {
+            std::tie(s.ScreenDiagonal, s.ScreenWidth, s.ScreenHeight, s.ImageDiagonal, s.ImageWidth,
+                     s.ImageHeight, s.PanelImageDiagonal, s.PanelImageWidth, s.PanelImageHeight) =
+                std::tie(sides[0], sides[1], sides[2], sides[3], sides[4], sides[5], sides[6], sides[7],
+                         sides[8]);
+        }
+    };
+
+    // The screen set to a size, each size computed once for the model: the lenses of a model and
+    // the image at the sizes found ask for the same sizes again.
     void screenAt(double size) {
         if (size == m_lastSize) {
             return;
         }
-        m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
         m_lastSize = size;
+        for (const auto& [computed, figures] : m_screens) {
+            if (computed == size) {
+                figures.into(m_setUp.screen);
+                return;
+            }
+        }
+        m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
+        if (m_screens.size() < keptScreens) {
+            m_screens.emplace_back(size, ScreenFigures(m_setUp.screen));
+        }
     }
+
+    // Sizes kept; lines that do not rise are tried at every size, which are not all kept.
+    static constexpr std::size_t keptScreens = 64;
 
     SetUp& m_setUp;
     // Reads the lenses as they were last computed.
     const LensReadout m_readout;
     double m_lastSize = notANumber;
+    std::vector<std::pair<double, ScreenFigures>> m_screens;
 };
 
 // The sizes the wizard takes at which the lens's shown distance range meets a throw distance.
@@ -424,12 +457,13 @@ class Search {
         const std::string screenAspect = aspectOf(screenAspects, screenId);
         const std::string code = model.attribute("valiation_flag");
 
-        // The model is filled as a model pick fills it; what the slider and the aspect pickers
-        // decide needs it only for the short-throw models' limits, so the others are refused first.
+        // The model is filled as a model pick fills it, but for the lenses' drawing dimensions, which
+        // no figure reads; what the slider and the aspect pickers decide needs it only for the
+        // short-throw models' limits, so the others are refused first.
         SetUp s;
         const bool shortThrow = variant::isShortThrow(code);
         if (shortThrow) {
-            catalogue::setUpProjector(s.projector, model, model.id());
+            catalogue::setUpProjector(s.projector, model, model.id(), catalogue::LensPart::Figures);
         }
 
         // The model pick holds the size in the model's range; the short-throw models then hold it in
@@ -482,7 +516,7 @@ class Search {
         }
 
         if (!shortThrow) {
-            catalogue::setUpProjector(s.projector, model, model.id());
+            catalogue::setUpProjector(s.projector, model, model.id(), catalogue::LensPart::Figures);
         }
 
         const auto [sw, sh] = catalogue::aspectNumbers(screenAspect);
@@ -515,6 +549,7 @@ class Search {
         const double nearest = m_room.throwDistanceMin;
         const double farthest = m_room.throwDistanceMax;
         const std::size_t firstRow = m_answer.rows.size();
+        const std::string modelName = model.text("model");
         bool served = false;
         {
             const LensReadout r(s.projector, s.screen, s.choices);
@@ -534,7 +569,7 @@ class Search {
                 const readout::DistanceRowTexts texts = r.distanceRow(id);
                 LensRow row;
                 row.series = series;
-                row.model = model.text("model");
+                row.model = modelName;
                 row.modelId = model.id();
                 row.lens = lens.text("model");
                 row.lensId = id;
@@ -676,9 +711,21 @@ Answer Finder::search(const Room& room, const SearchProgress& progress) const {
             break;
         }
     }
-    std::stable_sort(answer.rows.begin(), answer.rows.end(), [](const LensRow& a, const LensRow& b) {
-        return std::tie(a.series, a.model) < std::tie(b.series, b.model);
+    // The rows in order by their positions, then moved once each.
+    std::vector<std::size_t> order(answer.rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    const std::vector<LensRow>& rows = answer.rows;
+    std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+        return std::tie(rows[a].series, rows[a].model) < std::tie(rows[b].series, rows[b].model);
     });
+    std::vector<LensRow> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) {
+        sorted.push_back(std::move(answer.rows[i]));
+    }
+    answer.rows = std::move(sorted);
     return answer;
 }
 
