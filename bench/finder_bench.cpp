@@ -1,11 +1,11 @@
 // What finding a projector for a room costs: reading the catalogue and walking every model of the
 // installation through the finder (set up as a model pick sets it up, built for the room's screen,
 // the lenses kept whose shown distance meets the room, their image sizes solved and checked). Paired
-// in the same run with the floor of that work: pugixml's bare parse of the same text and a bare
-// loop of the same arithmetic over it (the screen, each lens's two lines rounded as shown, the
-// comparison, the two sizes solved from the lines), without the model objects or any text. The
-// search should stay within 1.5 times the floor on a 10,000-model catalogue, and grow linearly
-// (the time a model is printed for 1,000 to 10,000 models).
+// in the same run with the floor of that work: pugixml's bare parse of the same text and the same
+// visible work in a plain loop over its elements (see bareSearch), without the model objects or any
+// number text; both find the same lenses. The search should stay within 1.5 times the floor on a
+// 10,000-model catalogue, and grow linearly (the time a model is printed for 1,000 to 10,000
+// models). The two parses are also timed alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
