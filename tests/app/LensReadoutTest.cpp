@@ -410,6 +410,36 @@ TEST(LensReadout, ResultEnvelope) {
     }
 }
 
+// What the result drawing is placed from beyond the texts: the folded lens's height said to be its
+// own at a fixed vertical position, and a lens with shift on a model without it drawn with its shift.
+TEST(LensReadout, DrawingFiguresSayWhatTheTextsLeaveOut) {
+    struct Case {
+        const char* name;
+        int model;
+        int lens;
+        std::string fixedDirection;
+        bool fitted;     // the folded lens's own height
+        bool shiftBand;  // a vertical range to draw
+    };
+    const Case cases[] = {
+        {"folded-lens-at-a-fixed-vertical-position", 0, 12, "Fixed Vertical", true, false},
+        {"folded-lens-at-a-fixed-horizontal-position", 0, 12, "Fixed Horizontal", false, true},
+        {"zoom-lens-at-a-fixed-vertical-position", 0, 11, "Fixed Vertical", false, false},
+        {"zoom-lens-at-a-fixed-horizontal-position", 0, 11, "Fixed Horizontal", false, true},
+        {"lens-with-shift-on-a-model-without", 4, 51, "Fixed Vertical", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main main(root("scenarios/result_fixture"));
+        ASSERT_TRUE(setUpModel(main, resultModel("Ceiling", c.model)));
+        main.setFixedDirection(c.fixedDirection);
+        const readout::DrawingFigures f = main.readout().drawingFigures(c.lens);
+        EXPECT_EQ(f.heightFittedToImage, c.fitted);
+        EXPECT_EQ(f.lensLow < f.lensHigh, c.shiftBand) << f.lensLow << " " << f.lensHigh;
+        EXPECT_EQ(f.metresPerUnit, 1);
+    }
+}
+
 // A panel's input starts with the position's text; a 0 reads "0.00" on the model whose lens sits at a
 // distance from the image edge (R-Spider, variant "1").
 TEST(LensReadout, PositionInputText) {

@@ -262,11 +262,12 @@ struct Layout {
     bool toScale = false;
     double pxPerUnit = 0;  // the one scale of a drawing to scale, across and down
     double pxPerMetre = 0;
-    bool fixedLens = false;    // the lens has no shift: its one position is said on the drawing
-    bool broken = false;       // the throw is cut short on the drawing
-    double breakX = 0;         // the middle of the cut
-    double breakOmitted = 0;   // how many pixels of the throw the cut leaves out
-    double breakRealLeft = 0;  // the throw's pixels shown left and right of the cut
+    bool fixedLens = false;     // the lens has no shift: its one position is said on the drawing
+    bool heightFitted = false;  // the folded lens's own height, said beside its value
+    bool broken = false;        // the throw is cut short on the drawing
+    double breakX = 0;          // the middle of the cut
+    double breakOmitted = 0;    // how many pixels of the throw the cut leaves out
+    double breakRealLeft = 0;   // the throw's pixels shown left and right of the cut
     double breakRealRight = 0;
     LineColumns x;
     std::vector<ResultFieldPlace> fields;
@@ -583,7 +584,11 @@ void placeBoxes(Layout& l, const ResultFigures& f) {
         ResultFieldPlace at = place;
         at.box = box;
         const QRectF caption = captionRectOf(at);
-        for (const QRectF& r : {box, caption}) {
+        // The folded lens's note under its height's value.
+        const QRectF note = l.heightFitted && place.name == QLatin1String("ceilingToCenterOfLens")
+                                ? QRectF(box.x() - 2, box.bottom() + 1, 230, 13)
+                                : QRectF();
+        for (const QRectF& r : {box, caption, note}) {
             if (r.isEmpty()) {
                 continue;
             }
@@ -785,6 +790,8 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
     switch (c.kind) {
         case Kind::Shift:
         case Kind::Periscope: {
+            l.heightFitted = c.kind == Kind::Periscope && f.heightFittedToImage &&
+                             f.isFilled(QStringLiteral("ceilingToCenterOfLens"));
             if (dim("ceilingToTopOfImage", QPointF(l.x.top, g.surface), QPointF(l.x.top, g.imageTop))) {
                 witness(QPointF(screenFaceX, g.imageTop), QPointF(l.x.top + 6, g.imageTop));
             }
@@ -1254,6 +1261,16 @@ void paintLayout(QPainter& p, const Layout& l) {
     }
     if (l.broken) {
         s.breakMark(l, distanceY);
+    }
+    if (l.heightFitted) {
+        // The folded lens stands where its optics put it for this image, whatever the fixed
+        // vertical position that offered it: said under its height.
+        for (const ResultFieldPlace& place : l.fields) {
+            if (place.name == QLatin1String("ceilingToCenterOfLens")) {
+                s.note(QRectF(place.box.x() - 2, place.box.bottom() + 1, 230, 13),
+                       QStringLiteral("Fitted to the image, not the fixed position"), Qt::AlignLeft);
+            }
+        }
     }
     s.captions(l.fields);
     if (!l.toScale) {

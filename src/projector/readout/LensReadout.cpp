@@ -559,6 +559,11 @@ DrawingFigures LensReadout::drawingFigures(int id) const {
     // A lens with shift on a model without it: the texts stay empty, but the drawing shows the
     // shift the lens's own figures give, as its rows and the result list do.
     f.lensShift = p.getEnableLensShift(id);
+    // The folded lens's height at a fixed vertical position is its own, fitted to the image's edge;
+    // the position that offered it is not where it stands.
+    f.heightFittedToImage = m_choices.modelShift && m_choices.shiftSimulation && f.lensShift &&
+                            m_choices.fixedAxis == FixedAxis::Vertical &&
+                            ModelVariant::isFoldedLens(p.getLensModel(id));
     if (f.lensShift && !m_choices.modelShift) {
         f.lensLow = p.getVerticalLensShift(id, u, rangeEnd::min);
         f.lensHigh = p.getVerticalLensShift(id, u, rangeEnd::max);

@@ -287,8 +287,9 @@ struct DrawingFigures {
     // the model gives a range or no such figure.
     double lensToImageEdge = none;
     double imageEdgeToCabinet = none;
-    bool lensShift = false;    // the lens has shift, whatever the model offers
-    double metresPerUnit = 1;  // one unit of these figures in metres
+    bool lensShift = false;            // the lens has shift, whatever the model offers
+    bool heightFittedToImage = false;  // the lens height is the folded lens's own, not the fixed one
+    double metresPerUnit = 1;          // one unit of these figures in metres
     // The dimension items of the lens, in millimetres: 01, 02, 03, 04 and 06.
     double lensCentreHeight = 0;    // 01, cabinet bottom to lens centre
     double holeToLensFront = 0;     // 02, nearest mount hole to lens front
