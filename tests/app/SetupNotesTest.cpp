@@ -22,12 +22,13 @@ constexpr int ceilingZoom = 11;
 constexpr int ceilingFolded = 12;
 constexpr int ceilingNear = 13;
 constexpr int floorZoom = 21;
+constexpr int floorFolded = 22;
 
-// The model of the installation set up as the wizard leaves it on "Fixed Vertical": a 120-inch
+// The model of the installation set up as the wizard leaves it on a fixed-position panel: a 120-inch
 // 16:9 screen and image, `distance` from the surface to the image's near edge in `unit`, and the
-// lens centre fixed at `vertical`.
+// lens centre fixed at `position` on `axis`.
 bool setUp(Main& main, const char* howToUse, double distance, const std::string& unit = "M",
-           double vertical = 1.2) {
+           double position = 1.2, readout::FixedAxis axis = readout::FixedAxis::Vertical) {
     main.setHowToUse(howToUse);
     if (!test::readCatalogue(main)) {
         return false;
@@ -49,9 +50,10 @@ bool setUp(Main& main, const char* howToUse, double distance, const std::string&
     main.showNext();
     main.setCurrentProcess("Input Basic Data 2");
     main.next();
-    main.setFixedDistance(vertical);
-    main.navigateTo("Fixed Vertical");
-    return main.currentProcess() == "Fixed Vertical";
+    const char* panel = axis == readout::FixedAxis::Vertical ? "Fixed Vertical" : "Fixed Horizontal";
+    main.setFixedDistance(position);
+    main.navigateTo(panel);
+    return main.currentProcess() == panel;
 }
 
 // The installation, the distance to the image's near edge and the unit a case is set up with.
@@ -91,15 +93,13 @@ TEST(SetupNotes, DistanceRows) {
         {"the-folded-lens-above-the-ceiling",
          {"Ceiling", 0.2, "M"},
          ceilingFolded,
-         {"The lens centre would be 0.15 m above the ceiling: hang the image at least 0.35 m below it for "
-          "this "
-          "lens."}},
+         {"The lens centre would be 0.15 m above the ceiling: "
+          "hang the image at least 0.35 m below it for this lens."}},
         {"the-folded-lens-below-the-floor",
          {"Floor", 0.2, "M"},
-         floorZoom + 1,
-         {"The lens centre would be 0.15 m below the floor: raise the image at least 0.35 m above it for "
-          "this "
-          "lens."}},
+         floorFolded,
+         {"The lens centre would be 0.15 m below the floor: "
+          "raise the image at least 0.35 m above it for this lens."}},
         {"a-wide-end-at-a-negative-distance",
          {"Ceiling", 0.5, "M"},
          ceilingNear,
@@ -119,53 +119,68 @@ TEST(SetupNotes, DistanceRows) {
     }
 }
 
-TEST(SetupNotes, FixedVerticalRows) {
+TEST(SetupNotes, FixedPositionRows) {
     struct Case {
         const char* name;
         Room room;
         int lens;
+        readout::FixedAxis axis;
         double position;  // typed on the panel, in the room's unit
         Notes expected;
     };
+    constexpr auto vertical = readout::FixedAxis::Vertical;
+    constexpr auto horizontal = readout::FixedAxis::Horizontal;
     const std::vector<Case> cases{
-        {"a-position-clear-of-the-cabinet", {"Ceiling", 0.2, "M"}, ceilingZoom, 0.5, {}},
+        {"a-position-clear-of-the-cabinet", {"Ceiling", 0.2, "M"}, ceilingZoom, vertical, 0.5, {}},
         {"a-position-above-the-ceiling-the-lens-reaches",
          {"Ceiling", 0, "M"},
          ceilingZoom,
+         vertical,
          -0.1,
          {"The lens centre would be 0.1 m above the ceiling: keep the lens centre at least 0.13 m below the "
           "ceiling."}},
         {"a-position-that-puts-the-cabinet-through",
          {"Ceiling", 0.2, "M"},
          ceilingZoom,
+         vertical,
          0.05,
-         {"The cabinet would reach 0.08 m through the ceiling: keep the lens centre at least 0.13 m below "
-          "the "
-          "ceiling."}},
+         {"The cabinet would reach 0.08 m through the ceiling: "
+          "keep the lens centre at least 0.13 m below the ceiling."}},
         {"a-position-into-the-floor-in-inches",
          {"Floor", 0, "I"},
          floorZoom,
+         vertical,
          0.5,
-         {"The cabinet would reach 5.5 inch through the floor: keep the lens centre at least 6 inch above "
-          "the "
-          "floor."}},
-        {"a-position-the-lens-cannot-reach-has-no-note", {"Ceiling", 0.5, "M"}, ceilingZoom, -0.1, {}},
+         {"The cabinet would reach 5.5 inch through the floor: "
+          "keep the lens centre at least 6 inch above the floor."}},
+        {"a-position-the-lens-cannot-reach-has-no-note",
+         {"Ceiling", 0.5, "M"},
+         ceilingZoom,
+         vertical,
+         -0.1,
+         {}},
         // Available by its shift range, yet placed by its own height.
         {"the-folded-lens-available-at-a-sound-position",
          {"Ceiling", 0.2, "M"},
          ceilingFolded,
+         vertical,
          0.5,
-         {"The lens centre would be 0.15 m above the ceiling: hang the image at least 0.35 m below it for "
-          "this "
-          "lens."}},
+         {"The lens centre would be 0.15 m above the ceiling: "
+          "hang the image at least 0.35 m below it for this lens."}},
+        // Fixed on the image's centre line, the lens keeps its whole vertical range.
+        {"a-vertical-range-left-at-a-sideways-position",
+         {"Ceiling", 0, "M"},
+         ceilingZoom,
+         horizontal,
+         0,
+         {"Part of this range puts the lens centre above the ceiling: only 0.13 to 1.04 m can be used."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Main main(test::fixtureRoot("setup"));
-        ASSERT_TRUE(setUp(main, c.room.howToUse, c.room.distance, c.room.unit, c.position));
+        ASSERT_TRUE(setUp(main, c.room.howToUse, c.room.distance, c.room.unit, c.position, c.axis));
         const readout::LensReadout r = main.positionReadout();
-        EXPECT_EQ(readout::SetupNotes(r).positionRow(c.lens, readout::FixedAxis::Vertical, c.position),
-                  c.expected);
+        EXPECT_EQ(readout::SetupNotes(r).positionRow(c.lens, c.axis, c.position), c.expected);
     }
 }
 
@@ -191,9 +206,8 @@ TEST(SetupNotes, RowsAfterTheCalculationResults) {
          ceilingFolded,
          {{"Throw ratio", "0.38"},
           {"Set-up note",
-           "The lens centre would be 0.15 m above the ceiling: hang the image at least 0.35 m below it for "
-           "this "
-           "lens."}}},
+           "The lens centre would be 0.15 m above the ceiling: "
+           "hang the image at least 0.35 m below it for this lens."}}},
         {"an-image-above-the-ceiling",
          {"Ceiling", -0.3, "M"},
          ceilingFolded,
