@@ -449,7 +449,8 @@ std::optional<FinderView::Kept> FinderView::kept() const {
     if (!m_answeredRoom) {
         return std::nullopt;
     }
-    return Kept{*m_answeredRoom, m_sortColumn, m_ascending, m_seriesShown};
+    return Kept{*m_answeredRoom, m_sortColumn, m_ascending, m_seriesShown,
+                m_table != nullptr ? m_table->rowsY() : 0};
 }
 
 void FinderView::restore(const Kept& kept) {
@@ -457,6 +458,8 @@ void FinderView::restore(const Kept& kept) {
     m_ascending = kept.ascending;
     m_seriesShown = kept.series;
     setRoom(kept.room);
+    // The answer comes back from the search; the table is scrolled as it was once it is built.
+    m_keptRowsY = kept.rowsY;
 }
 
 Plan FinderView::planForRow(int index) const {
@@ -648,6 +651,9 @@ void FinderView::refreshTable() {
     }
     m_frame->show();
     m_table->show();
+    if (m_keptRowsY && !m_searching) {
+        m_table->scrollBackTo(*std::exchange(m_keptRowsY, std::nullopt));
+    }
     if (focusedHeading >= 0 && focusedHeading + 1 < static_cast<int>(tabChain.size())) {
         tabChain[static_cast<std::size_t>(focusedHeading) + 1]->setFocus(Qt::TabFocusReason);
     }

@@ -71,9 +71,11 @@ class FinderView : public QWidget {
         std::optional<projector::finder::Column> sortColumn;
         bool ascending = true;
         QString series;
+        // How far the table was scrolled (its rowsY); 0 shows the first row at the top.
+        int rowsY = 0;
     };
     std::optional<Kept> kept() const;
-    // Shows what was kept: the room searched anew, in the kept order and series.
+    // Shows what was kept: the room searched anew, in the kept order and series, scrolled as it was.
     void restore(const Kept& kept);
 
     // The plan the wizard opens for a row shown: the room with the row's series, model and lens.
@@ -153,6 +155,8 @@ class FinderView : public QWidget {
     std::optional<projector::finder::Column> m_sortColumn;
     bool m_ascending = true;
     QString m_seriesShown;
+    // Where the table is to stand once the answer of a restored room arrives.
+    std::optional<int> m_keptRowsY;
 };
 
 }  // namespace finder
