@@ -93,6 +93,40 @@ TEST(LensEntry, EveryFigureFromItsPath) {
     EXPECT_EQ(empty.pi04, "");
 }
 
+// A reader of figures alone gets every figure, and the drawing dimensions at their defaults. An
+// element given twice is read from its first place, as every path reads it.
+TEST(LensEntry, FiguresAloneAndTheFirstOfTwoElements) {
+    const LoadResult loaded = Document::parse(kLenses);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    const sim::LensRecord r =
+        lensRecordOf(loaded.document->projectors().at(0).children("lens_info/lens").at(0), LensPart::Figures);
+    const auto n = [](double v) { return sim::numberText(v); };
+    EXPECT_EQ(n(r.lens_id) + " " + r.model, "12 ZRNL-7150");
+    EXPECT_EQ(n(r.wide_slope) + n(r.wide_intercept) + n(r.tale_slope) + n(r.tale_intercept) +
+                  n(r.wide_slope_inch) + n(r.wide_intercept_inch) + n(r.tale_slope_inch) +
+                  n(r.tale_intercept_inch),
+              "345678910");
+    EXPECT_EQ(n(r.image_circle_vertical_max) + " " + n(r.image_circle_horizontal_min), "31 -34");
+    EXPECT_EQ(r.input_unit + "|" + r.lens_adaptor + "|" + r.extension + "|" + r.min_screen_size,
+              "mm|AD-1|16:9_A_M=1|60");
+    EXPECT_EQ(n(r.pi01) + n(r.pi01_inch_number) + n(r.pi01_pos_x) + n(r.pi05) + n(r.pi06) + n(r.pi06_pos_y),
+              "000000");
+    EXPECT_EQ(r.pi01_inch + r.pi04 + r.pi06_inch, "");
+
+    const LoadResult twice = Document::parse(
+        "<c><projector_info><projector><lens_info><lens id=\"1\">"
+        "<throw_distance_m><wide_slope>2</wide_slope><wide_slope>3</wide_slope></throw_distance_m>"
+        "<throw_distance_m><wide_slope>4</wide_slope><tale_slope>5</tale_slope></throw_distance_m>"
+        "<projector_information><pi01>6</pi01><pi01>7</pi01></projector_information>"
+        "</lens></lens_info></projector></projector_info></c>");
+    ASSERT_TRUE(twice.ok()) << twice.message;
+    const sim::LensRecord t =
+        lensRecordOf(twice.document->projectors().at(0).children("lens_info/lens").at(0));
+    EXPECT_EQ(t.wide_slope, 2);
+    EXPECT_EQ(t.tale_slope, 0);  // only in the second throw_distance_m
+    EXPECT_EQ(t.pi01, 6);
+}
+
 // A model set up again takes its lenses from the document it is read from, never from the one the
 // last set-up read, even where both hold the same element in the same place.
 TEST(LensEntry, SetUpReadsEachDocumentsOwnLenses) {

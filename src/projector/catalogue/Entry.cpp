@@ -97,7 +97,7 @@ pugi::xml_node nodeAt(pugi::xml_node node, std::string_view path) {
 // Character data may be split by comments or processing instructions, which the parser drops: the
 // text is every piece of the element's own character data, joined, then trimmed. The usual element
 // holds one piece, which is read where it lies; spare holds the joined pieces otherwise.
-std::string_view textOf(pugi::xml_node element, std::string& spare) {
+std::string_view textIn(pugi::xml_node element, std::string& spare) {
     const auto isCharacterData = [](pugi::xml_node piece) {
         return piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata;
     };
@@ -135,7 +135,7 @@ std::string Entry::text(std::string_view path) const {
         return {};
     }
     std::string spare;
-    return std::string(textOf(element, spare));
+    return std::string(textIn(element, spare));
 }
 
 double Entry::number(std::string_view path) const {
@@ -144,7 +144,7 @@ double Entry::number(std::string_view path) const {
         return toNumber({});
     }
     std::string spare;
-    return toNumber(textOf(element, spare));
+    return toNumber(textIn(element, spare));
 }
 
 std::string Entry::attribute(std::string_view name) const {
@@ -207,6 +207,22 @@ std::ptrdiff_t Entry::offset() const {
 
 int Entry::line() const {
     return m_lines ? m_lines->lineOf(offset()) : 0;
+}
+
+std::string textOf(pugi::xml_node element) {
+    if (!element) {
+        return {};
+    }
+    std::string spare;
+    return std::string(textIn(element, spare));
+}
+
+double numberOf(pugi::xml_node element) {
+    if (!element) {
+        return toNumber({});
+    }
+    std::string spare;
+    return toNumber(textIn(element, spare));
 }
 
 std::string shownName(const Entry& entry) {

@@ -74,6 +74,12 @@ class Entry {
     Entry at(pugi::xml_node node) const { return Entry(m_document, node, m_lines); }
 };
 
+// The text and the number of an element as Entry::text and Entry::number read them at the element
+// itself, for a reader that walks the elements on its own; a null element gives "" and the number
+// of "".
+std::string textOf(pugi::xml_node element);
+double numberOf(pugi::xml_node element);
+
 // The name a model or lens entry is shown by: its `model` text, or for an entry without one "Model N"
 // or "Lens N" after its id, so that a nameless entry still reads as something in every picker, table,
 // drawing and report. Names are compared (a plan's model, the special lens) by the text itself.

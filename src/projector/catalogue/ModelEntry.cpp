@@ -9,7 +9,7 @@
 
 namespace projector::catalogue {
 
-void setUpProjector(sim::CProjector& projector, const Entry& model, int projectorId) {
+void setUpProjector(sim::CProjector& projector, const Entry& model, int projectorId, LensPart part) {
     projector.InitProjector(
         projectorId, toInteger(model.attribute("type")), shownName(model), model.text("image/projector"),
         model.text("image/top"), model.text("image/front"), model.text("model_category"),
@@ -19,7 +19,7 @@ void setUpProjector(sim::CProjector& projector, const Entry& model, int projecto
         flagAnyCase(model.attribute("enable_shift_range_sim")), toNumber(model.attribute("screen_from")),
         toNumber(model.attribute("screen_to")), "to");
     for (const Entry& lens : model.children("lens_info/lens")) {
-        projector.AddLens(lensRecordOf(lens));
+        projector.AddLens(lensRecordOf(lens, part));
     }
 }
 

@@ -1,11 +1,13 @@
 #include "projector/finder/Finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "projector/catalogue/Conversions.h"
 #include "projector/catalogue/Document.h"
@@ -135,9 +137,9 @@ std::pair<double, double> unroundedEnds(const sim::CProjector& projector, int id
     return {lens.ThrowDistanceMin[unit], lens.ThrowDistanceMax[unit]};
 }
 
-// The model built at other screen sizes, as the wizard builds it when the size is set there: what
-// each lens shows and its unrounded ends. Every lens of the model is computed by each build, so the
-// sizes asked for one lens serve the others.
+// The model at other screen sizes, as the wizard computes it when the size is set there: the screen
+// at that size, and a lens's distances from it. A lens's distances depend on the screen and the lens
+// alone, so only the lens asked for is computed, as the model's build computes each of its lenses.
 class SizeProbe {
   public:
     struct Lens {
@@ -149,25 +151,18 @@ class SizeProbe {
     explicit SizeProbe(SetUp& setUp)
         : m_setUp(setUp), m_readout(setUp.projector, setUp.screen, setUp.choices) {}
 
-    const Lens& at(double size, int id) {
-        auto known = m_built.find(size);
-        if (known == m_built.end()) {
-            known = m_built.emplace(size, std::map<int, Lens>()).first;
-        }
-        auto lens = known->second.find(id);
-        if (lens == known->second.end()) {
-            build(size);
-            Lens l;
-            l.shown = shownOf(m_readout.projectionDistance(id));
-            std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
-            lens = known->second.emplace(id, l).first;
-        }
-        return lens->second;
+    Lens at(double size, int id) {
+        screenAt(size);
+        m_setUp.projector.objLens.at(id).CalcThrowDistance(m_setUp.screen);
+        Lens l;
+        l.shown = shownOf(m_readout.distanceEnds(id));
+        std::tie(l.wide, l.tele) = unroundedEnds(m_setUp.projector, id, m_setUp.choices.unit);
+        return l;
     }
 
     // The screen at this size, in the room's unit, as the wizard shows the projected image.
     void image(double size, double& diagonal, double& width, double& height) {
-        build(size);
+        screenAt(size);
         const std::string& u = m_setUp.choices.unit;
         diagonal = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::diagonal, true);
         width = m_setUp.screen.getProjectionImageSize(u, readout::sizeDirection::width, true);
@@ -177,21 +172,50 @@ class SizeProbe {
     SetUp& setUp() { return m_setUp; }
 
   private:
-    void build(double size) {
+    // What the screen computes from a size: its own, the image's and the panel image's diagonal,
+    // width and height.
+    struct ScreenFigures {
+        std::array<sim::UnitValue, 9> sides;
+
+        explicit ScreenFigures(const sim::CScreen& s)
+            : sides{s.ScreenDiagonal,     s.ScreenWidth,     s.ScreenHeight,
+                    s.ImageDiagonal,      s.ImageWidth,      s.ImageHeight,
+                    s.PanelImageDiagonal, s.PanelImageWidth, s.PanelImageHeight} {}
+        void into(sim::CScreen& s) const {
+            std::tie(s.ScreenDiagonal, s.ScreenWidth, s.ScreenHeight, s.ImageDiagonal, s.ImageWidth,
+                     s.ImageHeight, s.PanelImageDiagonal, s.PanelImageWidth, s.PanelImageHeight) =
+                std::tie(sides[0], sides[1], sides[2], sides[3], sides[4], sides[5], sides[6], sides[7],
+                         sides[8]);
+        }
+    };
+
+    // The screen set to a size, each size computed once for the model: the lenses of a model and
+    // the image at the sizes found ask for the same sizes again.
+    void screenAt(double size) {
         if (size == m_lastSize) {
             return;
         }
-        m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
-        m_setUp.projector.SetScreen(m_setUp.screen);
-        m_setUp.projector.Build();
         m_lastSize = size;
+        for (const auto& [computed, figures] : m_screens) {
+            if (computed == size) {
+                figures.into(m_setUp.screen);
+                return;
+            }
+        }
+        m_setUp.screen.Calc(size, "I", readout::sizeDirection::diagonal, m_setUp.fit);
+        if (m_screens.size() < keptScreens) {
+            m_screens.emplace_back(size, ScreenFigures(m_setUp.screen));
+        }
     }
 
+    // Sizes kept; lines that do not rise are tried at every size, which are not all kept.
+    static constexpr std::size_t keptScreens = 64;
+
     SetUp& m_setUp;
-    // Reads the model as the last build left it.
+    // Reads the lenses as they were last computed.
     const LensReadout m_readout;
     double m_lastSize = notANumber;
-    std::map<double, std::map<int, Lens>> m_built;
+    std::vector<std::pair<double, ScreenFigures>> m_screens;
 };
 
 // The sizes the wizard takes at which the lens's shown distance range meets a throw distance.
@@ -222,7 +246,7 @@ class SizeSolver {
             // Lines that do not rise (a catalogue may say anything): every size is tried.
             lo = hi = notANumber;
             for (double s = m_lowest; s <= m_highest && s - m_lowest < scanLimit; ++s) {
-                const Shown shown = this->shown(s);
+                const Shown shown = m_probe.at(s, m_id).shown;
                 if (shown.low <= farthest && shown.high >= nearest) {
                     lo = std::isnan(lo) ? s : lo;
                     hi = s;
@@ -268,11 +292,11 @@ class SizeSolver {
         const auto end = [lowerEnd](const SizeProbe::Lens& l) {
             return lowerEnd ? std::min(l.wide, l.tele) : std::max(l.wide, l.tele);
         };
-        const double d0 = end(m_probe.at(m_lowest, m_id));
+        const double d0 = end(lensAt(m_lowest));
         if (m_highest == m_lowest) {
             return m_lowest;
         }
-        const double d1 = end(m_probe.at(m_highest, m_id));
+        const double d1 = end(lensAt(m_highest));
         const double slope = (d1 - d0) / (m_highest - m_lowest);
         m_rising = m_rising && slope >= 0;
         return m_lowest + (distance - d0) / slope;
@@ -286,7 +310,19 @@ class SizeSolver {
         return std::clamp(solved, m_lowest, m_highest);
     }
 
-    Shown shown(double size) { return m_probe.at(size, m_id).shown; }
+    Shown shown(double size) { return lensAt(size).shown; }
+
+    // The lens at a size, each size computed once: the solutions and walks of the two ends of a
+    // range, and of each end alone, ask for the same few sizes.
+    SizeProbe::Lens lensAt(double size) {
+        for (const auto& [probed, lens] : m_probed) {
+            if (probed == size) {
+                return lens;
+            }
+        }
+        m_probed.emplace_back(size, m_probe.at(size, m_id));
+        return m_probed.back().second;
+    }
 
     // The last size at which `holds` (true up to some size, false beyond): a walk from the guess,
     // which is one or two steps off, and halving when the walk goes on longer than that.
@@ -382,6 +418,7 @@ class SizeSolver {
     bool m_rising = true;
     std::map<double, double> m_smallest;
     std::map<double, double> m_largest;
+    std::vector<std::pair<double, SizeProbe::Lens>> m_probed;
 };
 
 class Search {
@@ -420,12 +457,13 @@ class Search {
         const std::string screenAspect = aspectOf(screenAspects, screenId);
         const std::string code = model.attribute("valiation_flag");
 
-        // The model is filled as a model pick fills it; what the slider and the aspect pickers
-        // decide needs it only for the short-throw models' limits, so the others are refused first.
+        // The model is filled as a model pick fills it, but for the lenses' drawing dimensions, which
+        // no figure reads; what the slider and the aspect pickers decide needs it only for the
+        // short-throw models' limits, so the others are refused first.
         SetUp s;
         const bool shortThrow = variant::isShortThrow(code);
         if (shortThrow) {
-            catalogue::setUpProjector(s.projector, model, model.id());
+            catalogue::setUpProjector(s.projector, model, model.id(), catalogue::LensPart::Figures);
         }
 
         // The model pick holds the size in the model's range; the short-throw models then hold it in
@@ -478,7 +516,7 @@ class Search {
         }
 
         if (!shortThrow) {
-            catalogue::setUpProjector(s.projector, model, model.id());
+            catalogue::setUpProjector(s.projector, model, model.id(), catalogue::LensPart::Figures);
         }
 
         const auto [sw, sh] = catalogue::aspectNumbers(screenAspect);
@@ -511,6 +549,7 @@ class Search {
         const double nearest = m_room.throwDistanceMin;
         const double farthest = m_room.throwDistanceMax;
         const std::size_t firstRow = m_answer.rows.size();
+        const std::string modelName = model.text("model");
         bool served = false;
         {
             const LensReadout r(s.projector, s.screen, s.choices);
@@ -522,7 +561,7 @@ class Search {
                     continue;
                 }
                 served = true;
-                const readout::DistanceFigure f = r.projectionDistance(id);
+                const readout::DistanceFigure f = r.distanceEnds(id);
                 const Shown shown = shownOf(f);
                 if (!(shown.low <= farthest && shown.high >= nearest)) {
                     continue;
@@ -530,7 +569,7 @@ class Search {
                 const readout::DistanceRowTexts texts = r.distanceRow(id);
                 LensRow row;
                 row.series = series;
-                row.model = model.text("model");
+                row.model = modelName;
                 row.modelId = model.id();
                 row.lens = lens.text("model");
                 row.lensId = id;
@@ -672,9 +711,21 @@ Answer Finder::search(const Room& room, const SearchProgress& progress) const {
             break;
         }
     }
-    std::stable_sort(answer.rows.begin(), answer.rows.end(), [](const LensRow& a, const LensRow& b) {
-        return std::tie(a.series, a.model) < std::tie(b.series, b.model);
+    // The rows in order by their positions, then moved once each.
+    std::vector<std::size_t> order(answer.rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    const std::vector<LensRow>& rows = answer.rows;
+    std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+        return std::tie(rows[a].series, rows[a].model) < std::tie(rows[b].series, rows[b].model);
     });
+    std::vector<LensRow> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) {
+        sorted.push_back(std::move(answer.rows[i]));
+    }
+    answer.rows = std::move(sorted);
     return answer;
 }
 

@@ -108,9 +108,10 @@ using SearchProgress = std::function<bool(int walked, int total)>;
 
 // The finder: every series, model and lens of the catalogue for the room's installation that can
 // give the room's screen from some distance the room has. Each model is set up as a model pick sets
-// it up, the screen as the basic data screens hand it over and the distances as "Projection
-// Distance" builds them, and every figure and text comes from the read-out, so a row says what the
-// wizard says for the same model, lens and room. No Qt; the window and the command line use it.
+// it up (but for the lenses' drawing dimensions, which no figure reads), the screen as the basic
+// data screens hand it over and the distances as "Projection Distance" builds them, and every figure
+// and text comes from the read-out, so a row says what the wizard says for the same model, lens and
+// room. No Qt; the window and the command line use it.
 class Finder {
   public:
     explicit Finder(std::shared_ptr<const catalogue::Document> catalogue);

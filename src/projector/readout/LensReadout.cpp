@@ -71,17 +71,22 @@ bool LensReadout::servesScreen(int id) const {
     return m_projector.checkEnableScreen(id, screenSizeInch());
 }
 
-DistanceFigure LensReadout::projectionDistance(int id) const {
+DistanceFigure LensReadout::distanceEnds(int id) const {
     const std::string& u = m_choices.unit;
     DistanceFigure f;
     if (m_projector.getIsShortFocusFixation(id)) {
         f.min = f.max = m_projector.getThrowDistance(id, u, rangeEnd::single);
-        f.text = num(f.min);
     } else {
         f.min = m_projector.getThrowDistance(id, u, rangeEnd::min);
         f.max = m_projector.getThrowDistance(id, u, rangeEnd::max);
-        f.text = f.min != f.max ? rangeText(f.min, f.max) : num(f.min);
     }
+    return f;
+}
+
+DistanceFigure LensReadout::projectionDistance(int id) const {
+    DistanceFigure f = distanceEnds(id);
+    // A fixed lens, or ends that agree, read as one number.
+    f.text = m_projector.getIsShortFocusFixation(id) || f.min == f.max ? num(f.min) : rangeText(f.min, f.max);
     return f;
 }
 

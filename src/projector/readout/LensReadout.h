@@ -35,6 +35,7 @@ namespace projector::readout {
 //   Projection distance screen
 //     projectionDistance(id)    the two ends (for the row picture) and the text: "3.57 to 5.38", or
 //                               one number when the ends agree or the lens is a fixed one
+//     distanceEnds(id)          the same two ends without the text, for a search over many sizes
 //     distanceRow(id)           the row's distance, vertical and horizontal shift texts, "NA" for a
 //                               lens without shift, all "NA" when the lens cannot serve the screen
 //     distanceInPlaceOfInput()  what the screen shows instead of its input for the models that
@@ -213,6 +214,8 @@ class LensReadout {
     bool servesScreen(int id) const;
 
     DistanceFigure projectionDistance(int id) const;
+    // Its two ends only; the text is left empty.
+    DistanceFigure distanceEnds(int id) const;
     DistanceRowTexts distanceRow(int id) const;
     std::string distanceInPlaceOfInput() const;
 
