@@ -89,6 +89,8 @@ class Notice : public QLabel {
         m_close->setText(QStringLiteral("\u00d7"));
         m_close->setAccessibleName(QStringLiteral("Close the notice"));
         m_close->setToolTip(QStringLiteral("Close the notice"));
+        m_close->setAccessibleDescription(
+            QStringLiteral("The notice also goes by itself after a few seconds."));
         m_close->setFocusPolicy(Qt::TabFocus);
         m_close->setCursor(Qt::PointingHandCursor);
         m_close->setFont(theme::font(theme::smallSize + 4, true));
