@@ -277,11 +277,19 @@ TEST(InputsOpen, WithNothingSelected) {
     ASSERT_TRUE(run.play(u"click next\nclick next\nexpect-view Fixed Vertical\n"_s));
     EXPECT_TRUE(input()->hasFocus());
     EXPECT_FALSE(input()->hasSelectedText());
+    EXPECT_EQ(input()->text(), u"2.34"_s);
+    // The first key typed replaces the untouched starting text, as a selection would have.
+    QTest::keyClick(run.shell.windowHandle(), Qt::Key_3);
+    EXPECT_EQ(input()->text(), u"3"_s);
     ASSERT_TRUE(run.play(u"click newPlan\nclick findButton\n"_s));
     auto* size = run.currentView()->findChild<QLineEdit*>(u"screenSize"_s);
     ASSERT_NE(size, nullptr);
     EXPECT_TRUE(size->hasFocus());
     EXPECT_FALSE(size->hasSelectedText());
+    // A click touches the field: the key then goes where the cursor stands, beside the 100.
+    QTest::mouseClick(size, Qt::LeftButton);
+    QTest::keyClick(size, Qt::Key_0);
+    EXPECT_EQ(size->text().size(), 4);
 
     shell::PlanDetailsDialog details(u"Lecture hall"_s, QString(), &run.shell);
     details.show();
