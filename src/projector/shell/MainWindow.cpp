@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "Main.h"
@@ -26,8 +25,6 @@
 #include "projector/shell/ProcessFactory.h"
 #include "projector/shell/StartView.h"
 #include "projector/shell/finder/FinderView.h"
-#include "projector/sim/UnitCode.h"
-#include "projector/sim/Units.h"
 #include "projector/theme/Theme.h"
 
 namespace projector::shell {
@@ -197,31 +194,8 @@ void MainWindow::showFinderForRoom() {
     if (m_viewName != QLatin1String(processName::SimulatinoResult.data()) || m_planActions->isBusy()) {
         return;
     }
-    projector::finder::Room room;
-    room.ceiling = m_main.isCeiling();
-    room.screenAspect = m_main.screenAspect();
-    room.screenSize = m_main.screenSize();
-    room.imageAspect = m_main.imageAspect();
-    room.fit = m_main.selectedType();
-    room.unit = m_main.selectedUnit();
-    room.distance = m_main.distance();
-    // The room's throw distance is the range the chosen lens projects from at this size, as the
-    // result screen shows it: the finder then lists every lens that could stand where this one can.
-    const auto throwRange = m_main.readout().projectionDistance(m_main.selectedLensID());
-    room.throwDistanceMin = std::min(throwRange.min, throwRange.max);
-    room.throwDistanceMax = std::max(throwRange.min, throwRange.max);
-    if (m_main.enableShiftSim()) {
-        const sim::Unit from = sim::foldedUnitOf(m_main.fixedUnit());
-        const sim::Unit to = sim::foldedUnitOf(room.unit);
-        const double position = from == to ? m_main.fixedPosition()
-                                           : sim::metresIn(sim::metresOf(m_main.fixedPosition(), from), to);
-        if (std::isfinite(position)) {
-            room.fixed = projector::finder::Room::Fixed{m_main.fixedDirection() == processName::FixedVertical,
-                                                        position, room.unit};
-        }
-    }
-    m_finderKept =
-        std::make_unique<finder::FinderView::Kept>(finder::FinderView::Kept{room, {}, true, {}, 0});
+    m_finderKept = std::make_unique<finder::FinderView::Kept>(
+        finder::FinderView::Kept{finder::FinderView::roomOfPlan(m_main), {}, true, {}, 0});
     showFinder();
     m_finderFromResult = true;
 }

@@ -23,6 +23,8 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/finder/FinderPdf.h"
 #include "projector/shell/finder/FinderTable.h"
+#include "projector/sim/UnitCode.h"
+#include "projector/sim/Units.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
 
@@ -313,6 +315,32 @@ std::optional<Room> FinderView::room() const {
             return std::nullopt;
         }
         room.fixed = Room::Fixed{m_fixedKind->currentIndex() == 1, *position, room.unit};
+    }
+    return room;
+}
+
+Room FinderView::roomOfPlan(const Main& main) {
+    Room room;
+    room.ceiling = main.isCeiling();
+    room.screenAspect = main.screenAspect();
+    room.screenSize = main.screenSize();
+    room.imageAspect = main.imageAspect();
+    room.fit = main.selectedType();
+    room.unit = main.selectedUnit();
+    room.distance = main.distance();
+    // The finder then lists every lens that could stand where the chosen one can.
+    const auto throwRange = main.readout().projectionDistance(main.selectedLensID());
+    room.throwDistanceMin = std::min(throwRange.min, throwRange.max);
+    room.throwDistanceMax = std::max(throwRange.min, throwRange.max);
+    if (main.enableShiftSim()) {
+        const sim::Unit from = sim::foldedUnitOf(main.fixedUnit());
+        const sim::Unit to = sim::foldedUnitOf(room.unit);
+        const double position =
+            from == to ? main.fixedPosition() : sim::metresIn(sim::metresOf(main.fixedPosition(), from), to);
+        if (std::isfinite(position)) {
+            room.fixed =
+                Room::Fixed{main.fixedDirection() == processName::FixedVertical, position, room.unit};
+        }
     }
     return room;
 }

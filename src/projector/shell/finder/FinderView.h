@@ -19,6 +19,10 @@ class QLineEdit;
 class QThread;
 class QTimer;
 
+namespace projector {
+class Main;
+}
+
 namespace projector::catalogue {
 class Document;
 }
@@ -48,6 +52,11 @@ class FinderView : public QWidget {
 
     // The room the form states; nullopt while a figure of it is missing or no number.
     std::optional<projector::finder::Room> room() const;
+    // The room of the plan Main holds on its result screen, as "Find for this room" carries it over:
+    // its screen and the unit of its results, the chosen lens's projection distance at that size as
+    // the throw distance (the range the result screen shows), and the fixed position where the plan
+    // went through a fixed-position panel, in the room's unit.
+    static projector::finder::Room roomOfPlan(const Main& main);
     // Fills the form with a room (as Find for this room, or a driver, would) and searches it.
     void setRoom(const projector::finder::Room& room);
 
