@@ -35,8 +35,7 @@ int runReportCommand(const QString& dataRoot, const QString& planPath, const QSt
     }
 
     if (out == QLatin1String("-")) {
-        const QString problem = writeToStandardOutput(
-            projector::plan::resultListText(projector::plan::resultListOf(main)).toUtf8());
+        const QString problem = writeToStandardOutput(projector::plan::resultCopyText(main).toUtf8());
         if (!problem.isEmpty()) {
             return commandFailure(QStringLiteral("standard output"),
                                   QStringLiteral("cannot take the report (%1)").arg(problem));

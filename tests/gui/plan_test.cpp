@@ -432,8 +432,9 @@ TEST(PlanReportCommand, WritesTheReportOrSaysInOneLineWhatIsWrong) {
 
     const Headless text = runPlanner({QStringLiteral("--report"), planPath, QStringLiteral("-")}, dir.path());
     EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
-    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Section\tItem\tValue\n")));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Calculation Results\tProjection distance\t6 to 7.21 m\n")))
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Model\tZRN-10X\nLens\tZRN-10X Zoom Lens\n")));
+    EXPECT_TRUE(text.out.contains(
+        QStringLiteral("Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n")))
         << text.out.toStdString();
 
     const QString pdf = dir.filePath(QStringLiteral("hall.pdf"));

@@ -94,12 +94,14 @@ QString writePlan(const QTemporaryDir& dir, const std::string& name, const QJson
 const QString kProgram = QStringLiteral(PLANNER_PROGRAM);
 const QString kShippedData = QStringLiteral(PLANNER_SOURCE_DIR "/data");
 
-// The three lines of "ZRN-20U"'s projector dimensions, the same for every choice.
-#define ZRN20U_DIMENSIONS                                                                             \
-    "Projector Dimensions\t1 Bottom of the cabinet - Center of the lens\t70 mm(2.76 inch)\n"          \
-    "Projector Dimensions\t2 The nearest mount hole to lens - Front of the lens\t80 mm(3.15 inch)\n"  \
-    "Projector Dimensions\t3 The nearest mount hole to lens - Center of the lens\t30 mm(1.18 inch)\n" \
-    "Projector Dimensions\t4 Front of the lens - Front of the cabinet\t20 mm\n"
+// The four lines of "ZRN-20U"'s projector dimensions, the same for every choice.
+#define ZRN20U_DIMENSIONS                                                                                \
+    "Projector Dimensions\t1 Bottom of the cabinet - Center of the lens\t70 mm(2.76 inch)\t70\t70\tmm\n" \
+    "Projector Dimensions\t2 The nearest mount hole to lens - Front of the lens\t80 mm(3.15 "            \
+    "inch)\t80\t80\tmm\n"                                                                                \
+    "Projector Dimensions\t3 The nearest mount hole to lens - Center of the lens\t30 mm(1.18 "           \
+    "inch)\t30\t30\tmm\n"                                                                                \
+    "Projector Dimensions\t4 Front of the lens - Front of the cabinet\t20 mm\t20\t20\tmm\n"
 
 struct ReportCase {
     const char* name;
@@ -158,23 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Ceiling, shift simulation, variant "0": walk 205, "vertical, lens 0, list".
         ReportCase{
             "ceiling-shift-simulation", [](QJsonObject p) { return p; },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\n" ZRN20U_DIMENSIONS
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.31 m\n"
-            "Projector Dimensions\tScreen size (Height)\t2.69 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t4.31 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t2.42 m\n"
-            "Lens\tModel Name\tZRN-20U Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t5.58 to 8.93 m\n"
-            "Calculation Results\tCeiling - Center of the lens\t2.21 m\n"
-            "Calculation Results\tCeiling - Top of the projected image\t1 m\n"
-            "Calculation Results\tCeiling - Center of the projected image\t2.21 m\n"
-            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 m\n"
+            "Model\tZRN-20U\n"
+            "Lens\tZRN-20U Zoom Lens\n"
+            "Screen size\t200 inch diagonal\n"
+            "Ceiling to top of image\t1 m\n"
+            "Ceiling to lens centre\t2.21 m\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\t\t\t\n" ZRN20U_DIMENSIONS
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t2.69 m\t2.69\t2.69\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\t4.94\t4.94\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t2.42 m\t2.42\t2.42\tm\n"
+            "Lens\tModel Name\tZRN-20U Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t5.58 to 8.93 m\t5.58\t8.93\tm\n"
+            "Calculation Results\tCeiling - Center of the lens\t2.21 m\t2.21\t2.21\tm\n"
+            "Calculation Results\tCeiling - Top of the projected image\t1 m\t1\t1\tm\n"
+            "Calculation Results\tCeiling - Center of the projected image\t2.21 m\t2.21\t2.21\tm\n"
+            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
+            "m\t-0.64\t0.64\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.66 to "
-            "9.01 m\n",
+            "9.01 m\t5.66\t9.01\tm\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 2.21 m Lens ZRN-20U Zoom Lens",
@@ -189,21 +199,29 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("modelId")] = 105;
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\n"
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.31 m\n"
-            "Projector Dimensions\tScreen size (Height)\t2.69 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t4.31 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t2.42 m\n"
-            "Lens\tModel Name\tZRN-20U Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t5.58 to 8.93 m\n"
-            "Calculation Results\tFloor - Center of the lens\t2.21 m\n"
-            "Calculation Results\tFloor - Bottom of the projected image\t1 m\n"
-            "Calculation Results\tFloor - Center of the projected image\t2.21 m\n"
-            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 m\n",
+            "Model\tZRN-20U\n"
+            "Lens\tZRN-20U Zoom Lens\n"
+            "Screen size\t200 inch diagonal\n"
+            "Floor to bottom of image\t1 m\n"
+            "Floor to lens centre\t2.21 m\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\t\t\t\n"
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t2.69 m\t2.69\t2.69\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\t4.94\t4.94\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t2.42 m\t2.42\t2.42\tm\n"
+            "Lens\tModel Name\tZRN-20U Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t5.58 to 8.93 m\t5.58\t8.93\tm\n"
+            "Calculation Results\tFloor - Center of the lens\t2.21 m\t2.21\t2.21\tm\n"
+            "Calculation Results\tFloor - Bottom of the projected image\t1 m\t1\t1\tm\n"
+            "Calculation Results\tFloor - Center of the projected image\t2.21 m\t2.21\t2.21\tm\n"
+            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
+            "m\t-0.64\t0.64\tm\n",
             "Inputs Installation Floor Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Floor to bottom of image 1 m "
             "Fixed Vertical 2.21 m Lens ZRN-20U Zoom Lens",
@@ -220,20 +238,25 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("screenSizeDirection")] = QStringLiteral("W");
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-10X/XGA 3600lm\n"
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.06 m\n"
-            "Projector Dimensions\tScreen size (Height)\t3.05 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t4.06 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t3.05 m\n"
-            "Lens\tModel Name\tZRN-10X Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t6 to 7.21 m\n",
+            "Model\tZRN-10X\n"
+            "Lens\tZRN-10X Zoom Lens\n"
+            "Screen size\t4.06 m width\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-10X/XGA 3600lm\t\t\t\n"
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+            "Lens\tModel Name\tZRN-10X Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n",
             "Inputs Installation Floor Series ZRN-10 Series Model ZRN-10X Screen aspect 4:3 Screen size "
             "4.06 m width Image aspect 4:3 Image fit Fill the screen Lens ZRN-10X Zoom Lens",
-            "Projection distance of every lens at 200 inch diagonal Lens Projection distance (m) Vertical "
+            "Projection distance of every lens at 4.06 m width Lens Projection distance (m) Vertical "
             "lens shift, floor to lens centre (m) Horizontal lens shift (m) ZRN-10X Zoom Lens 6 to 7.21 NA "
             "NA"},
         // Ceiling, rear-surface variant "5": walk 219, "start, lens 0, list"; the read-out in feet of
@@ -253,30 +276,39 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("lensName")] = QStringLiteral("ZRN-70 Mirror Lens");
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-70WU/WUXGA 4500lm ultra short throw\n"
-            "Projector Dimensions\t1 Bottom of the cabinet - Center of the lens\t112 mm(4.41 inch)\n"
-            "Projector Dimensions\t2 The nearest mount hole to lens - Front of the lens\t70 mm(2.76 inch)\n"
-            "Projector Dimensions\t3 The nearest mount hole to lens - Center of the lens\t100 mm(3.94 inch)\n"
-            "Projector Dimensions\t4 Front of the lens - Front of the cabinet\t0 mm\n"
-            "Projector Dimensions\tScreen size (Diagonal)\t3.56 m\n"
-            "Projector Dimensions\tScreen size (Width)\t3.02 m\n"
-            "Projector Dimensions\tScreen size (Height)\t1.88 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t3.56 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t3.02 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t1.88 m\n"
-            "Lens\tModel Name\tZRN-70 Mirror Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tDistance between projection image and rear surface of projector\t0.72 "
-            "to 0.8 m\n"
+            "Model\tZRN-70WU\n"
+            "Lens\tZRN-70 Mirror Lens\n"
+            "Screen size\t6.2 feet height\n"
+            "Top edge of image to projector\t0.23 to 0.3 m\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-70WU/WUXGA 4500lm ultra short throw\t\t\t\n"
+            "Projector Dimensions\t1 Bottom of the cabinet - Center of the lens\t112 mm(4.41 "
+            "inch)\t112\t112\tmm\n"
+            "Projector Dimensions\t2 The nearest mount hole to lens - Front of the lens\t70 mm(2.76 "
+            "inch)\t70\t70\tmm\n"
+            "Projector Dimensions\t3 The nearest mount hole to lens - Center of the lens\t100 mm(3.94 "
+            "inch)\t100\t100\tmm\n"
+            "Projector Dimensions\t4 Front of the lens - Front of the cabinet\t0 mm\t0\t0\tmm\n"
+            "Projector Dimensions\tScreen size (Diagonal)\t3.56 m\t3.56\t3.56\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t3.02 m\t3.02\t3.02\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t1.88 m\t1.88\t1.88\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t3.56 m\t3.56\t3.56\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t3.02 m\t3.02\t3.02\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t1.88 m\t1.88\t1.88\tm\n"
+            "Lens\tModel Name\tZRN-70 Mirror Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tDistance between projection image and rear surface of projector\t0.72 to "
+            "0.8 m\t0.72\t0.8\tm\n"
             "Calculation Results\tDistance between top of projection image and top surface of "
-            "projector\t0.23 to 0.3 m\n"
+            "projector\t0.23 to 0.3 m\t0.23\t0.3\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t0.79 to "
-            "0.87 m\n",
+            "0.87 m\t0.79\t0.87\tm\n",
             "Inputs Installation Ceiling Series ZRN-70 Series Model ZRN-70WU Screen aspect 16:10 Screen size "
             "6.2 feet height Image aspect 16:10 Image fit Fill the screen Top edge of image to projector "
             "0.23 to 0.3 m Lens ZRN-70 Mirror Lens",
-            "Projection distance of every lens at 140 inch diagonal Lens Distance between projection image "
+            "Projection distance of every lens at 6.2 feet height Lens Distance between projection image "
             "and rear surface of projector (m) Vertical lens shift, lens centre position (m) Horizontal "
             "lens shift (m) ZRN-70 Mirror Lens 0.72 to 0.8 NA NA"},
         // Reopened with another screen aspect: walk 205, "screen aspect 0" (its panel starts at 2.14).
@@ -289,23 +321,31 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("fixedPosition")] = 2.14;
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\n" ZRN20U_DIMENSIONS
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.06 m\n"
-            "Projector Dimensions\tScreen size (Height)\t3.05 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t4.66 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t4.06 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t2.29 m\n"
-            "Lens\tModel Name\tZRN-20U Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t5.26 to 8.42 m\n"
-            "Calculation Results\tCeiling - Center of the lens\t2.14 m\n"
-            "Calculation Results\tCeiling - Top of the projected image\t1 m\n"
-            "Calculation Results\tCeiling - Center of the projected image\t2.14 m\n"
-            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.6 to 0.6 m\n"
+            "Model\tZRN-20U\n"
+            "Lens\tZRN-20U Zoom Lens\n"
+            "Screen size\t200 inch diagonal\n"
+            "Ceiling to top of image\t1 m\n"
+            "Ceiling to lens centre\t2.14 m\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\t\t\t\n" ZRN20U_DIMENSIONS
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t4.66 m\t4.66\t4.66\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t2.29 m\t2.29\t2.29\tm\n"
+            "Lens\tModel Name\tZRN-20U Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t5.26 to 8.42 m\t5.26\t8.42\tm\n"
+            "Calculation Results\tCeiling - Center of the lens\t2.14 m\t2.14\t2.14\tm\n"
+            "Calculation Results\tCeiling - Top of the projected image\t1 m\t1\t1\tm\n"
+            "Calculation Results\tCeiling - Center of the projected image\t2.14 m\t2.14\t2.14\tm\n"
+            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.6 to 0.6 "
+            "m\t-0.6\t0.6\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.34 to "
-            "8.5 m\n",
+            "8.5 m\t5.34\t8.5\tm\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 4:3 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 2.14 m Lens ZRN-20U Zoom Lens",
@@ -322,17 +362,22 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("fit")] = QStringLiteral("3");
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-10X/XGA 3600lm\n"
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.06 m\n"
-            "Projector Dimensions\tScreen size (Height)\t3.05 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t6.22 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t5.42 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t3.05 m\n"
-            "Lens\tModel Name\tZRN-10X Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t8 to 9.62 m\n",
+            "Model\tZRN-10X\n"
+            "Lens\tZRN-10X Zoom Lens\n"
+            "Screen size\t200 inch diagonal\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-10X/XGA 3600lm\t\t\t\n"
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t6.22 m\t6.22\t6.22\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t5.42 m\t5.42\t5.42\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+            "Lens\tModel Name\tZRN-10X Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t8 to 9.62 m\t8\t9.62\tm\n",
             "Inputs Installation Floor Series ZRN-10 Series Model ZRN-10X Screen aspect 4:3 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen height Lens ZRN-10X Zoom Lens",
             "Projection distance of every lens at 200 inch diagonal Lens Projection distance (m) Vertical "
@@ -347,23 +392,31 @@ INSTANTIATE_TEST_SUITE_P(
                 p[QStringLiteral("fixedPosition")] = 87;
                 return p;
             },
-            "Section\tItem\tValue\n"
-            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\n" ZRN20U_DIMENSIONS
-            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-            "Projector Dimensions\tScreen size (Width)\t4.31 m\n"
-            "Projector Dimensions\tScreen size (Height)\t2.69 m\n"
-            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\n"
-            "Projector Dimensions\tProjection image size (Width)\t4.31 m\n"
-            "Projector Dimensions\tProjection image size (Height)\t2.42 m\n"
-            "Lens\tModel Name\tZRN-20U Zoom Lens\n"
-            "Lens\tLens Adapter\t  -  \n"
-            "Calculation Results\tProjection distance\t5.58 to 8.93 m\n"
-            "Calculation Results\tCeiling - Center of the lens\t2.2 m\n"
-            "Calculation Results\tCeiling - Top of the projected image\t1 m\n"
-            "Calculation Results\tCeiling - Center of the projected image\t2.21 m\n"
-            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 m\n"
+            "Model\tZRN-20U\n"
+            "Lens\tZRN-20U Zoom Lens\n"
+            "Screen size\t200 inch diagonal\n"
+            "Ceiling to top of image\t1 m\n"
+            "Ceiling to lens centre\t87 inch\n"
+            "Unit\tm\n"
+            "\n"
+            "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+            "Projector Dimensions\tModel Name\tZRN-20U/4K UHD 5500lm\t\t\t\n" ZRN20U_DIMENSIONS
+            "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+            "Projector Dimensions\tScreen size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tScreen size (Height)\t2.69 m\t2.69\t2.69\tm\n"
+            "Projector Dimensions\tProjection image size (Diagonal)\t4.94 m\t4.94\t4.94\tm\n"
+            "Projector Dimensions\tProjection image size (Width)\t4.31 m\t4.31\t4.31\tm\n"
+            "Projector Dimensions\tProjection image size (Height)\t2.42 m\t2.42\t2.42\tm\n"
+            "Lens\tModel Name\tZRN-20U Zoom Lens\t\t\t\n"
+            "Lens\tLens Adapter\t  -  \t\t\t\n"
+            "Calculation Results\tProjection distance\t5.58 to 8.93 m\t5.58\t8.93\tm\n"
+            "Calculation Results\tCeiling - Center of the lens\t2.2 m\t2.2\t2.2\tm\n"
+            "Calculation Results\tCeiling - Top of the projected image\t1 m\t1\t1\tm\n"
+            "Calculation Results\tCeiling - Center of the projected image\t2.21 m\t2.21\t2.21\tm\n"
+            "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
+            "m\t-0.64\t0.64\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.66 to "
-            "9.01 m\n",
+            "9.01 m\t5.66\t9.01\tm\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 87 inch Lens ZRN-20U Zoom Lens",
@@ -422,17 +475,22 @@ TEST(ReportOfAPlan, ATabInsideAValueDoesNotSplitARow) {
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
     // The figures as for the shipped "ZRN-10X", whose lens the fixture copies.
     EXPECT_EQ(text.out.toStdString(),
-              "Section\tItem\tValue\n"
-              "Projector Dimensions\tModel Name\tZRN-TAB 1/XGA 3600lm\n"
-              "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\n"
-              "Projector Dimensions\tScreen size (Width)\t4.06 m\n"
-              "Projector Dimensions\tScreen size (Height)\t3.05 m\n"
-              "Projector Dimensions\tProjection image size (Diagonal)\t5.08 m\n"
-              "Projector Dimensions\tProjection image size (Width)\t4.06 m\n"
-              "Projector Dimensions\tProjection image size (Height)\t3.05 m\n"
-              "Lens\tModel Name\tTab Lens\n"
-              "Lens\tLens Adapter\t  -  \n"
-              "Calculation Results\tProjection distance\t6 to 7.21 m\n");
+              "Model\tZRN-TAB 1\n"
+              "Lens\tTab Lens\n"
+              "Screen size\t200 inch diagonal\n"
+              "Unit\tm\n"
+              "\n"
+              "Section\tItem\tValue\tFrom\tTo\tUnit\n"
+              "Projector Dimensions\tModel Name\tZRN-TAB 1/XGA 3600lm\t\t\t\n"
+              "Projector Dimensions\tScreen size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+              "Projector Dimensions\tScreen size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+              "Projector Dimensions\tScreen size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+              "Projector Dimensions\tProjection image size (Diagonal)\t5.08 m\t5.08\t5.08\tm\n"
+              "Projector Dimensions\tProjection image size (Width)\t4.06 m\t4.06\t4.06\tm\n"
+              "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
+              "Lens\tModel Name\tTab Lens\t\t\t\n"
+              "Lens\tLens Adapter\t  -  \t\t\t\n"
+              "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "projector/readout/Codes.h"
 #include "projector/readout/ModelVariant.h"
 
 namespace projector::readout::caption {
@@ -80,6 +81,59 @@ inline bool showsInstallationDistance(bool modelShift, const ModelVariant& varia
 // the lens centre's position otherwise.
 inline std::string_view verticalShiftFrom(bool ceiling, const ModelVariant& variant) {
     return !ceiling && variant.isStandard() ? verticalFromFloor : verticalFromLensCentre;
+}
+
+// The notes of the projection distance screen, and which of them a model shows: keystone
+// correction, no lens shift (not on the short-throw models, whose heights need no shift), a lens
+// that cannot be replaced, and where the heights of the aspect-curve models run from.
+inline constexpr std::string_view keystoneNote = "This model has keystone correction.";
+inline constexpr std::string_view noLensShiftNote = "This model has no lens shift.";
+inline constexpr std::string_view modelLensFixedNote = "The lens of this model cannot be replaced.";
+inline constexpr std::string_view aspectCurvesCeilingNote =
+    "Ceiling mount: heights run from the image edge to the top of the projector.";
+inline constexpr std::string_view aspectCurvesFloorNote =
+    "Floor mount: heights run from the image edge to the top of the projector.";
+
+struct DistanceNotes {
+    bool keystone = false;
+    bool noLensShift = false;
+    bool lensFixed = false;
+    bool aspectCurvesCeiling = false;
+    bool aspectCurvesFloor = false;
+};
+
+inline DistanceNotes distanceNotesOf(bool keystone, bool modelShift, bool lensReplace, bool ceiling,
+                                     const ModelVariant& variant) {
+    DistanceNotes n;
+    n.keystone = keystone;
+    n.noLensShift = !modelShift && !variant.isShortThrow();
+    n.lensFixed = !lensReplace;
+    n.aspectCurvesCeiling = variant.followsAspectCurves() && ceiling;
+    n.aspectCurvesFloor = variant.followsAspectCurves() && !ceiling;
+    return n;
+}
+
+// The note of the result screen for a model whose lens cannot be replaced.
+inline constexpr std::string_view lensFixedNote = "This lens cannot be replaced.";
+
+// The caption of a fixed-position panel's input: what the typed position measures. The lens-offset
+// models measure the vertical position from the image centre too.
+inline constexpr std::string_view ceilingToLensCentre = "Ceiling to lens centre";
+inline constexpr std::string_view floorToLensCentre = "Floor to lens centre";
+inline constexpr std::string_view imageCentreToLensCentre = "Image centre to lens centre";
+inline std::string_view fixedPositionCaption(FixedAxis axis, bool ceiling, const ModelVariant& variant) {
+    if (axis == FixedAxis::Horizontal || variant.hasLensOffsetFromEdge()) {
+        return imageCentreToLensCentre;
+    }
+    return ceiling ? ceilingToLensCentre : floorToLensCentre;
+}
+
+// The column headings of a fixed-position panel's table: the lens, its projection distance, the range
+// the fixed position may take, and what is left on the other axis.
+inline std::array<std::string_view, 4> fixedPositionColumns(FixedAxis axis) {
+    const bool vertical = axis == FixedAxis::Vertical;
+    return {"Lens", "Projection distance", vertical ? "Vertical position range" : "Horizontal position range",
+            vertical ? "Available horizontal shift" : "Available vertical shift"};
 }
 
 }  // namespace projector::readout::caption

@@ -656,13 +656,13 @@ bool PlanActions::printTo(QPrinter& printer) {
 QString PlanActions::copyText() const {
     QWidget* view = m_window.currentView();
     if (isResultView(m_viewName)) {
-        return plan::resultListText(plan::resultListOf(m_main));
+        return plan::resultCopyText(m_main);
     }
     if (qobject_cast<const process::ProjectionDistance*>(view) != nullptr) {
-        return plan::lensTableText(plan::distanceTableOf(m_main));
+        return plan::distanceCopyText(m_main);
     }
-    if (const auto* panel = qobject_cast<const process::FixedPositionPanel*>(view)) {
-        return plan::lensTableText(plan::fixedPositionTableOf(panel->columnTitles(), m_main));
+    if (qobject_cast<const process::FixedPositionPanel*>(view) != nullptr) {
+        return plan::fixedPositionCopyText(m_main);
     }
     if (const auto* finder = qobject_cast<const finder::FinderView*>(view)) {
         return finder->copyText();

@@ -201,20 +201,16 @@ void ProjectionDistance::buildHeadings() {
     auto* layout = new QHBoxLayout(m_notes);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    m_withKeystoneText = ui::makeNote(QStringLiteral("withKeystoneText"),
-                                      QStringLiteral("This model has keystone correction."), m_notes);
-    m_disableLensShiftText = ui::makeNote(QStringLiteral("disableLensShiftText"),
-                                          QStringLiteral("This model has no lens shift."), m_notes);
-    m_disableLensReplaceText =
-        ui::makeNote(QStringLiteral("disableLensReplaceText"),
-                     QStringLiteral("The lens of this model cannot be replaced."), m_notes);
-    m_kvd2CeilingText = ui::makeNote(
-        QStringLiteral("kvd2CeilingText"),
-        QStringLiteral("Ceiling mount: heights run from the image edge to the top of the projector."),
-        m_notes);
-    m_kvd2FloorText = ui::makeNote(
-        QStringLiteral("kvd2FloorText"),
-        QStringLiteral("Floor mount: heights run from the image edge to the top of the projector."), m_notes);
+    m_withKeystoneText =
+        ui::makeNote(QStringLiteral("withKeystoneText"), qs(readout::caption::keystoneNote), m_notes);
+    m_disableLensShiftText =
+        ui::makeNote(QStringLiteral("disableLensShiftText"), qs(readout::caption::noLensShiftNote), m_notes);
+    m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
+                                            qs(readout::caption::modelLensFixedNote), m_notes);
+    m_kvd2CeilingText = ui::makeNote(QStringLiteral("kvd2CeilingText"),
+                                     qs(readout::caption::aspectCurvesCeilingNote), m_notes);
+    m_kvd2FloorText =
+        ui::makeNote(QStringLiteral("kvd2FloorText"), qs(readout::caption::aspectCurvesFloorNote), m_notes);
     for (QLabel* note : {m_withKeystoneText, m_disableLensShiftText, m_disableLensReplaceText,
                          m_kvd2CeilingText, m_kvd2FloorText}) {
         layout->addWidget(note);
@@ -224,16 +220,17 @@ void ProjectionDistance::buildHeadings() {
 
 void ProjectionDistance::applyVisibility() {
     const bool shift = m_main.shiftFlag();
-    m_withKeystoneText->setVisible(m_main.keystone());
-    m_disableLensShiftText->setVisible(!shift);
-    m_disableLensReplaceText->setVisible(!m_main.enableLensReplace());
+    const readout::caption::DistanceNotes notes = readout::caption::distanceNotesOf(
+        m_main.keystone(), shift, m_main.enableLensReplace(), m_ceiling, m_variant);
+    m_withKeystoneText->setVisible(notes.keystone);
+    m_disableLensShiftText->setVisible(notes.noLensShift);
+    m_disableLensReplaceText->setVisible(notes.lensFixed);
     m_ceilingToTopText->setVisible(shift);
     m_input->setVisible(shift);
-    m_kvd2CeilingText->setVisible(m_variant.followsAspectCurves() && m_ceiling);
-    m_kvd2FloorText->setVisible(m_variant.followsAspectCurves() && !m_ceiling);
+    m_kvd2CeilingText->setVisible(notes.aspectCurvesCeiling);
+    m_kvd2FloorText->setVisible(notes.aspectCurvesFloor);
     m_forSpyderText->setVisible(false);
     if (m_variant.isShortThrow()) {
-        m_disableLensShiftText->setVisible(false);
         m_ceilingToTopText->setVisible(true);
     }
     if (computesDistance()) {

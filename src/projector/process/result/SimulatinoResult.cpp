@@ -4,6 +4,7 @@
 #include "Navigation.h"
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
+#include "projector/readout/Captions.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
@@ -42,8 +43,11 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
     m_lensAdapter->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
                                                 " border-radius: 4px; padding: 0 6px; }")
                                      .arg(theme::panel.name(), theme::ink.name(), theme::panelEdge.name()));
-    m_disableLensReplaceText = ui::makeNote(QStringLiteral("disableLensReplaceText"),
-                                            QStringLiteral("This lens cannot be replaced."), this);
+    m_disableLensReplaceText =
+        ui::makeNote(QStringLiteral("disableLensReplaceText"),
+                     QString::fromUtf8(readout::caption::lensFixedNote.data(),
+                                       static_cast<qsizetype>(readout::caption::lensFixedNote.size())),
+                     this);
     m_disableLensReplaceText->setGeometry(16, 394, 220, 20);
 
     m_resultFrame = new ui::TableFrame(this);

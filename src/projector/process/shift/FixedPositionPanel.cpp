@@ -1,6 +1,7 @@
 #include "projector/process/shift/FixedPositionPanel.h"
 
 #include "Main.h"
+#include "projector/readout/Captions.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
 #include "projector/ui/ShiftEnvelope.h"
@@ -16,6 +17,10 @@ constexpr int tableX = 8;
 constexpr int tableY = 170;
 constexpr int headingY = 144;
 constexpr int headingHeight = 24;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -151,19 +156,21 @@ void FixedPositionPanel::unitChange() {
 
 void FixedPositionPanel::buildCaption() {
     using Look = ui::StateCaption::Look;
+    namespace caption = readout::caption;
     const bool floor = !m_main.isCeiling();
+    const readout::ModelVariant variant = m_main.positionReadout().variant();
     const QString typed = QStringLiteral("Type the position of the lens");
     if (m_axis == readout::FixedAxis::Vertical) {
         m_caption =
             new ui::StateCaption(QStringLiteral("enterDistanceText"), ui::StateCaption::Style::Caption, this);
-        m_caption->addState(QStringLiteral("ceiling"), Look{QStringLiteral("Ceiling to lens centre"), typed,
+        m_caption->addState(QStringLiteral("ceiling"), Look{qs(caption::ceilingToLensCentre), typed,
                                                             ui::paint::Measure::CeilingToLens, false});
-        m_caption->addState(QStringLiteral("floor"), Look{QStringLiteral("Floor to lens centre"), typed,
+        m_caption->addState(QStringLiteral("floor"), Look{qs(caption::floorToLensCentre), typed,
                                                           ui::paint::Measure::CeilingToLens, true});
-        m_caption->addState(QStringLiteral("1"), Look{QStringLiteral("Image centre to lens centre"), typed,
+        m_caption->addState(QStringLiteral("1"), Look{qs(caption::imageCentreToLensCentre), typed,
                                                       ui::paint::Measure::ImageCentreToLensV, floor});
         QString look = floor ? QStringLiteral("floor") : QStringLiteral("ceiling");
-        if (m_main.positionReadout().variant().hasLensOffsetFromEdge()) {
+        if (variant.hasLensOffsetFromEdge()) {
             look = QStringLiteral("1");
         }
         m_caption->setState(look);
@@ -171,7 +178,7 @@ void FixedPositionPanel::buildCaption() {
         m_caption =
             new ui::StateCaption(QStringLiteral("positionText"), ui::StateCaption::Style::Caption, this);
         m_caption->addState(QStringLiteral("horizontal"),
-                            Look{QStringLiteral("Image centre to lens centre"),
+                            Look{qs(caption::imageCentreToLensCentre),
                                  QStringLiteral("Sideways, right of the centre positive"),
                                  ui::paint::Measure::ImageCentreToLensH, floor});
         m_caption->setState(QStringLiteral("horizontal"));
@@ -180,13 +187,11 @@ void FixedPositionPanel::buildCaption() {
 }
 
 QStringList FixedPositionPanel::columnTitles() const {
-    const bool vertical = m_axis == readout::FixedAxis::Vertical;
-    return {
-        QStringLiteral("Lens"),
-        QStringLiteral("Projection distance"),
-        vertical ? QStringLiteral("Vertical position range") : QStringLiteral("Horizontal position range"),
-        vertical ? QStringLiteral("Available horizontal shift") : QStringLiteral("Available vertical shift"),
-    };
+    QStringList titles;
+    for (std::string_view title : readout::caption::fixedPositionColumns(m_axis)) {
+        titles << qs(title);
+    }
+    return titles;
 }
 
 void FixedPositionPanel::buildHeadings() {
