@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "JsonValue.h"
 #include "MainState.h"
@@ -210,16 +211,25 @@ TEST(OpenPlan, OnAWizardScreenAsksFirstAndKeepsThePlanUntilAFileIsChosen) {
     EXPECT_TRUE(run.actions().hasUnsavedChanges());
 }
 
+// Whether the clipboard holds a line that begins so.
+bool clipboardHasLineStarting(const QString& start) {
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    return std::any_of(lines.begin(), lines.end(),
+                       [&start](const QString& line) { return line.startsWith(start); });
+}
+
 TEST(PlanCopy, TheDistanceScreenAndThePanelsCarryTheCopyButton) {
     PlannerRun run;
+    QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(run.play(toFixedVertical.left(toFixedVertical.indexOf(u"click next\nclick next\nexpect"_s)) +
-                         u"expect-view Projection Distance\nclick copy\n"_s));
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-        u"Lens\tProjection distance (m)\tVertical lens shift, lens centre position (m)\tHorizontal lens "
-        "shift (m)\n"_s));
-    ASSERT_TRUE(run.play(u"click next\nclick next\nexpect-view Fixed Vertical\nclick copy\n"_s));
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-        u"Lens\tProjection distance (m)\tVertical position range (m)\tAvailable horizontal shift (m)\n"_s));
+                         u"expect-view Projection Distance\nexpect-visible copy\nclick copy\n"_s));
+    EXPECT_TRUE(clipboardHasLineStarting(u"Model\tZRN-80WU"_s));
+    EXPECT_TRUE(clipboardHasLineStarting(u"ZRNL-7100\t5.95 to 9.56\t"_s));
+    EXPECT_EQ(run.actions().notice()->text(), u"Copied the lens table."_s);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(
+        run.play(u"click next\nclick next\nexpect-view Fixed Vertical\nexpect-visible copy\nclick copy\n"_s));
+    EXPECT_TRUE(clipboardHasLineStarting(u"ZRNL-7110\t3.43 to 4.28\t"_s));
     EXPECT_EQ(run.actions().notice()->text(), u"Copied the lens table."_s);
 }
 
