@@ -154,6 +154,57 @@ TEST_P(ReportOfAPlan, WritesTheLiteralFiguresAsTextAndAsPdf) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Notes Beam at 3.2 m"))) << shown.toStdString();
 }
 
+// Ceiling, "ZRN-80WU" (221), 200-inch 16:10 screen, 0.5 m to the image top, the folded lens: its
+// lens centre would sit 0.5 - (0.0025 x 200 + 0.05) = -0.05 m from the ceiling. The text and the
+// PDF keep the figure and say so in one sentence, after the throw ratio (1.67 m over 4.31 m).
+TEST(ReportOfAPlan, SaysWhenTheLensWouldBeAboveTheCeiling) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QJsonObject p = basePlan();
+    p[QStringLiteral("series")] = QStringLiteral("ZRN-80 Series");
+    p[QStringLiteral("modelId")] = 221;
+    p[QStringLiteral("modelName")] = QStringLiteral("ZRN-80WU");
+    p[QStringLiteral("imageAspect")] = QStringLiteral("16:10");
+    p[QStringLiteral("fit")] = QStringLiteral("1");
+    p[QStringLiteral("distance")] = 0.5;
+    p[QStringLiteral("fixedPosition")] = 1.84;
+    p[QStringLiteral("lensId")] = 7;
+    p[QStringLiteral("lensName")] = QStringLiteral("ZRNL-7150");
+    const QString plan = writePlan(dir, "folded-lens-above-the-ceiling", p);
+    const std::string sentence =
+        "The lens centre would be 0.05 m above the ceiling: hang the image at least 0.55 m below it for this "
+        "lens.";
+
+    const ProgramRun text = runProgram(
+        kProgram,
+        {QStringLiteral("--data"), kShippedData, QStringLiteral("--report"), plan, QStringLiteral("-")},
+        dir.path());
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const std::string out = text.out.toStdString();
+    EXPECT_NE(out.find("Calculation Results\tCeiling - Center of the lens\t-0.05 m\t-0.05\t-0.05\tm\n"),
+              std::string::npos);
+    // The sentence is no number: its From, To and Unit cells stay empty.
+    EXPECT_NE(out.find("Calculation Results\tThrow ratio\t0.39\t0.39\t0.39\t\n"
+                       "Calculation Results\tSet-up note\t" +
+                       sentence + "\t\t\t\n"),
+              std::string::npos)
+        << out;
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_EQ(
+        runProgram(kProgram, {QStringLiteral("--data"), kShippedData, QStringLiteral("--report"), plan, pdf},
+                   dir.path())
+            .exitCode,
+        0);
+    const QString shown =
+        runProgram(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")}, dir.path())
+            .out.simplified();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Set-up note ") + QString::fromStdString(sentence)))
+        << shown.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportOfAPlan,
     ::testing::Values(
@@ -184,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
             "m\t-0.64\t0.64\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.66 to "
-            "9.01 m\t5.66\t9.01\tm\n",
+            "9.01 m\t5.66\t9.01\tm\n"
+            "Calculation Results\tThrow ratio\t1.3 to 2.07\t1.3\t2.07\t\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 2.21 m Lens ZRN-20U Zoom Lens",
@@ -221,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Calculation Results\tFloor - Bottom of the projected image\t1 m\t1\t1\tm\n"
             "Calculation Results\tFloor - Center of the projected image\t2.21 m\t2.21\t2.21\tm\n"
             "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
-            "m\t-0.64\t0.64\tm\n",
+            "m\t-0.64\t0.64\tm\n"
+            "Calculation Results\tThrow ratio\t1.3 to 2.07\t1.3\t2.07\t\n",
             "Inputs Installation Floor Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Floor to bottom of image 1 m "
             "Fixed Vertical 2.21 m Lens ZRN-20U Zoom Lens",
@@ -253,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
             "Lens\tModel Name\tZRN-10X Zoom Lens\t\t\t\n"
             "Lens\tLens Adapter\t  -  \t\t\t\n"
-            "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n",
+            "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n"
+            "Calculation Results\tThrow ratio\t1.48 to 1.77\t1.48\t1.77\t\n",
             "Inputs Installation Floor Series ZRN-10 Series Model ZRN-10X Screen aspect 4:3 Screen size "
             "4.06 m width Image aspect 4:3 Image fit Fill the screen Lens ZRN-10X Zoom Lens",
             "Projection distance of every lens at 4.06 m width Lens Projection distance (m) Vertical "
@@ -345,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Calculation Results\tCenter of the projected image - Center of the lens\t-0.6 to 0.6 "
             "m\t-0.6\t0.6\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.34 to "
-            "8.5 m\t5.34\t8.5\tm\n",
+            "8.5 m\t5.34\t8.5\tm\n"
+            "Calculation Results\tThrow ratio\t1.29 to 2.07\t1.29\t2.07\t\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 4:3 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 2.14 m Lens ZRN-20U Zoom Lens",
@@ -377,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
             "Lens\tModel Name\tZRN-10X Zoom Lens\t\t\t\n"
             "Lens\tLens Adapter\t  -  \t\t\t\n"
-            "Calculation Results\tProjection distance\t8 to 9.62 m\t8\t9.62\tm\n",
+            "Calculation Results\tProjection distance\t8 to 9.62 m\t8\t9.62\tm\n"
+            "Calculation Results\tThrow ratio\t1.48 to 1.78\t1.48\t1.78\t\n",
             "Inputs Installation Floor Series ZRN-10 Series Model ZRN-10X Screen aspect 4:3 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen height Lens ZRN-10X Zoom Lens",
             "Projection distance of every lens at 200 inch diagonal Lens Projection distance (m) Vertical "
@@ -416,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Calculation Results\tCenter of the projected image - Center of the lens\t-0.64 to 0.64 "
             "m\t-0.64\t0.64\tm\n"
             "Calculation Results\tThe nearest mount hole to lens - Center of the projected image\t5.66 to "
-            "9.01 m\t5.66\t9.01\tm\n",
+            "9.01 m\t5.66\t9.01\tm\n"
+            "Calculation Results\tThrow ratio\t1.3 to 2.07\t1.3\t2.07\t\n",
             "Inputs Installation Ceiling Series ZRN-20 Series Model ZRN-20U Screen aspect 16:10 Screen size "
             "200 inch diagonal Image aspect 16:9 Image fit Fit to screen width Ceiling to top of image 1 m "
             "Fixed Vertical 87 inch Lens ZRN-20U Zoom Lens",
@@ -490,7 +547,8 @@ TEST(ReportOfAPlan, ATabInsideAValueDoesNotSplitARow) {
               "Projector Dimensions\tProjection image size (Height)\t3.05 m\t3.05\t3.05\tm\n"
               "Lens\tModel Name\tTab Lens\t\t\t\n"
               "Lens\tLens Adapter\t  -  \t\t\t\n"
-              "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n");
+              "Calculation Results\tProjection distance\t6 to 7.21 m\t6\t7.21\tm\n"
+              "Calculation Results\tThrow ratio\t1.48 to 1.77\t1.48\t1.77\t\n");
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ struct ListCase {
 
 TEST(ResultList, CalculationRowsPerInstallationCase) {
     const std::string mountHole = "The nearest mount hole to lens - Center of the projected image";
+    // Every list that has a projection distance ends with the lens's throw ratio; the short-throw
+    // models have none.
+    const std::string throwRatio = "Throw ratio";
     const std::vector<ListCase> cases{
         {"ceiling-fixed-vertical-code-0",
          "Ceiling",
@@ -60,7 +63,7 @@ TEST(ResultList, CalculationRowsPerInstallationCase) {
          false,
          {"Projection distance", "Ceiling - Center of the lens", "Ceiling - Top of the projected image",
           "Ceiling - Center of the projected image", "Center of the projected image - Center of the lens",
-          mountHole}},
+          mountHole, throwRatio}},
         {"floor-fixed-horizontal-code-0",
          "Floor",
          0,
@@ -68,28 +71,29 @@ TEST(ResultList, CalculationRowsPerInstallationCase) {
          "Fixed Horizontal",
          false,
          {"Projection distance", "Floor - Center of the lens", "Floor - Bottom of the projected image",
-          "Floor - Center of the projected image", "Center of the projected image - Center of the lens"}},
+          "Floor - Center of the projected image", "Center of the projected image - Center of the lens",
+          throwRatio}},
         {"ceiling-simulation-off",
          "Ceiling",
          0,
          0,
          "Fixed Vertical",
          true,
-         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole}},
+         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole, throwRatio}},
         {"ceiling-lens-shift-on-model-without",
          "Ceiling",
          4,
          0,
          "Fixed Vertical",
          false,
-         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole}},
+         {"Projection distance", "Vertical lens shift", "Horizontal lens shift", mountHole, throwRatio}},
         {"floor-lens-shift-on-model-without",
          "Floor",
          1,
          0,
          "Fixed Vertical",
          false,
-         {"Projection distance"}},
+         {"Projection distance", throwRatio}},
         {"ceiling-variant-6",
          "Ceiling",
          2,
@@ -104,7 +108,8 @@ TEST(ResultList, CalculationRowsPerInstallationCase) {
          0,
          "Fixed Vertical",
          false,
-         {"Projection distance", mountHole, "From center of the lens to top of the projected image"}},
+         {"Projection distance", mountHole, "From center of the lens to top of the projected image",
+          throwRatio}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +141,9 @@ TEST(ResultList, FixedVerticalOtherCodeDiffersBetweenCeilingAndFloor) {
             EXPECT_EQ(rows[1], "Center of the Lens -top of the projected image");
             EXPECT_EQ(std::vector<std::string>(rows.begin() + 2, rows.begin() + 4), shift);
         } else {
-            EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), shift);
+            const std::vector<std::string> shiftThenRatio{"Vertical lens shift", "Horizontal lens shift",
+                                                          "Throw ratio"};
+            EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), shiftThenRatio);
         }
     }
 }

@@ -190,6 +190,9 @@ class LensReadout {
     LensReadout(const sim::CProjector& projector, const sim::CScreen& screen, ReadoutChoices choices);
 
     const ReadoutChoices& choices() const { return m_choices; }
+    // The model and the screen as last built, for the notes worked out from the same figures.
+    const sim::CProjector& projector() const { return m_projector; }
+    const sim::CScreen& screen() const { return m_screen; }
     ModelVariant variant() const { return ModelVariant(m_choices.variant); }
 
     // The text of a number wherever one is shown: the shortest digits that read back as the same

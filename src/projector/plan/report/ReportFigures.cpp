@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "Navigation.h"
 #include "projector/readout/Captions.h"
+#include "projector/readout/SetupNotes.h"
 
 namespace projector::plan {
 
@@ -103,6 +104,16 @@ QStringList noticesOf(const Main& main) {
     return out;
 }
 
+// The calculation results with the throw ratio and the set-up notes after them, as the result list
+// shows them.
+std::vector<readout::ResultListRecord> withSetupRows(const readout::LensReadout& readout, int id,
+                                                     std::vector<readout::ResultListRecord> rows) {
+    for (readout::ResultListRecord& row : readout::SetupNotes(readout).resultListRows(id)) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace
 
 QString LensTable::titleWithUnit(qsizetype i) const {
@@ -115,7 +126,7 @@ std::vector<ResultSection> resultListOf(const Main& main) {
     const auto& titles = caption::resultListSections;
     return {{qs(titles[0]), readout.projectorDimensionRows(id)},
             {qs(titles[1]), readout.lensRows(id)},
-            {qs(titles[2]), readout.calculationRows(id)}};
+            {qs(titles[2]), withSetupRows(readout, id, readout.calculationRows(id))}};
 }
 
 LensTable distanceTableOf(const Main& main) {

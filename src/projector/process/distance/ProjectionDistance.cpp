@@ -10,8 +10,10 @@
 #include "projector/process/distance/ProjectionDistanceImage1.h"
 #include "projector/readout/Captions.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/readout/SetupNotes.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
+#include "projector/ui/SetupNoteLine.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
 #include "projector/ui/Unit.h"
@@ -75,6 +77,7 @@ ProjectionDistance::ProjectionDistance(Main& main, QWidget* parent)
     buildCaptions();
     buildHeadings();
     applyVisibility();
+    showSetupNotes();
     // The input is named by its caption, for anyone who hears the screen rather than sees it.
     m_input->setAccessibleName(m_ceilingToTopText->text().section(QLatin1Char('\n'), 0, 0));
 
@@ -216,6 +219,21 @@ void ProjectionDistance::buildHeadings() {
         layout->addWidget(note);
     }
     layout->addStretch(1);
+    // What the lenses' figures describe but nobody can build: under the table, between Back and Next,
+    // where this screen shows nothing else.
+    m_setupNotes = new ui::SetupNoteLine(this);
+    m_setupNotes->setGeometry(146, 428, 564, 46);
+    m_setupNotes->setFont(theme::font(theme::smallSize - 2));
+}
+
+void ProjectionDistance::showSetupNotes() {
+    const readout::LensReadout readout = m_main.readout();
+    const readout::SetupNotes notes(readout);
+    std::vector<std::pair<QString, std::vector<std::string>>> rows;
+    for (const catalogue::Entry& lens : m_lensList) {
+        rows.emplace_back(QString::fromStdString(catalogue::shownName(lens)), notes.distanceRow(lens.id()));
+    }
+    m_setupNotes->setRowNotes(rows);
 }
 
 void ProjectionDistance::applyVisibility() {
@@ -285,6 +303,7 @@ void ProjectionDistance::shiftCalculation() {
         m_forSpyderText->setText(QString::fromStdString(m_main.readout().distanceInPlaceOfInput()));
     }
     m_table->setDistanceData(getDataVector());
+    showSetupNotes();
 }
 
 }  // namespace projector::process

@@ -15,6 +15,7 @@ namespace projector {
 class Main;
 namespace ui {
 class NumericInput;
+class SetupNoteLine;
 class StateCaption;
 class TableFrame;
 class Unit;
@@ -59,6 +60,8 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     void buildHeadings();
     void applyVisibility();
     void fitNotes();
+    // The set-up notes of every row, beside the model's notes above the table.
+    void showSetupNotes();
     // Under the variants that compute the installation height, shown in place of the input.
     bool computesDistance() const;
 
@@ -80,6 +83,7 @@ class ProjectionDistance : public QWidget, public ui::UnitOwner {
     QLabel* m_kvd2FloorText = nullptr;
     QLabel* m_noLensNotice = nullptr;
     QWidget* m_notes = nullptr;
+    ui::SetupNoteLine* m_setupNotes = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
     process::ProjectionDistanceTable* m_table = nullptr;
 };

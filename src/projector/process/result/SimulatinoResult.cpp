@@ -5,7 +5,9 @@
 #include "projector/component/Roulette.h"
 #include "projector/process/result/ResultTab.h"
 #include "projector/readout/Captions.h"
+#include "projector/readout/SetupNotes.h"
 #include "projector/theme/Theme.h"
+#include "projector/ui/SetupNoteLine.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/TableLook.h"
 
@@ -76,6 +78,13 @@ SimulatinoResult::SimulatinoResult(Main& main, QWidget* parent)
 
     m_envelope = new ui::ShiftEnvelope(this);
     m_envelope->move(204, 430);
+    // Beside the tabs, above the drawing whose figures it speaks of.
+    m_setupNotes = new ui::SetupNoteLine(this);
+    m_setupNotes->setGeometry(viewX + 8 + 2 * process::ResultTab::tabWidth + 12, tabY - 1,
+                              theme::windowWidth - 10 - (viewX + 8 + 2 * process::ResultTab::tabWidth + 12),
+                              30);
+    // Two lines in the room beside the tabs.
+    m_setupNotes->setFont(theme::font(theme::smallSize - 2));
 
     m_viewChoice = {m_ceiling, main.shiftFlag(), main.readout().variant(), main.selectModelType()};
     m_defaultView = drawing::defaultViewOf(m_viewChoice);
@@ -115,6 +124,23 @@ void SimulatinoResult::setSimurationResult(int id) {
     m_resultView->setContent(drawing::contentOf(readout, id));
     showEnvelope(id);
     m_lensAdapter->setText(QString::fromStdString(readout.lensAdapterText(id)));
+    const readout::SetupNotes setup(readout);
+    QStringList notes;
+    for (const std::string& note : setup.result(id)) {
+        notes << QString::fromStdString(note);
+    }
+    m_setupNotes->setNotes(notes);
+    // What the drawing does not show as a figure, for anyone who hears the screen: the throw ratio
+    // and the notes.
+    QStringList description;
+    if (const std::string ratio = setup.throwRatio(id); !ratio.empty()) {
+        description << QString::fromUtf8(
+                           readout::setupNoteCaption::throwRatio.data(),
+                           static_cast<qsizetype>(readout::setupNoteCaption::throwRatio.size())) +
+                           QStringLiteral(": ") + QString::fromStdString(ratio) + QLatin1Char('.');
+    }
+    description << notes;
+    m_resultView->setAccessibleDescription(description.join(QLatin1Char(' ')));
 }
 
 void SimulatinoResult::showEnvelope(int id) {

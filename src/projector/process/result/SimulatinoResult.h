@@ -14,6 +14,7 @@ class Roulette;
 class RouletteEvent;
 }  // namespace component
 namespace ui {
+class SetupNoteLine;
 class ShiftEnvelope;
 class TableFrame;
 }  // namespace ui
@@ -83,6 +84,7 @@ class SimulatinoResult : public QWidget {
     QLabel* m_lensAdapter = nullptr;
     QLabel* m_disableLensReplaceText = nullptr;
     ui::ShiftEnvelope* m_envelope = nullptr;
+    ui::SetupNoteLine* m_setupNotes = nullptr;
 };
 
 }  // namespace projector::process

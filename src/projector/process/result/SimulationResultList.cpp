@@ -1,6 +1,7 @@
 #include "projector/process/result/SimulationResultList.h"
 
 #include "Main.h"
+#include "projector/readout/SetupNotes.h"
 #include "projector/theme/Theme.h"
 
 namespace projector::process {
@@ -24,7 +25,12 @@ std::vector<readout::ResultListRecord> SimulationResultList::getLensData() const
 }
 
 std::vector<readout::ResultListRecord> SimulationResultList::getCalclationResultData() const {
-    return m_main.readout().calculationRows(m_lensId);
+    const readout::LensReadout readout = m_main.readout();
+    std::vector<readout::ResultListRecord> rows = readout.calculationRows(m_lensId);
+    for (readout::ResultListRecord& row : readout::SetupNotes(readout).resultListRows(m_lensId)) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace projector::process

@@ -2,8 +2,10 @@
 
 #include "Main.h"
 #include "projector/readout/Captions.h"
+#include "projector/readout/SetupNotes.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/NumericInput.h"
+#include "projector/ui/SetupNoteLine.h"
 #include "projector/ui/ShiftEnvelope.h"
 #include "projector/ui/StateCaption.h"
 #include "projector/ui/TableLook.h"
@@ -37,6 +39,9 @@ FixedPositionPanel::FixedPositionPanel(Main& main, readout::FixedAxis axis, QWid
     m_noLensAvailableText = ui::makeNotice(QStringLiteral("noLensAvailableText"),
                                            QStringLiteral("No lens can reach this position."), this);
     m_noLensAvailableText->setGeometry(16, 120, 822, 22);
+    // Only available rows have notes, so the notes and the no-lens message never show together.
+    m_setupNotes = new ui::SetupNoteLine(this);
+    m_setupNotes->setGeometry(16, 120, 822, 22);
 
     m_tableFrame = new ui::TableFrame(this);
     m_table = new process::AvailableShiftRangeTabel(getAvailableShiftRangeTabelData(), this);
@@ -45,6 +50,7 @@ FixedPositionPanel::FixedPositionPanel(Main& main, readout::FixedAxis axis, QWid
 
     // The message waits for the user's first edit or unit change.
     m_noLensAvailableText->hide();
+    showSetupNotes();
 
     m_unit = new ui::Unit(main, *this, this);
     m_unit->move(560, 74);
@@ -137,6 +143,18 @@ std::vector<process::AvailableShiftRangeTabel::Available> FixedPositionPanel::ge
 
 void FixedPositionPanel::showNoLensMessage() {
     m_noLensAvailableText->setVisible(m_main.availableLensList().empty());
+    showSetupNotes();
+}
+
+void FixedPositionPanel::showSetupNotes() {
+    const readout::LensReadout readout = m_main.positionReadout();
+    const readout::SetupNotes notes(readout);
+    std::vector<std::pair<QString, std::vector<std::string>>> rows;
+    for (const catalogue::Entry& lens : m_lensList) {
+        rows.emplace_back(QString::fromStdString(catalogue::shownName(lens)),
+                          notes.positionRow(lens.id(), m_axis, m_main.fixedPosition()));
+    }
+    m_setupNotes->setRowNotes(rows);
 }
 
 void FixedPositionPanel::changeHandler(const QString& text) {

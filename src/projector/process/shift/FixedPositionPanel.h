@@ -15,6 +15,7 @@ namespace projector {
 class Main;
 namespace ui {
 class NumericInput;
+class SetupNoteLine;
 class ShiftEnvelope;
 class StateCaption;
 class TableFrame;
@@ -61,6 +62,8 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
   private:
     // Shows the no-lens message exactly when no lens is available.
     void showNoLensMessage();
+    // The set-up notes of the available rows at the typed position, above the table.
+    void showSetupNotes();
     void showEnvelope();
     void changeHandler(const QString& text);
     void unitChange();
@@ -74,6 +77,7 @@ class FixedPositionPanel : public QWidget, public ui::UnitOwner {
     ui::NumericInput* m_input = nullptr;
     ui::Unit* m_unit = nullptr;
     QLabel* m_noLensAvailableText = nullptr;
+    ui::SetupNoteLine* m_setupNotes = nullptr;
     QLabel* m_noLensNotice = nullptr;
     ui::StateCaption* m_caption = nullptr;
     ui::TableFrame* m_tableFrame = nullptr;
