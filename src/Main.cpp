@@ -564,6 +564,62 @@ void Main::chooseAvailableLens(int index) {
     chooseLens(_availableLensList[static_cast<std::size_t>(index)].id());
 }
 
+void Main::newPlan() {
+    _howToUse.clear();
+    _selectedModelSeries.clear();
+    _selectedModelIndex = 0;
+    _projectorID = 0;
+    _screenID = 0;
+    _screenAspect.clear();
+    _imageAspect.clear();
+    _panelAspect.clear();
+    _selectedScreenAspectIndex = 0;
+    _selectedImageAspectIndex = 0;
+    _screenSize = 200;
+    _selectedDirection = ::projector::readout::sizeDirection::diagonal;
+    _selectedType = "1";
+    _selectedScreenSizeUnit = "I";
+    _distance = 1;
+    _selectedUnit = "M";
+    _unitString = " m";
+    _fixedDirection = processName::FixedVertical;
+    _fixedDistance = std::numeric_limits<double>::quiet_NaN();
+    _fixedUnit = "M";
+    _selectedLensID = 0;
+    _selectedLensIndex = 0;
+    _selectedLensName.clear();
+    m_planName.clear();
+    m_planNotes.clear();
+    _projectorXML.reset();
+    _floorProjectorXML.clear();
+    _ceilingProjectorXML.clear();
+    _aspectXML.clear();
+    _selectedModelXML = {};
+    _selectedModelLensList.clear();
+    _selectModelType.clear();
+    _screenAspectXML.clear();
+    _imageAspectXML.clear();
+    _availableLensList.clear();
+    _shiftFlag = false;
+    _enableShiftSim = false;
+    _enableLensReplace = false;
+    _keystone = false;
+    _projectorValiationFlag.clear();
+    _spiderFlag.clear();
+    _whd.clear();
+    // A drawing still on its way belongs to the plan dropped.
+    ++m_drawingGeneration;
+    _topImageData = {};
+    _frontImageData = {};
+    _currentProcess = processName::SelectHowToUse;
+    _NextFlag = false;
+    m_fixedPosition = std::numeric_limits<double>::quiet_NaN();
+    m_screenSizeRange.reset();
+    m_screen = sim::CScreen{};
+    m_projector = sim::CProjector{};
+    hideNext();
+}
+
 void Main::start() {
     navigateTo(std::string(processName::SelectHowToUse));
 }

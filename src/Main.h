@@ -293,6 +293,10 @@ class Main : public QObject {
     // --- navigation ---
     // Start on the start view: "Select How To Use".
     void start();
+    // Drops every choice of the plan, its name and notes, the model set up and its drawings, so the
+    // state is that of a fresh start (the catalogue read stays cached). Only while nothing is busy;
+    // the shell shows the start view after it.
+    void newPlan();
     // The Next table; ignored while NextFlag is false or Next is hidden.
     void next();
     // The Back table.

@@ -95,7 +95,7 @@ class PlannerRun : public drive::DriveHost {
         return QTest::qWaitFor([this] { return !isBusy(); }, 10000);
     }
 
-    // What the view shows, the notice of the plan actions left out.
+    // What the view shows, the notice of the plan actions (and its close control) left out.
     std::map<QString, QString> shown() const {
         QString sink;
         QTextStream out(&sink);
@@ -107,6 +107,7 @@ class PlannerRun : public drive::DriveHost {
             all[QStringLiteral("state:") + key] = state;
         }
         all.erase(QStringLiteral("planNotice"));
+        all.erase(QStringLiteral("planNotice/closeNotice"));
         return all;
     }
 

@@ -90,11 +90,8 @@ TEST(PlanActionKeys, TheStandardKeysAndTheButtonsTriggerTheActions) {
     const struct {
         const char* action;
         const char* key;
-    } keys[] = {{"openPlanAction", "Ctrl+O"},
-                {"savePlanAction", "Ctrl+S"},
-                {"exportPdfAction", "Ctrl+E"},
-                {"printAction", "Ctrl+P"},
-                {"copyAction", "Ctrl+C"}};
+    } keys[] = {{"newPlanAction", "Ctrl+N"},   {"openPlanAction", "Ctrl+O"}, {"savePlanAction", "Ctrl+S"},
+                {"exportPdfAction", "Ctrl+E"}, {"printAction", "Ctrl+P"},    {"copyAction", "Ctrl+C"}};
     for (const auto& k : keys) {
         const auto* action = run.shell.findChild<QAction*>(QString::fromLatin1(k.action));
         ASSERT_NE(action, nullptr) << k.action;

@@ -165,6 +165,19 @@ std::optional<QString> AppHost::appCommand(const QString& verb, const QString& a
         actions.exportFinderPdf(argument);
         return QString();
     }
+    if (verb == QLatin1String("answer")) {
+        // The next question about unsaved changes is answered so, once; the one after asks again.
+        if (argument != QLatin1String("drop") && argument != QLatin1String("keep")) {
+            return QStringLiteral("answer takes drop or keep, not \"%1\"").arg(argument);
+        }
+        const bool drop = argument == QLatin1String("drop");
+        actions.setAsker([&actions, drop](const QString&) {
+            const bool answer = drop;
+            actions.setAsker({});
+            return answer;
+        });
+        return QString();
+    }
     if (verb == QLatin1String("plan-name") || verb == QLatin1String("plan-notes")) {
         QString text = argument;
         text.replace(QLatin1String("\\n"), QLatin1String("\n"));

@@ -60,6 +60,7 @@ const std::map<QString, VerbShape>& verbs() {
         {QStringLiteral("print-pdf"), {Shape::Rest}},
         {QStringLiteral("plan-name"), {Shape::RestText}},
         {QStringLiteral("plan-notes"), {Shape::RestText}},
+        {QStringLiteral("answer"), {Shape::Rest}},
         {QStringLiteral("copy"), {Shape::None}},
         {QStringLiteral("expect-clipboard"), {Shape::RestText}},
         {QStringLiteral("clipboard"), {Shape::RestText}},

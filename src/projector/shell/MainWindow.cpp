@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,10 @@ constexpr int titleLeft = 28;
 constexpr int backLeft = 16;
 constexpr int nextLeft = 718;
 constexpr int navTop = 432;
+// "Find for this room" stands in the result screen's tab row, at the right end of its drawing.
+constexpr int findRight = 845;
+constexpr int findTop = 54;
+constexpr int findHeight = 26;
 
 // Parts whose tops lie within this many pixels of each other read as one line, left to right.
 constexpr int readingLinePx = 24;
@@ -102,7 +107,23 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     m_focusRing = new FocusRing(this);
     qApp->installEventFilter(this);
 
+    m_findForRoom = new ActionButton(QStringLiteral("Find for this room"), ActionButton::Kind::Secondary,
+                                     ActionButton::Arrow::None, this);
+    m_findForRoom->setObjectName(QStringLiteral("findForRoom"));
+    m_findForRoom->setToolTip(
+        QStringLiteral("Find every projector and lens of the catalogue for this screen and distance"));
+    {
+        const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
+        const int width = static_cast<int>(fm.horizontalAdvance(m_findForRoom->text())) + 28;
+        m_findForRoom->setGeometry(findRight - width, findTop, width, findHeight);
+    }
+    m_findForRoom->setFocusPolicy(Qt::TabFocus);
+    m_findForRoom->setProperty(shellPartProperty, true);
+    m_findForRoom->hide();
+    connect(m_findForRoom, &QAbstractButton::clicked, this, &MainWindow::showFinderForRoom);
+
     m_planActions = new shell::PlanActions(m_main, *this);
+    connect(m_planActions, &PlanActions::newPlanStarted, this, &MainWindow::showStart);
 
     connect(&m_main, &Main::processShown, this, &MainWindow::showProcess);
     connect(&m_main, &Main::nextShownChanged, this, [this](bool) { updateControls(); });
@@ -117,6 +138,9 @@ QWidget* MainWindow::nextButton() const {
 }
 QWidget* MainWindow::backButton() const {
     return m_back;
+}
+QWidget* MainWindow::findForRoomButton() const {
+    return m_findForRoom;
 }
 
 bool MainWindow::carriesNext(const std::string& process) {
@@ -140,6 +164,7 @@ void MainWindow::showAgreement() {
 
 void MainWindow::showStart() {
     m_backToFinder = false;
+    m_finderFromResult = false;
     m_finderKept.reset();
     // currentProcess stays as it is: Start, not Agree, enters the wizard.
     auto* view = new StartView(this);
@@ -165,10 +190,29 @@ void MainWindow::backClicked() {
     m_main.back();
 }
 
+void MainWindow::showFinderForRoom() {
+    if (m_viewName != QLatin1String(processName::SimulatinoResult.data()) || m_planActions->isBusy()) {
+        return;
+    }
+    m_finderKept = std::make_unique<finder::FinderView::Kept>(
+        finder::FinderView::Kept{finder::FinderView::roomOfPlan(m_main), {}, true, {}, 0});
+    showFinder();
+    m_finderFromResult = true;
+}
+
 void MainWindow::showFinder() {
     m_backToFinder = false;
+    m_finderFromResult = false;
     auto* view = new finder::FinderView(m_main.dataRoot(), this);
-    connect(view, &finder::FinderView::closed, this, &MainWindow::showStart);
+    connect(view, &finder::FinderView::closed, this, [this] {
+        // Opened from the result screen, the finder's Back returns to it; the plan is as it was.
+        if (m_finderFromResult) {
+            m_finderFromResult = false;
+            m_main.navigateTo(m_main.currentProcess());
+            return;
+        }
+        showStart();
+    });
     connect(view, &finder::FinderView::copyRequested, this, [this] { m_planActions->copy(); });
     connect(view, &finder::FinderView::saveRoomRequested, this,
             [this] { m_planActions->saveRoomInteractive(); });
@@ -187,7 +231,19 @@ void MainWindow::showFinder() {
         m_finderKept.reset();
         view->restore(kept);
     }
-    arrangeFocus(view->findChild<QWidget*>(QStringLiteral("screenSize")));
+    arrangeFocus(nullptr);
+    focusInput(view->findChild<QLineEdit*>(QStringLiteral("screenSize")));
+}
+
+void MainWindow::focusInput(QLineEdit* input) {
+    if (input == nullptr) {
+        return;
+    }
+    // Not a Tab: Qt would select the whole text for it.
+    input->setFocus(Qt::OtherFocusReason);
+    input->deselect();
+    input->end(false);
+    m_untouchedInput = input;
 }
 
 void MainWindow::showProcess(const QString& process) {
@@ -215,7 +271,8 @@ void MainWindow::showProcess(const QString& process) {
     // An input is what its screen is for: it takes the focus when the screen opens.
     auto* input = screen->findChild<QLineEdit*>(QStringLiteral("input"));
     if (input != nullptr && input->isVisible() && input->isEnabled()) {
-        arrangeFocus(input);
+        arrangeFocus(nullptr);
+        focusInput(input);
     } else {
         arrangeFocus(nullptr, byKeyboard);
     }
@@ -266,6 +323,11 @@ void MainWindow::arrangeFocus(QWidget* focus, bool focusFirst) {
         const int lb = pb.y() / readingLinePx;
         return la != lb ? la < lb : pa.x() < pb.x();
     });
+    // "Find for this room" leads out of the screen, as Back and Next do: Tab reaches it after the
+    // screen's own parts, just before them.
+    if (m_findForRoom->isVisibleTo(this)) {
+        parts.insert(std::min(parts.indexOf(m_back), parts.indexOf(m_next)), m_findForRoom);
+    }
     // The title band's plan actions come last, after Next, so Tab still starts on the screen.
     if (m_planActions != nullptr) {
         parts.append(m_planActions->tabParts());
@@ -335,6 +397,8 @@ void MainWindow::updateControls() {
     const std::string process = m_viewName.toStdString();
     m_next->setVisible(wizard && carriesNext(process) && m_main.isNextShown());
     m_back->setVisible(wizard && carriesBack(process));
+    m_findForRoom->setVisible(m_viewName == QLatin1String(processName::SimulatinoResult.data()));
+    m_findForRoom->raise();
     if (m_planActions != nullptr) {
         m_planActions->viewChanged(m_viewName);
     }
@@ -346,6 +410,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && (widget == this || isAncestorOf(widget))) {
             m_keyboardLast = type == QEvent::KeyPress;
+            if (m_planActions != nullptr) {
+                m_planActions->windowInput(watched, *event);
+            }
+        }
+        // The first key typed into an input that opened untouched replaces its starting text, as
+        // when the text was selected; a click, a key that moves the cursor or edits in another way,
+        // or a shortcut touches it and ends that.
+        if (m_untouchedInput && widget == m_untouchedInput) {
+            QLineEdit* input = m_untouchedInput;
+            m_untouchedInput.clear();
+            if (type == QEvent::KeyPress) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                const bool typed =
+                    !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                    (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+                if (typed && !input->hasSelectedText()) {
+                    input->selectAll();
+                }
+            }
+        } else if (m_untouchedInput && widget != nullptr && type == QEvent::MouseButtonPress) {
+            m_untouchedInput.clear();
         }
     }
     return QWidget::eventFilter(watched, event);

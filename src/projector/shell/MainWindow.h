@@ -9,6 +9,7 @@
 #include "projector/shell/finder/FinderView.h"
 
 class QLabel;
+class QLineEdit;
 
 namespace projector {
 class Main;
@@ -46,7 +47,9 @@ class MainWindow : public QWidget {
     static bool carriesNext(const std::string& process);
     static bool carriesBack(const std::string& process);
 
-    // The plan actions in the title band: save, open, export, print and copy.
+    // "Find for this room" on the result screen: opens the finder with the plan's room as it stands.
+    QWidget* findForRoomButton() const;
+    // The plan actions in the title band: new, open, save, export, print and copy.
     shell::PlanActions* planActions() const { return m_planActions; }
     // Parts of the window that stay when the view changes carry this property (true); everything
     // else a screen put on the window goes with it.
@@ -70,6 +73,11 @@ class MainWindow : public QWidget {
     void showAbout();
     // The finder, empty, or as it was kept when one of its rows was opened in the wizard.
     void showFinder();
+    // The finder with the room of the plan shown on the result screen; its Back returns there.
+    void showFinderForRoom();
+    // Gives the focus to an input the screen opens with: its text is not selected, and the first key
+    // typed into it, before anything else touched it, replaces the starting text.
+    void focusInput(QLineEdit* input);
     void backClicked();
     void showProcess(const QString& process);
     // Replaces the view; overlays that the old view put on the window are dropped with it.
@@ -90,6 +98,11 @@ class MainWindow : public QWidget {
     // screen or result list, Back on the result screen returns to the finder.
     std::unique_ptr<finder::FinderView::Kept> m_finderKept;
     bool m_backToFinder = false;
+    // The finder was opened from the result screen: its Back returns to the wizard.
+    bool m_finderFromResult = false;
+    ActionButton* m_findForRoom = nullptr;
+    // The input opened with its starting text untouched, until a key or click reaches it.
+    QPointer<QLineEdit> m_untouchedInput;
     FocusRing* m_focusRing = nullptr;
     // The parts Tab visits, in the order arrangeFocus set.
     QList<QPointer<QWidget>> m_tabParts;

@@ -28,6 +28,15 @@ PlanDetailsDialog::PlanDetailsDialog(const QString& name, const QString& notes, 
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanDetailsDialog::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible) {
+        m_name->deselect();
+        m_name->end(false);
+    }
 }
 
 QString PlanDetailsDialog::name() const {

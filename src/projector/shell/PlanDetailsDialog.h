@@ -24,6 +24,10 @@ class PlanDetailsDialog : public QDialog {
     QString name() const;
     QString notes() const;
 
+    // Shown, the dialog hands its first field the focus as if by Tab, which selects a line's text;
+    // the name opens as it was, the cursor at its end.
+    void setVisible(bool visible) override;
+
   private:
     QLineEdit* m_name;
     ui::PlainTextField* m_notes;

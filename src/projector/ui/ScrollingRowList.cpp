@@ -121,6 +121,10 @@ void ScrollingRowList::scrollTo(double y) {
     updateThumb();
 }
 
+void ScrollingRowList::scrollRowsTo(int y) {
+    scrollTo(std::clamp(y, dragMinimum(), 0));
+}
+
 void ScrollingRowList::scrollRowIntoView(int index) {
     if (!isScrollable() || index < 0 || index >= rowCount()) {
         return;

@@ -48,6 +48,8 @@ class ScrollingRowList : public QWidget {
     void finishRows();
     // Moves the rows the least that brings row `index` wholly into the window.
     void scrollRowIntoView(int index);
+    // Puts the rows at offset y (as rowsY() gives it), held within the drag limits.
+    void scrollRowsTo(int y);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -32,6 +32,8 @@ class FinderTable : public ui::ScrollingRowList {
     int rowAt(QPoint point) const;
     // The lens row the keyboard stands on (Up and Down move it, Return or Space opens it), or -1.
     int currentRow() const { return m_current; }
+    // Shows the rows scrolled as rowsY() said when they were kept.
+    void scrollBackTo(int rowsY) { scrollRowsTo(rowsY); }
 
   signals:
     // A click (a press and release that dragged nothing) on the row of a lens.

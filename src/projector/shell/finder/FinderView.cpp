@@ -23,6 +23,8 @@
 #include "projector/shell/ActionButton.h"
 #include "projector/shell/finder/FinderPdf.h"
 #include "projector/shell/finder/FinderTable.h"
+#include "projector/sim/UnitCode.h"
+#include "projector/sim/Units.h"
 #include "projector/theme/Theme.h"
 #include "projector/ui/TableLook.h"
 
@@ -317,6 +319,32 @@ std::optional<Room> FinderView::room() const {
     return room;
 }
 
+Room FinderView::roomOfPlan(const Main& main) {
+    Room room;
+    room.ceiling = main.isCeiling();
+    room.screenAspect = main.screenAspect();
+    room.screenSize = main.screenSize();
+    room.imageAspect = main.imageAspect();
+    room.fit = main.selectedType();
+    room.unit = main.selectedUnit();
+    room.distance = main.distance();
+    // The finder then lists every lens that could stand where the chosen one can.
+    const auto throwRange = main.readout().projectionDistance(main.selectedLensID());
+    room.throwDistanceMin = std::min(throwRange.min, throwRange.max);
+    room.throwDistanceMax = std::max(throwRange.min, throwRange.max);
+    if (main.enableShiftSim()) {
+        const sim::Unit from = sim::foldedUnitOf(main.fixedUnit());
+        const sim::Unit to = sim::foldedUnitOf(room.unit);
+        const double position =
+            from == to ? main.fixedPosition() : sim::metresIn(sim::metresOf(main.fixedPosition(), from), to);
+        if (std::isfinite(position)) {
+            room.fixed =
+                Room::Fixed{main.fixedDirection() == processName::FixedVertical, position, room.unit};
+        }
+    }
+    return room;
+}
+
 void FinderView::setRoom(const Room& room) {
     m_filling = true;
     m_installation->setCurrentIndex(room.ceiling ? 0 : 1);
@@ -449,7 +477,8 @@ std::optional<FinderView::Kept> FinderView::kept() const {
     if (!m_answeredRoom) {
         return std::nullopt;
     }
-    return Kept{*m_answeredRoom, m_sortColumn, m_ascending, m_seriesShown};
+    return Kept{*m_answeredRoom, m_sortColumn, m_ascending, m_seriesShown,
+                m_table != nullptr ? m_table->rowsY() : 0};
 }
 
 void FinderView::restore(const Kept& kept) {
@@ -457,6 +486,8 @@ void FinderView::restore(const Kept& kept) {
     m_ascending = kept.ascending;
     m_seriesShown = kept.series;
     setRoom(kept.room);
+    // The answer comes back from the search; the table is scrolled as it was once it is built.
+    m_keptRowsY = kept.rowsY;
 }
 
 Plan FinderView::planForRow(int index) const {
@@ -648,6 +679,9 @@ void FinderView::refreshTable() {
     }
     m_frame->show();
     m_table->show();
+    if (m_keptRowsY && !m_searching) {
+        m_table->scrollBackTo(*std::exchange(m_keptRowsY, std::nullopt));
+    }
     if (focusedHeading >= 0 && focusedHeading + 1 < static_cast<int>(tabChain.size())) {
         tabChain[static_cast<std::size_t>(focusedHeading) + 1]->setFocus(Qt::TabFocusReason);
     }

@@ -19,6 +19,10 @@ class QLineEdit;
 class QThread;
 class QTimer;
 
+namespace projector {
+class Main;
+}
+
 namespace projector::catalogue {
 class Document;
 }
@@ -48,6 +52,11 @@ class FinderView : public QWidget {
 
     // The room the form states; nullopt while a figure of it is missing or no number.
     std::optional<projector::finder::Room> room() const;
+    // The room of the plan Main holds on its result screen, as "Find for this room" carries it over:
+    // its screen and the unit of its results, the chosen lens's projection distance at that size as
+    // the throw distance (the range the result screen shows), and the fixed position where the plan
+    // went through a fixed-position panel, in the room's unit.
+    static projector::finder::Room roomOfPlan(const Main& main);
     // Fills the form with a room (as Find for this room, or a driver, would) and searches it.
     void setRoom(const projector::finder::Room& room);
 
@@ -71,9 +80,11 @@ class FinderView : public QWidget {
         std::optional<projector::finder::Column> sortColumn;
         bool ascending = true;
         QString series;
+        // How far the table was scrolled (its rowsY); 0 shows the first row at the top.
+        int rowsY = 0;
     };
     std::optional<Kept> kept() const;
-    // Shows what was kept: the room searched anew, in the kept order and series.
+    // Shows what was kept: the room searched anew, in the kept order and series, scrolled as it was.
     void restore(const Kept& kept);
 
     // The plan the wizard opens for a row shown: the room with the row's series, model and lens.
@@ -153,6 +164,8 @@ class FinderView : public QWidget {
     std::optional<projector::finder::Column> m_sortColumn;
     bool m_ascending = true;
     QString m_seriesShown;
+    // Where the table is to stand once the answer of a restored room arrives.
+    std::optional<int> m_keptRowsY;
 };
 
 }  // namespace finder
