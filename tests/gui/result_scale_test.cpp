@@ -140,6 +140,20 @@ TEST(ResultScale, LensAboveTheCeilingIsDrawnAboveTheCeilingLine) {
     }
 }
 
+TEST(ResultScale, AnImageAtTheCeilingHasNoDistanceCaptionBesideAnotherLine) {
+    // Its top 0 below the ceiling (floor): the 0 is shown in its box, without caption or line.
+    for (const char* view : {"result", "resultFloor"}) {
+        SCOPED_TRACE(view);
+        ResultFigures f = room(3.43, 3.43);
+        f.surfaceToImageCentre = 1.25;
+        const ResultScene s = ResultDrawing::scene(QString::fromLatin1(view), f);
+        EXPECT_EQ(s.dimension(QStringLiteral("ceilingToTopOfImage")), nullptr);
+        ASSERT_NE(s.field(QStringLiteral("ceilingToTopOfImage")), nullptr);
+        EXPECT_EQ(s.field(QStringLiteral("ceilingToTopOfImage"))->caption, QString());
+        EXPECT_NE(s.field(QStringLiteral("ceilingToCenterOfImage"))->caption, QString());
+    }
+}
+
 // --- every shipped model ---
 
 struct SizeRange {

@@ -705,6 +705,11 @@ bool measuresNothing(const Case& c, const QString& field, const ResultFigures& f
     if (field == QLatin1String("centerOfImageToCenterOfLens")) {
         return !f.lensShift && f.offsetLow == 0 && f.offsetHigh == 0;
     }
+    // The image hung at the ceiling (floor): no distance to show beside another line.
+    if (field == QLatin1String("ceilingToTopOfImage") &&
+        (c.kind == Kind::Shift || c.kind == Kind::Periscope)) {
+        return std::abs(f.surfaceToImageCentre - f.imageHeight / 2) < 1e-9;
+    }
     return false;
 }
 
