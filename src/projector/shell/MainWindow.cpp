@@ -34,9 +34,11 @@ constexpr int titleLeft = 28;
 constexpr int backLeft = 16;
 constexpr int nextLeft = 718;
 constexpr int navTop = 432;
-// "Find for this room" stands in the result screen's tab row, at the right end of its drawing.
-constexpr int findRight = 845;
-constexpr int findTop = 54;
+// "Find for this room" stands at the top of the result screen's lens column, level with the tabs
+// and above the lens picker's caption, where it covers neither the tabs nor the set-up note beside
+// them.
+constexpr int findLeft = 16;
+constexpr int findTop = 57;
 constexpr int findHeight = 26;
 
 // Parts whose tops lie within this many pixels of each other read as one line, left to right.
@@ -115,7 +117,7 @@ MainWindow::MainWindow(Main& main, QWidget* parent) : QWidget(parent), m_main(ma
     {
         const QFontMetricsF fm(theme::font(theme::buttonTextSize, true));
         const int width = static_cast<int>(fm.horizontalAdvance(m_findForRoom->text())) + 28;
-        m_findForRoom->setGeometry(findRight - width, findTop, width, findHeight);
+        m_findForRoom->setGeometry(findLeft, findTop, width, findHeight);
     }
     m_findForRoom->setFocusPolicy(Qt::TabFocus);
     m_findForRoom->setProperty(shellPartProperty, true);
