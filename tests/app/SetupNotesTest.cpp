@@ -166,7 +166,14 @@ TEST(SetupNotes, FixedPositionRows) {
          vertical,
          0.5,
          {"The lens centre would be 0.15 m above the ceiling: "
-          "hang the image at least 0.35 m below it for this lens."}},
+          "hang the image at least 0.35 m below it for this lens.",
+          "Fitted to the image, not the fixed position: ceiling to lens centre -0.15 m."}},
+        {"the-folded-lens-available-below-the-ceiling",
+         {"Ceiling", 1, "M"},
+         ceilingFolded,
+         vertical,
+         1.3,
+         {"Fitted to the image, not the fixed position: ceiling to lens centre 0.65 m."}},
         // Fixed on the image's centre line, the lens keeps its whole vertical range.
         {"a-vertical-range-left-at-a-sideways-position",
          {"Ceiling", 0, "M"},

@@ -181,8 +181,16 @@ std::vector<std::string> SetupNotes::positionRow(int id, FixedAxis axis, double 
     }
     const sim::CProjector& p = m_readout.projector();
     if (sim::isFoldedLens(p.getLensModel(id))) {
-        // Its height is its own figure, whatever position made it available.
-        addPosition(p.getCeilingBottomCabinet(id, m_readout.choices().unit), 0, false, notes);
+        // Its height is its own figure, whatever position made it available: said here as the
+        // result drawing says it under that figure.
+        // A set-up that cannot be built comes first.
+        const double own = p.getCeilingBottomCabinet(id, m_readout.choices().unit);
+        addPosition(own, 0, false, notes);
+        if (axis == FixedAxis::Vertical && std::isfinite(own)) {
+            notes.push_back(std::string("Fitted to the image, not the fixed position: ") +
+                            (m_readout.choices().ceiling ? "ceiling" : "floor") + " to lens centre " +
+                            LensReadout::numberText(own) + m_readout.choices().unitText + ".");
+        }
     } else if (axis == FixedAxis::Vertical) {
         addPosition(position, cabinetClearance(id), true, notes);
     } else if (r.shift) {

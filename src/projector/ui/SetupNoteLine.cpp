@@ -74,13 +74,21 @@ void SetupNoteLine::fit() {
     // One note a line; the notes that do not fit are counted on the last line.
     const qsizetype count = m_notes.size();
     for (qsizetype shown = count; shown >= 1; --shown) {
-        QString text = QStringList(m_notes.mid(0, shown)).join(QLatin1Char('\n'));
-        if (shown < count) {
-            text += QStringLiteral("\n\u2026 and %1 more").arg(count - shown);
+        const QString text = QStringList(m_notes.mid(0, shown)).join(QLatin1Char('\n'));
+        if (shown == count) {
+            if (fits(text)) {
+                setText(text);
+                return;
+            }
+            continue;
         }
-        if (fits(text)) {
-            setText(text);
-            return;
+        // The count on a line of its own, or after the last note shown where a box holds one line.
+        const QString more = QStringLiteral("\u2026 and %1 more").arg(count - shown);
+        for (const QString& counted : {text + QLatin1Char('\n') + more, text + QLatin1Char(' ') + more}) {
+            if (fits(counted)) {
+                setText(counted);
+                return;
+            }
         }
     }
     // Not even the first note fits: words are dropped from its end.
