@@ -95,6 +95,13 @@ TEST(SetupNotes, DistanceRows) {
          ceilingFolded,
          {"The lens centre would be 0.15 m above the ceiling: "
           "hang the image at least 0.35 m below it for this lens."}},
+        // In feet: 0.5 - (0.098425 x 120 + 1.9685) / 12 = 0.5 - 1.1483 = -0.6483, shown as -0.6; the
+        // image has to hang 1.1483 feet down, so "at least" is 1.2, not the 1.1 the shown figure gives.
+        {"the-folded-lens-above-the-ceiling-in-feet",
+         {"Ceiling", 0.5, "F"},
+         ceilingFolded,
+         {"The lens centre would be 0.6 feet above the ceiling: "
+          "hang the image at least 1.2 feet below it for this lens."}},
         {"the-folded-lens-below-the-floor",
          {"Floor", 0.2, "M"},
          floorFolded,

@@ -89,8 +89,8 @@ void SetupNotes::addDistance(int id, std::vector<std::string>& notes) const {
     }
 }
 
-void SetupNotes::addPosition(double position, double clearance, bool typed,
-                             std::vector<std::string>& notes) const {
+void SetupNotes::addPosition(double position, double clearance, bool typed, std::vector<std::string>& notes,
+                             double exact) const {
     if (!std::isfinite(position) || position >= clearance) {
         return;
     }
@@ -108,8 +108,9 @@ void SetupNotes::addPosition(double position, double clearance, bool typed,
                  (ceiling ? " below the ceiling" : " above the floor");
         }
     } else {
-        // The lens moves with the image: the image has to move by what is missing.
-        s += imageAdvice(clearance - position);
+        // The lens moves with the image: the image has to move by what is missing, worked from the
+        // height before rounding so that "at least" holds.
+        s += imageAdvice(clearance - (std::isfinite(exact) ? exact : position));
     }
     notes.push_back(s + ".");
 }
@@ -161,7 +162,7 @@ std::vector<std::string> SetupNotes::distanceRow(int id) const {
     const sim::CProjector& p = m_readout.projector();
     const std::string& u = m_readout.choices().unit;
     if (sim::isFoldedLens(p.getLensModel(id))) {
-        addPosition(p.getCeilingBottomCabinet(id, u), 0, false, notes);
+        addPosition(p.getCeilingBottomCabinet(id, u), 0, false, notes, p.getFoldedLensHeight(id, u));
     } else {
         addRange(p.getVerticalLensShift(id, u, rangeEnd::min), p.getVerticalLensShift(id, u, rangeEnd::max),
                  cabinetClearance(id), notes);
@@ -185,7 +186,7 @@ std::vector<std::string> SetupNotes::positionRow(int id, FixedAxis axis, double 
         // result drawing says it under that figure.
         // A set-up that cannot be built comes first.
         const double own = p.getCeilingBottomCabinet(id, m_readout.choices().unit);
-        addPosition(own, 0, false, notes);
+        addPosition(own, 0, false, notes, p.getFoldedLensHeight(id, m_readout.choices().unit));
         if (axis == FixedAxis::Vertical && std::isfinite(own)) {
             notes.push_back(std::string("Fitted to the image, not the fixed position: ") +
                             (m_readout.choices().ceiling ? "ceiling" : "floor") + " to lens centre " +
@@ -215,7 +216,8 @@ std::vector<std::string> SetupNotes::result(int id) const {
     }
     const sim::CProjector& p = m_readout.projector();
     if (sim::isFoldedLens(p.getLensModel(id))) {
-        addPosition(p.getCeilingBottomCabinet(id, c.unit), 0, false, notes);
+        addPosition(p.getCeilingBottomCabinet(id, c.unit), 0, false, notes,
+                    p.getFoldedLensHeight(id, c.unit));
         return notes;
     }
     const std::optional<LensPosition> vertical = m_readout.resultPositions(id).vertical;

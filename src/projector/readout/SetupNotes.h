@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,9 @@ class SetupNotes {
     bool fromSurface() const;
     void addDistance(int id, std::vector<std::string>& notes) const;
     // A lens centre that moves with the image (advice: move the image), or one the person fixed.
-    void addPosition(double position, double clearance, bool typed, std::vector<std::string>& notes) const;
+    // `position` is the figure shown; `exact`, where known, the same before rounding.
+    void addPosition(double position, double clearance, bool typed, std::vector<std::string>& notes,
+                     double exact = std::numeric_limits<double>::quiet_NaN()) const;
     // ": hang the image at least ... below it for this lens" when the lens centre misses `missing`.
     std::string imageAdvice(double missing) const;
     void addRange(double low, double high, double clearance, std::vector<std::string>& notes) const;

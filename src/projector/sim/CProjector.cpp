@@ -415,23 +415,31 @@ double CProjector::getCeilingBottomCabinet(int id, const std::string& unit) cons
     }
     const unsigned int d = places(positionPlaces(unit));
     if (isFoldedLens(l->get_model())) {
-        const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
-        const ExtensionMap& e = l->get_extension();
-        const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;
-        const std::string_view u = foldedUnit(unit);
-        const double base = u == "M" ? reference.M : u == "I" ? reference.I : reference.F;
-        double offset = 0;
-        if (u == "M") {
-            offset = extensionNumber(e, "H_M_SLOPE") * diagonal + extensionNumber(e, "H_M_INTERCEPT");
-        } else {
-            offset = extensionNumber(e, "H_I_SLOPE") * diagonal + extensionNumber(e, "H_I_INTERCEPT");
-            if (u != "I") {
-                offset = inchToFeet(offset);
-            }
-        }
-        return Round(base - offset, d);
+        return Round(getFoldedLensHeight(id, unit), d);
     }
     return RoundDown(ceiling_bottom_cabinet[unit], d);
+}
+
+double CProjector::getFoldedLensHeight(int id, const std::string& unit) const {
+    const CLens* l = lens(id);
+    if (l == nullptr || !isFoldedLens(l->get_model())) {
+        return kNaN;
+    }
+    const double diagonal = Screen != nullptr ? Screen->getProjectionImageSize("I", "D", false) : kNaN;
+    const ExtensionMap& e = l->get_extension();
+    const UnitValue& reference = type == 1 ? floor_bottom_of_image : ceiling_top_of_image;
+    const std::string_view u = foldedUnit(unit);
+    const double base = u == "M" ? reference.M : u == "I" ? reference.I : reference.F;
+    double offset = 0;
+    if (u == "M") {
+        offset = extensionNumber(e, "H_M_SLOPE") * diagonal + extensionNumber(e, "H_M_INTERCEPT");
+    } else {
+        offset = extensionNumber(e, "H_I_SLOPE") * diagonal + extensionNumber(e, "H_I_INTERCEPT");
+        if (u != "I") {
+            offset = inchToFeet(offset);
+        }
+    }
+    return base - offset;
 }
 
 std::string CProjector::getCenterOfLensFromEdgeOfScreen(const std::string& unit) const {

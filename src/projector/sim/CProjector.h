@@ -108,6 +108,8 @@ class CProjector : public Base {
     std::string getFloorBottomOfTheScreen(const std::string& unit) const;
     double getFloorCenterOfScreen(const std::string& unit) const;
     double getCeilingBottomCabinet(int id, const std::string& unit) const;
+    // The folded lens's own height from the ceiling (floor) before rounding; NaN for any other lens.
+    double getFoldedLensHeight(int id, const std::string& unit) const;
     double getCenterOfTheScreenCenterOfTheLens(const std::string& unit) const;
     std::string getCenterOfLensFromEdgeOfScreen(const std::string& unit) const;
     double getLimitScreenSize(const std::string& aspect, const std::string& which) const;
