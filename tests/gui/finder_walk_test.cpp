@@ -19,6 +19,7 @@
 #include "projector/plan/apply/PlanApply.h"
 #include "projector/plan/file/PlanFile.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/readout/SetupNotes.h"
 #include "shipped_models.h"
 
 namespace projector::testing {
@@ -187,6 +188,11 @@ TEST(FinderWalk, EveryShippedModelShowsTheFindersTextsInTheWizard) {
                 EXPECT_EQ(row->distanceMin, figure.min) << "lens " << id;
                 EXPECT_EQ(row->distanceMax, figure.max) << "lens " << id;
                 EXPECT_EQ(row->lens, main.projector().getLensModel(id));
+                // The result list's throw ratio, where the wizard gives one (not for the short-throw
+                // models, whose distance runs to the cabinet's rear).
+                if (const std::string ratio = readout::SetupNotes(wizard).throwRatio(id); !ratio.empty()) {
+                    EXPECT_EQ(row->throwRatioText, ratio) << "lens " << id;
+                }
                 EXPECT_EQ(row->fixed.offered, room.fixed.has_value() && main.enableShiftSim());
                 // The wizard has been on the panel when it is on it or has gone on to the result.
                 const bool panelVisited = isFixedPositionProcess(main.currentProcess()) ||

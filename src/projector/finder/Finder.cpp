@@ -15,6 +15,7 @@
 #include "projector/catalogue/Selection.h"
 #include "projector/readout/Codes.h"
 #include "projector/readout/LensReadout.h"
+#include "projector/readout/SetupNotes.h"
 #include "projector/sim/Base.h"
 #include "projector/sim/CProjector.h"
 #include "projector/sim/CScreen.h"
@@ -553,8 +554,7 @@ class Search {
         bool served = false;
         {
             const LensReadout r(s.projector, s.screen, s.choices);
-            const double width =
-                s.screen.getProjectionImageSize(m_room.unit, readout::sizeDirection::width, false);
+            const readout::SetupNotes notes(r);
             for (const Entry& lens : lenses) {
                 const int id = lens.id();
                 if (!r.servesScreen(id)) {
@@ -576,11 +576,13 @@ class Search {
                 row.distanceText = texts.distance;
                 row.distanceMin = f.min;
                 row.distanceMax = f.max;
-                row.throwRatioMin = sim::Base::Round(f.min / width, 2);
-                row.throwRatioMax = sim::Base::Round(f.max / width, 2);
-                row.throwRatioText = row.throwRatioMin == row.throwRatioMax
-                                         ? num(row.throwRatioMin)
-                                         : LensReadout::rangeText(row.throwRatioMin, row.throwRatioMax);
+                // The result list's own throw ratio, so that both say the same of a lens; "NA" where
+                // the result list gives none (a short-throw model's distance runs to the cabinet's rear).
+                readout::SetupNotes::ThrowRatio ratio = notes.throwRatioOf(id);
+                row.throwRatioMin = ratio.low;
+                row.throwRatioMax = ratio.high;
+                row.throwRatioText =
+                    ratio.text.empty() ? std::string(LensReadout::notApplicable) : std::move(ratio.text);
                 row.verticalShift = texts.verticalShift;
                 row.horizontalShift = texts.horizontalShift;
                 row.order = m_order++;

@@ -245,7 +245,7 @@ std::vector<ResultListRecord> SetupNotes::resultListRows(int id) const {
     return rows;
 }
 
-std::string SetupNotes::throwRatio(int id) const {
+SetupNotes::ThrowRatio SetupNotes::throwRatioOf(int id) const {
     if (m_readout.variant().isShortThrow() || !m_readout.servesScreen(id)) {
         return {};
     }
@@ -259,7 +259,7 @@ std::string SetupNotes::throwRatio(int id) const {
     const double high = single ? low : p.getThrowDistance(id, "M", rangeEnd::max);
     const double a = sim::Base::Round(low / width, 2);
     const double b = sim::Base::Round(high / width, 2);
-    return a == b ? LensReadout::numberText(a) : LensReadout::rangeText(a, b);
+    return {a, b, a == b ? LensReadout::numberText(a) : LensReadout::rangeText(a, b)};
 }
 
 }  // namespace projector::readout

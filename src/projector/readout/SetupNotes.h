@@ -50,7 +50,14 @@ class SetupNotes {
     // the metre figures so that it reads the same in every unit; two places, a range over the zoom.
     // Empty for the short-throw models, whose distance runs to the cabinet's rear surface, and for
     // a lens that cannot serve the screen.
-    std::string throwRatio(int id) const;
+    std::string throwRatio(int id) const { return throwRatioOf(id).text; }
+    // The same with its two ends as numbers (NaN where there is none), for a table sorted by it.
+    struct ThrowRatio {
+        double low = std::numeric_limits<double>::quiet_NaN();
+        double high = std::numeric_limits<double>::quiet_NaN();
+        std::string text;
+    };
+    ThrowRatio throwRatioOf(int id) const;
 
   private:
     // The typed distance from the surface to the image's near edge.
