@@ -254,6 +254,7 @@ void checkViews(Main& main, double size) {
                         << field.name.toStdString() << " covers " << d.field.toStdString();
                 }
                 EXPECT_FALSE(s.body.intersects(rect)) << field.name.toStdString() << " covers the cabinet";
+                EXPECT_FALSE(s.barrel.intersects(rect)) << field.name.toStdString() << " covers the lens";
             }
         }
         const double k = s.pxPerUnit;
@@ -287,7 +288,8 @@ TEST_P(ResultScaleOfShippedModel, LinesMeetTheirFiguresAtThreeSizes) {
     const ShippedModel& model = GetParam();
     const SizeRange range = sizeRangeOf(model.id);
     ASSERT_GT(range.to, 0);
-    for (const int size : {range.from, (range.from + range.to) / 2, range.to}) {
+    // The ends and the middle of the model's sizes, and the size the wizard starts from (0).
+    for (const int size : {range.from, (range.from + range.to) / 2, range.to, 0}) {
         Main main(QStringLiteral(PLANNER_SOURCE_DIR "/data"));
         main.start();
         main.chooseInstallation(model.ceiling ? installation::Ceiling : installation::Floor);
@@ -296,7 +298,9 @@ TEST_P(ResultScaleOfShippedModel, LinesMeetTheirFiguresAtThreeSizes) {
         ASSERT_TRUE(waitIdle(main));
         main.chooseModel(model.index);
         ASSERT_TRUE(waitIdle(main));
-        main.chooseScreenSize(size);
+        if (size > 0) {
+            main.chooseScreenSize(size);
+        }
         main.next();
         main.next();
         ASSERT_EQ(main.currentProcess(), processName::ProjectionDistance);

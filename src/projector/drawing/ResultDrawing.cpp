@@ -73,6 +73,7 @@ constexpr double insetImageWidth = 128;
 // value block stands insetBoxTop down. It goes low beside the image unless the cabinet hangs there,
 // and always somewhere between insetUpper and insetLower, clear of the cabinet by insetGap.
 constexpr double insetLeft = 446;
+constexpr double insetLeftmost = 294;  // the front view moved toward the screen stops here
 constexpr double insetWidth = 148;
 constexpr double insetLowTop = 170;
 constexpr double insetHeight = 126;
@@ -113,12 +114,22 @@ QRectF barrelOf(const Geometry& g) {
     const double h = barrelHeightOf(g);
     return {g.lens.x(), g.lens.y() - h / 2, g.body.left() - g.lens.x(), h};
 }
-// The front view's frame and its image, for a frame whose top is at `top` (ceiling case).
-QRectF insetFrameOf(double top) {
-    return {insetLeft, top, insetWidth, insetHeight};
+// The folded lens's tube: from the lens out of the cabinet's side, down (up) to the lens's height and
+// out toward the screen, as the periscope drawing draws it.
+QRectF tubeOf(const Geometry& g) {
+    const double axis = g.body.center().y();
+    const double top = std::min(axis - 10, g.lens.y() - 12);
+    const double bottom = std::max(axis + 10, g.lens.y() + 12);
+    const double right = std::max(g.body.left(), g.lens.x() + 42);
+    return {g.lens.x(), top, right - g.lens.x(), bottom - top};
 }
-QRectF insetImageOf(double top) {
-    return {insetImageLeft, top + 42, insetImageWidth, 34};
+// The front view's frame and its image, for a frame whose top is at `top` (ceiling case).
+// The frame stands at `left` (insetLeft where it has room in its corner).
+QRectF insetFrameOf(double left, double top) {
+    return {left, top, insetWidth, insetHeight};
+}
+QRectF insetImageOf(double left, double top) {
+    return {left + (insetImageLeft - insetLeft), top + 42, insetImageWidth, 34};
 }
 
 Geometry geometryOf(Kind kind) {
@@ -277,6 +288,7 @@ struct Layout {
     double distanceFarX = 0;
     bool inset = false;
     double insetTop = insetLowTop;  // the front view's frame, low beside the image or high by the ceiling
+    double insetLeftX = insetLeft;  // and its left, moved toward the screen where the corner is taken
     double insetCentreX = insetImageLeft + insetImageWidth / 2;
     double insetLowX = insetCentreX + 33;
     double insetHighX = insetCentreX + 33;
@@ -537,7 +549,7 @@ void placeInset(Layout& l, const ResultFigures& f) {
     }
     const double k = insetImageWidth / w;
     const auto x = [&](double v) {
-        return std::clamp(l.insetCentreX + v * k, insetLeft + 6, insetLeft + insetWidth - 6);
+        return std::clamp(l.insetCentreX + v * k, l.insetLeftX + 6, l.insetLeftX + insetWidth - 6);
     };
     l.insetLowX = x(lo);
     l.insetHighX = x(hi);
@@ -561,7 +573,9 @@ void placeBoxes(Layout& l, const ResultFigures& f) {
     const Mirror m{l.c.floor};
     const QRectF area(0, 0, ResultDrawing::width, ResultDrawing::height);
     std::vector<QRectF> parts{m.r(l.g.body)};
-    if (l.c.kind != Kind::Periscope && l.c.kind != Kind::Ust) {
+    if (l.c.kind == Kind::Periscope) {
+        parts.push_back(m.r(tubeOf(l.g)));
+    } else if (l.c.kind != Kind::Ust) {
         parts.push_back(m.r(barrelOf(l.g)));
     }
     if (l.g.dropMount) {
@@ -575,7 +589,7 @@ void placeBoxes(Layout& l, const ResultFigures& f) {
     if (l.broken) {
         parts.push_back(m.r(QRectF(l.breakX - breakGap, distanceY - 10, 2 * breakGap, 20)));
     }
-    const QRectF insetFrame = l.inset ? m.r(insetFrameOf(l.insetTop)) : QRectF();
+    const QRectF insetFrame = l.inset ? m.r(insetFrameOf(l.insetLeftX, l.insetTop)) : QRectF();
     const auto lineRect = [&m](const ResultDimension& d) {
         return QRectF(m.p(d.from), m.p(d.to)).normalized().adjusted(-1, -1, 1, 1);
     };
@@ -852,6 +866,13 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
             if (g.dropMount) {
                 taken.push_back(rodOf(g));
             }
+            if (c.kind == Kind::Periscope) {
+                taken.push_back(tubeOf(g));
+            } else if (c.kind != Kind::Ust) {
+                taken.push_back(barrelOf(g));
+            }
+            // Where the lines leave no place, the front view may cross a line, never the projector.
+            const std::size_t projectorParts = taken.size();
             for (const ResultDimension& d : l.dims) {
                 taken.push_back(QRectF(d.from, d.to).normalized().adjusted(-2, -2, 2, 2));
             }
@@ -860,25 +881,43 @@ Layout layoutOf(const Case& c, const ResultFigures& f) {
             for (const Line& w : l.witnesses) {
                 taken.push_back(QRectF(w.a, w.b).normalized().adjusted(-2, -2, 2, 2));
             }
-            const auto free = [&](double top) {
-                const QRectF frame = insetFrameOf(top);
-                return std::none_of(taken.begin(), taken.end(),
+            const auto freeOf = [&](std::size_t parts, double left, double top) {
+                const QRectF frame = insetFrameOf(left, top);
+                return std::none_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(parts),
                                     [&](const QRectF& r) { return r.intersects(frame); });
             };
-            for (double offset = 0; offset < ResultDrawing::height; offset += 2) {
-                if (const double down = insetLowTop + offset;
-                    down + insetHeight <= insetLower && free(down)) {
-                    l.insetTop = down;
-                    break;
+            // The nearest free height in the column at `left`.
+            const auto nearestFree = [&](std::size_t parts, double left) {
+                for (double offset = 0; offset < ResultDrawing::height; offset += 2) {
+                    if (const double down = insetLowTop + offset;
+                        down + insetHeight <= insetLower && freeOf(parts, left, down)) {
+                        l.insetTop = down;
+                        return true;
+                    }
+                    if (const double up = insetLowTop - offset; up >= 2 && freeOf(parts, left, up)) {
+                        l.insetTop = up;
+                        return true;
+                    }
                 }
-                if (const double up = insetLowTop - offset; up >= 2 && free(up)) {
-                    l.insetTop = up;
-                    break;
+                return false;
+            };
+            // Its own column first; then a column nearer the screen, short of the image's values;
+            // last its own column across a line, never over the projector.
+            bool placed = false;
+            for (double left = insetLeft; !placed && left >= insetLeftmost; left -= 8) {
+                if (nearestFree(taken.size(), left)) {
+                    l.insetLeftX = left;
+                    placed = true;
                 }
             }
+            if (!placed) {
+                nearestFree(projectorParts, insetLeft);
+            }
+            l.insetCentreX = l.insetLeftX + (insetImageLeft - insetLeft) + insetImageWidth / 2;
             for (ResultFieldPlace& place : l.fields) {
                 if (place.name == QLatin1String("centerOfImageToCenterOfLens")) {
-                    place.box = Mirror{c.floor}.box(insetBoxX, l.insetTop + insetBoxTop, insetBoxWidth);
+                    place.box = Mirror{c.floor}.box(l.insetLeftX + (insetBoxX - insetLeft),
+                                                    l.insetTop + insetBoxTop, insetBoxWidth);
                 }
             }
         } else if (below > insetLowTop && g.body.right() > insetLeft) {
@@ -1137,16 +1176,16 @@ class Sheet {
     // figure puts it (a band for a range), and the image centre.
     void frontInset(const Layout& l) {
         const double t = l.insetTop;
-        const QRectF frame = m_m.r(insetFrameOf(t));
+        const QRectF frame = m_m.r(insetFrameOf(l.insetLeftX, t));
         m_p.setPen(QPen(theme::panelEdge, 1));
         m_p.setBrush(theme::panel);
         m_p.drawRoundedRect(frame, 6, 6);
-        note(m_m.r(QRectF(insetLeft + 6, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
+        note(m_m.r(QRectF(l.insetLeftX + 6, t + 3, 70, 13)), QStringLiteral("Front view"), Qt::AlignLeft);
         m_p.setPen(QPen(theme::ink, 1));
         m_p.setBrush(theme::imageFill);
-        m_p.drawRect(m_m.r(insetImageOf(t)));
+        m_p.drawRect(m_m.r(insetImageOf(l.insetLeftX, t)));
         const double lensX = (l.insetLowX + l.insetHighX) / 2;
-        const double cabinetX = std::clamp(lensX - 26, insetLeft + 6, insetLeft + insetWidth - 60);
+        const double cabinetX = std::clamp(lensX - 26, l.insetLeftX + 6, l.insetLeftX + insetWidth - 60);
         m_p.setBrush(theme::drawingFill);
         m_p.drawRoundedRect(m_m.r(QRectF(cabinetX, t + 18, 54, 18)), 3, 3);
         if (l.insetHighX - l.insetLowX >= 1) {
@@ -1348,7 +1387,9 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.surfaceY = m.y(l.g.surface);
     out.image = m.r(QRectF(46, l.g.imageTop, 4, l.g.imageBottom - l.g.imageTop));
     out.body = m.r(l.g.body);
-    if (l.c.kind != Kind::Periscope && l.c.kind != Kind::Ust) {
+    if (l.c.kind == Kind::Periscope) {
+        out.barrel = m.r(tubeOf(l.g));
+    } else if (l.c.kind != Kind::Ust) {
         out.barrel = m.r(barrelOf(l.g));
     }
     if (l.g.dropMount) {
@@ -1368,8 +1409,8 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.frontInset = l.inset;
     out.insetImageCentreX = l.insetCentreX;
     if (l.inset) {
-        out.inset = m.r(insetFrameOf(l.insetTop));
-        out.insetImage = m.r(insetImageOf(l.insetTop));
+        out.inset = m.r(insetFrameOf(l.insetLeftX, l.insetTop));
+        out.insetImage = m.r(insetImageOf(l.insetLeftX, l.insetTop));
     }
     out.insetLensLowX = l.insetLowX;
     out.insetLensHighX = l.insetHighX;

@@ -44,8 +44,8 @@ struct ResultScene {
     double surfaceY = 0;  // the ceiling (floor) line
     QRectF image;         // the image on the screen's face
     QRectF body;          // the projector's cabinet
-    QRectF barrel;        // the lens barrel from the cabinet to the lens exit (empty for the folded lens
-                          // and the short-throw mirror)
+    QRectF barrel;        // the lens barrel from the cabinet to the lens exit (the folded lens: its
+                          // tube; empty for the short-throw mirror)
     QRectF rod;           // the rod that hangs (holds up) the cabinet, empty when it sits flush
     QRectF plate;         // the rod's plate on the ceiling (floor)
     QPointF lens;         // the centre of the lens exit (the middle of its range)
