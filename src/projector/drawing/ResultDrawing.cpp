@@ -1311,8 +1311,8 @@ void paintLayout(QPainter& p, const Layout& l) {
         // vertical position that offered it: said under its height.
         for (const ResultFieldPlace& place : l.fields) {
             if (place.name == QLatin1String("ceilingToCenterOfLens")) {
-                s.note(QRectF(place.box.x() - 2, place.box.bottom() + 1, 230, 13),
-                       QStringLiteral("Fitted to the image, not the fixed position"), Qt::AlignLeft);
+                s.note(QRectF(place.box.x() - 2, place.box.bottom() + 1, 230, 13), heightFittedNote,
+                       Qt::AlignLeft);
             }
         }
     }
@@ -1403,6 +1403,7 @@ ResultScene ResultDrawing::scene(const QString& view, const ResultFigures& figur
     out.pxPerUnit = l.pxPerUnit;
     out.pxPerMetre = l.pxPerMetre;
     out.throwBroken = l.broken;
+    out.heightFitted = l.heightFitted;
     out.breakX = l.breakX;
     out.breakOmitted = l.breakOmitted;
     out.distanceNearX = l.distanceNearX;

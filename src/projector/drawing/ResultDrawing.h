@@ -11,6 +11,9 @@
 
 namespace projector::drawing {
 
+// Said under the folded lens's height, whose figure is its own whatever position was typed.
+inline const QString heightFittedNote = QStringLiteral("Fitted to the image, not the fixed position");
+
 // Where a named value of a result drawing sits: the box of its text and the caption above it.
 struct ResultFieldPlace {
     QString name;     // the text field's object name ("ceilingToTopOfImage", ...)
@@ -55,6 +58,9 @@ struct ResultScene {
     double pxPerUnit = 0;      // that scale, across and down, in pixels per unit of the figures
     double pxPerMetre = 0;     // and in pixels per metre
     bool throwBroken = false;  // the throw is cut by a break on the distance line
+    // The folded lens's height is its own, fitted to the image, not the fixed position: said under
+    // its value (heightFittedNote).
+    bool heightFitted = false;
     double breakX = 0;         // the middle of the cut
     double breakOmitted = 0;   // the pixels of throw the cut leaves out
     double distanceNearX = 0;  // where the shortest projection distance ends (the lens at the longest)

@@ -86,8 +86,13 @@ void ResultView::showField(QLabel* label, const drawing::AreaField& field) {
     label->setText(text);
     // Named by the caption the drawing shows beside it, which tells the installation at hand.
     const QString measures = field.caption ? *field.caption : label->property("measures").toString();
-    label->setAccessibleName(
-        measures.isEmpty() || text.isEmpty() ? text : QStringLiteral("%1: %2").arg(measures, text));
+    QString name = measures.isEmpty() || text.isEmpty() ? text : QStringLiteral("%1: %2").arg(measures, text);
+    // The note the drawing paints under the folded lens's height is heard with it.
+    if (field.name == QLatin1String("ceilingToCenterOfLens") && !text.isEmpty() &&
+        m_area.scene().heightFitted) {
+        name += QStringLiteral(", ") + drawing::heightFittedNote.toLower();
+    }
+    label->setAccessibleName(name);
     label->setGeometry(field.box.toAlignedRect());
     label->setAlignment(field.alignment);
     // A value sits on a white box over the drawing's lines; an empty one leaves no box behind.
