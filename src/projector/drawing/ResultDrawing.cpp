@@ -116,11 +116,15 @@ QRectF barrelOf(const Geometry& g) {
 }
 // The folded lens's tube: from the lens out of the cabinet's side, down (up) to the lens's height and
 // out toward the screen, as the periscope drawing draws it.
+constexpr double tubeNearWall = 18;  // the vertical tube's walls, from the lens exit
+constexpr double tubeFarWall = 42;
+constexpr double tubeHalfHeight = 10;  // the tube out of the cabinet, about its axis
+constexpr double exitHalfHeight = 12;  // the tube's end at the lens, about the lens centre
 QRectF tubeOf(const Geometry& g) {
     const double axis = g.body.center().y();
-    const double top = std::min(axis - 10, g.lens.y() - 12);
-    const double bottom = std::max(axis + 10, g.lens.y() + 12);
-    const double right = std::max(g.body.left(), g.lens.x() + 42);
+    const double top = std::min(axis - tubeHalfHeight, g.lens.y() - exitHalfHeight);
+    const double bottom = std::max(axis + tubeHalfHeight, g.lens.y() + exitHalfHeight);
+    const double right = std::max(g.body.left(), g.lens.x() + tubeFarWall);
     return {g.lens.x(), top, right - g.lens.x(), bottom - top};
 }
 // The front view's frame and its image, for a frame whose top is at `top` (ceiling case).
@@ -1143,16 +1147,16 @@ class Sheet {
         m_p.drawRoundedRect(m_m.r(g.body), 5, 5);
         const double axis = g.body.center().y();
         QPainterPath tube;
-        tube.moveTo(m_m.p(g.body.left(), axis - 10));
-        const double near = g.lens.x() + 18;  // the tube's two walls
-        const double far = g.lens.x() + 42;
-        tube.lineTo(m_m.p(near, axis - 10));
-        tube.lineTo(m_m.p(near, g.lens.y() - 12));
-        tube.lineTo(m_m.p(g.lens.x(), g.lens.y() - 12));
-        tube.lineTo(m_m.p(g.lens.x(), g.lens.y() + 12));
-        tube.lineTo(m_m.p(far, g.lens.y() + 12));
-        tube.lineTo(m_m.p(far, axis + 10));
-        tube.lineTo(m_m.p(g.body.left(), axis + 10));
+        tube.moveTo(m_m.p(g.body.left(), axis - tubeHalfHeight));
+        const double near = g.lens.x() + tubeNearWall;
+        const double far = g.lens.x() + tubeFarWall;
+        tube.lineTo(m_m.p(near, axis - tubeHalfHeight));
+        tube.lineTo(m_m.p(near, g.lens.y() - exitHalfHeight));
+        tube.lineTo(m_m.p(g.lens.x(), g.lens.y() - exitHalfHeight));
+        tube.lineTo(m_m.p(g.lens.x(), g.lens.y() + exitHalfHeight));
+        tube.lineTo(m_m.p(far, g.lens.y() + exitHalfHeight));
+        tube.lineTo(m_m.p(far, axis + tubeHalfHeight));
+        tube.lineTo(m_m.p(g.body.left(), axis + tubeHalfHeight));
         tube.closeSubpath();
         m_p.setBrush(theme::drawingFill);
         m_p.drawPath(tube);

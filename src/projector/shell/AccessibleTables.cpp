@@ -262,7 +262,25 @@ class LensRowAccessible : public QAccessibleWidget {
     mutable Owned m_owned;
 };
 
-class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// A table a person reads and never selects in: nothing is selected and nothing can be.
+class ReadOnlyTable : public QAccessibleTableInterface {
+  public:
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+class LensTableAccessible : public QAccessibleWidget, public ReadOnlyTable {
   public:
     static constexpr int headingHeight = 30;
 
@@ -311,26 +329,13 @@ class LensTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
                    ? cells[static_cast<std::size_t>(column)]
                    : nullptr;
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override { return headingText(column); }
     QString rowDescription(int row) const override {
         QAccessibleInterface* r = rowAt(row);
         return r != nullptr ? r->text(QAccessible::Name) : QString();
     }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return static_cast<int>(lensHeadings(table()).size()); }
     int rowCount() const override { return table()->rowCount(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QString headingText(int column) const {
         const QStringList titles = lensHeadings(table());
@@ -556,7 +561,7 @@ class ResultListAccessible : public QAccessibleWidget {
 };
 
 // A section: a table named by its title, with the section's rows.
-class SectionAccessible : public VirtualAccessible, public QAccessibleTableInterface {
+class SectionAccessible : public VirtualAccessible, public ReadOnlyTable {
   public:
     SectionAccessible(process::SimulationResultListTable* list, int index)
         : VirtualAccessible(
@@ -615,29 +620,16 @@ class SectionAccessible : public VirtualAccessible, public QAccessibleTableInter
         const int cells = r->childCount();
         return r->child(std::min(column, cells - 1));
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int row) const override {
         QAccessibleInterface* cell = cellAt(row, 0);
         return cell != nullptr ? cell->text(QAccessible::Name) : QString();
     }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override {
         auto* list = dynamic_cast<ResultListAccessible*>(of(m_list));
         return list != nullptr ? list->columnCountOf(m_index) : 0;
     }
     int rowCount() const override { return static_cast<int>(rowWidgets().size()); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     std::vector<QWidget*> rowWidgets() const {

@@ -97,6 +97,12 @@ void paintInstallScene(QPainter& p, const QRectF& r, Measure measure, bool floor
     p.setBrush(ink);
     p.drawEllipse(lens, line * 0.8, line * 0.8);
 
+    // The cross on the image's centre, where a figure measures from it.
+    const auto centreMark = [&](QPointF c) {
+        p.setPen(QPen(soft, line));
+        p.drawLine(c - QPointF(w * 0.03, 0), c + QPointF(w * 0.03, 0));
+        p.drawLine(c - QPointF(0, w * 0.03), c + QPointF(0, w * 0.03));
+    };
     QPen dashed(soft, line * 0.8, Qt::DashLine);
     const double dimX = X(0.37);
     switch (measure) {
@@ -125,9 +131,7 @@ void paintInstallScene(QPainter& p, const QRectF& r, Measure measure, bool floor
             break;
         case Measure::ImageCentreToLensV: {
             const QPointF c = image.center();
-            p.setPen(QPen(soft, line));
-            p.drawLine(c - QPointF(w * 0.03, 0), c + QPointF(w * 0.03, 0));
-            p.drawLine(c - QPointF(0, w * 0.03), c + QPointF(0, w * 0.03));
+            centreMark(c);
             p.setPen(dashed);
             p.drawLine(QPointF(lens.x() + lensRadius, lens.y()), QPointF(dimX + w * 0.03, lens.y()));
             p.drawLine(QPointF(dimX - w * 0.03, c.y()), QPointF(c.x() - w * 0.03, c.y()));
@@ -136,9 +140,7 @@ void paintInstallScene(QPainter& p, const QRectF& r, Measure measure, bool floor
         }
         case Measure::ImageCentreToLensH: {
             const QPointF c = image.center();
-            p.setPen(QPen(soft, line));
-            p.drawLine(c - QPointF(w * 0.03, 0), c + QPointF(w * 0.03, 0));
-            p.drawLine(c - QPointF(0, w * 0.03), c + QPointF(0, w * 0.03));
+            centreMark(c);
             const double dimY = Y(0.35);
             p.setPen(dashed);
             p.drawLine(QPointF(lens.x(), lens.y() + lensRadius), QPointF(lens.x(), dimY + h * 0.04));
